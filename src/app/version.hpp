@@ -1,0 +1,6 @@
+#pragma once
+
+namespace app {
+/// The game's version text.
+const char* Version();
+}  // namespace app

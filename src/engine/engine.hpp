@@ -1,0 +1,134 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clock.hpp"
+#include "engine/game_object.hpp"
+#include "engine/game_time.hpp"
+#include "engine/input.hpp"
+#include "engine/random.hpp"
+#include "engine/routine.hpp"
+
+namespace engine {
+
+/// The steps of one frame, in order (docs/frame_order.md).
+enum class FramePhase { Input, Update, Routines, Physics, PhysicsEvents, LateUpdate, Render, Deferred };
+
+using SceneBuilder = std::function<void()>;
+
+/// The running game: the scene, the frame loop, game time, routines, input, random source and clock.
+/// One engine runs at a time; Engine::Get() reaches it.
+class Engine {
+public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists();
+
+  /// Runs one frame of `realSeconds` (1/60 s in headless runs).
+  void Frame(double realSeconds = 1.0 / 60.0);
+  /// Runs frames of 1/60 s until `seconds` of real time have passed.
+  void RunSeconds(double seconds);
+  /// Runs frames until the predicate holds or `maxSeconds` of real time pass; true when it held.
+  bool RunUntil(const std::function<bool()>& predicate, double maxSeconds);
+
+  Time& time() { return _time; }
+  RoutineScheduler& routines() { return _routines; }
+  Input& input() { return _input; }
+  Random& random() { return _random; }
+  Clock& clock() { return _clock; }
+
+  // Scenes.
+  /// Registers the code that builds a scene of that name.
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool HasScene(const std::string& name);
+  /// Replaces the whole scene with the named one at the end of the frame.
+  void LoadScene(const std::string& name);
+  /// Replaces the scene now (outside a frame: start-up and tests).
+  void LoadSceneNow(const std::string& name);
+  const std::string& ActiveSceneName() const { return _activeScene; }
+  bool SceneLoadPending() const { return !_pendingScene.empty(); }
+
+  // Scene content.
+  GameObject* CreateObject(const std::string& name, GameObject* parent);
+  const std::vector<std::shared_ptr<GameObject>>& Roots() const { return _roots; }
+  /// Finds an active object by "/"-separated path from a root ("Canvas/PopupWin/ButtonNext").
+  GameObject* Find(std::string_view path, bool includeInactive = false) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  void Destroy(GameObject* object, double delaySeconds = 0);
+  void Destroy(Component* component);
+
+  // Systems of the other layers hook into the frame.
+  using HookId = int;
+  HookId AddHook(FramePhase phase, std::function<void()> fn);
+  void RemoveHook(HookId id);
+  /// Called after each scene load with the new scene's name.
+  HookId AddSceneLoadedHook(std::function<void(const std::string&)> fn);
+
+  std::size_t LiveComponentCount() const;
+
+private:
+  friend class GameObject;
+  friend class Component;
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void RunHooks(FramePhase phase);
+  void RunStartsAndUpdates();
+  void RunLateUpdates();
+  void DeferredWork();
+  void DestroyNow(GameObject* object);
+  void DetachFromParent(GameObject* object);
+  void ReplaceScene(const std::string& name);
+
+  Time _time;
+  RoutineScheduler _routines{_time};
+  Input _input;
+  Random _random;
+  Clock _clock;
+
+  std::vector<std::shared_ptr<GameObject>> _roots;
+  std::vector<Component*> _components;  // creation order; nullptr slots compacted at the end of a frame
+  bool _componentsDirty = false;
+  std::vector<std::weak_ptr<GameObject>> _pendingDestroy;
+  std::vector<std::pair<std::weak_ptr<GameObject>, Ticks>> _delayedDestroy;
+  std::vector<std::weak_ptr<Component>> _pendingComponentDestroy;
+  std::string _activeScene;
+  std::string _pendingScene;
+
+  struct Hook {
+    HookId id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> _hooks;
+  std::vector<std::pair<HookId, std::function<void(const std::string&)>>> _sceneHooks;
+  HookId _nextHook = 1;
+};
+
+template <typename T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (auto& r : _roots)
+    if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (auto& r : _roots) {
+    auto v = r->GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), v.begin(), v.end());
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <deque>
+#include <set>
+#include <string>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+/// A pointer (mouse or finger) event in window pixels, origin top-left.
+struct PointerEvent {
+  enum class Action { Down, Move, Up };
+  Action action = Action::Down;
+  int PointerId = 0;  ///< 0 for the mouse, touch fingers from 1
+  Vec2 Position{0};
+};
+
+/// Keyboard and pointer input of the frame. Devices (SDL, the automation) push events;
+/// the UI tree takes pointer events first; game code polls keys.
+class Input {
+public:
+  /// Key names are the engine's own: "A".."Z", "0".."9", "Up", "Down", "Left", "Right",
+  /// "Space", "Return", "Escape", "Tab", "F1".."F12", "Shift", "Ctrl".
+  void PushKey(const std::string& key, bool down);
+  void PushPointer(const PointerEvent& e);
+
+  bool GetKey(const std::string& key) const { return _held.count(key) > 0; }
+  bool GetKeyDown(const std::string& key) const { return _down.count(key) > 0; }
+  bool GetKeyUp(const std::string& key) const { return _up.count(key) > 0; }
+
+  /// Pointer events not yet taken; the UI system drains them each frame.
+  std::deque<PointerEvent>& PendingPointers() { return _pointers; }
+  /// Pointer events the UI did not take this frame (for game code such as camera drags).
+  std::deque<PointerEvent>& UnclaimedPointers() { return _unclaimed; }
+
+  /// Window size in pixels (the canvas scales to it).
+  Vec2 ScreenSize{1920, 1080};
+
+  /// Clears the per-frame down and up sets (end of frame).
+  void EndFrame();
+
+private:
+  std::set<std::string> _held, _down, _up;
+  std::deque<PointerEvent> _pointers, _unclaimed;
+};
+
+}  // namespace engine

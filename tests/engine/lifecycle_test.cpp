@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+  std::string id = "r";
+  void Awake() override { g_calls.push_back(id + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+  void Start() override { g_calls.push_back(id + ".Start"); }
+  void Update() override { g_calls.push_back(id + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+struct EngineTest : ::testing::Test {
+  Engine engine;
+  void SetUp() override { g_calls.clear(); }
+};
+}  // namespace
+
+TEST_F(EngineTest, LifecycleRunsInOrderAndDestroyIsDeferred) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>();
+  engine.Frame();
+  GameObject::Destroy(go);
+  EXPECT_FALSE(go->IsDestroyed());  // still there until the end of the frame
+  engine.Frame();
+  const std::vector<std::string> expected{"r.Awake",  "r.OnEnable",   "r.Start",     "r.Update",
+                                          "r.LateUpdate", "r.Update", "r.LateUpdate", "r.OnDisable",
+                                          "r.OnDestroy"};
+  EXPECT_EQ(g_calls, expected);
+  EXPECT_EQ(engine.Find("A"), nullptr);
+}
+
+TEST_F(EngineTest, InactiveObjectWakesOnFirstActivation) {
+  GameObject* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("C", parent);
+  auto* r = child->AddComponent<Recorder>();
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  r->SetEnabled(false);
+  EXPECT_EQ(g_calls.back(), "r.OnDisable");
+}
+
+TEST_F(EngineTest, HandlesReadEmptyAfterDestroy) {
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>();
+  Handle<GameObject> ho = go->GetHandle();
+  Handle<Recorder> hr = r->GetHandle<Recorder>();
+  EXPECT_TRUE(ho);
+  GameObject::Destroy(go);
+  engine.Frame();
+  EXPECT_FALSE(ho);
+  EXPECT_FALSE(hr);
+  EXPECT_EQ(hr.Get(), nullptr);
+}
+
+TEST_F(EngineTest, FindByPathAndComponentsInChildren) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject* popup = GameObject::Create("PopupWin", canvas);
+  GameObject* button = GameObject::Create("ButtonNext", popup);
+  button->AddComponent<Recorder>();
+  EXPECT_EQ(engine.Find("Canvas/PopupWin/ButtonNext"), button);
+  EXPECT_EQ(canvas->Find("PopupWin/ButtonNext"), button);
+  EXPECT_NE(canvas->GetComponentInChildren<Recorder>(), nullptr);
+  popup->SetActive(false);
+  EXPECT_EQ(engine.Find("Canvas/PopupWin/ButtonNext"), nullptr);
+  EXPECT_EQ(engine.Find("Canvas/PopupWin/ButtonNext", true), button);
+  EXPECT_EQ(canvas->GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_NE(canvas->GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+TEST_F(EngineTest, EulerAnglesApplyZThenXThenY) {
+  GameObject* go = GameObject::Create("A");
+  go->transform().SetLocalEulerAngles({90, 90, 0});
+  // x first would tip forward onto -y; then y turns it to -y still; local z axis ends on +x... check numerically.
+  const Vec3 f = go->transform().forward();
+  const Quat expected = glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(90.f), Vec3(1, 0, 0));
+  const Vec3 e = expected * Vec3(0, 0, 1);
+  EXPECT_NEAR(f.x, e.x, 1e-5);
+  EXPECT_NEAR(f.y, e.y, 1e-5);
+  EXPECT_NEAR(f.z, e.z, 1e-5);
+  const Vec3 back = ToEulerDegrees(EulerDegrees({10, 250, 30}));
+  EXPECT_NEAR(back.x, 10, 1e-3);
+  EXPECT_NEAR(back.y, 250, 1e-3);
+  EXPECT_NEAR(back.z, 30, 1e-3);
+}

@@ -1,0 +1,7 @@
+parkora_tests(engine_tests engine parkora_engine)
+parkora_tests(physics_tests physics parkora_physics)
+parkora_tests(audio_tests audio parkora_audio)
+parkora_tests(sdk_tests sdk parkora_sdk)
+parkora_tests(game_tests game parkora_app)
+parkora_tests(autopilot_tests autopilot parkora_app)
+parkora_tests(render_tests render parkora_app)
