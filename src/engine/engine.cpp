@@ -59,8 +59,19 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     parent->_children.push_back(std::move(obj));
   else
     _roots.push_back(std::move(obj));
-  raw->RefreshHierarchyActive(parent ? parent->_activeInHierarchy : true);
+  if (_building > 0 && !parent)
+    _builtRoots.push_back(raw->weak_from_this());
+  else
+    raw->RefreshHierarchyActive(parent ? parent->_activeInHierarchy : true);
   return raw;
+}
+
+void Engine::EndBuild() {
+  if (_building <= 0 || --_building > 0) return;
+  auto roots = std::move(_builtRoots);
+  _builtRoots.clear();
+  for (auto& w : roots)
+    if (auto r = w.lock(); r && !r->_destroyed && !r->_parent) r->RefreshHierarchyActive(true);
 }
 
 GameObject* Engine::Find(std::string_view path, bool includeInactive) const {

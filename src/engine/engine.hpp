@@ -57,6 +57,10 @@ public:
 
   // Scene content.
   GameObject* CreateObject(const std::string& name, GameObject* parent);
+  /// While building, new root objects wait inactive; EndBuild activates them in order, so every
+  /// component's fields are set before its first activation, as a loaded scene file would have them.
+  void BeginBuild() { ++_building; }
+  void EndBuild();
   const std::vector<std::shared_ptr<GameObject>>& Roots() const { return _roots; }
   /// Finds an active object by "/"-separated path from a root ("Canvas/PopupWin/ButtonNext").
   GameObject* Find(std::string_view path, bool includeInactive = false) const;
@@ -112,6 +116,8 @@ private:
   std::vector<Hook> _hooks;
   std::vector<std::pair<HookId, std::function<void(const std::string&)>>> _sceneHooks;
   HookId _nextHook = 1;
+  int _building = 0;
+  std::vector<std::weak_ptr<GameObject>> _builtRoots;
 };
 
 template <typename T>

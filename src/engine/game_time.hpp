@@ -22,7 +22,7 @@ public:
   double UnscaledDeltaTime() const { return _realDelta; }
   double GameSeconds() const { return TicksToSeconds(_gameTicks); }
   Ticks GameTicks() const { return _gameTicks; }
-  double RealSeconds() const { return _realSeconds; }
+  double RealSeconds() const { return TicksToSeconds(_realTicks); }
   std::int64_t FrameCount() const { return _frame; }
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
@@ -33,7 +33,8 @@ private:
   Ticks _gameTicks = 0;
   Ticks _deltaTicks = 0;
   double _remainder = 0;  // sub-tick part of scaled time carried to the next frame
-  double _realSeconds = 0;
+  Ticks _realTicks = 0;
+  double _realRemainder = 0;
   double _realDelta = 0;
   std::int64_t _frame = 0;
   float _timeScale = 1.0f;

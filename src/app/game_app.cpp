@@ -1,0 +1,75 @@
+#include "app/game_app.hpp"
+
+#include <filesystem>
+#include <vector>
+
+#include "app/core_automation.hpp"
+#include "engine/log.hpp"
+#include "engine/prefs_store.hpp"
+#include "engine/settings_file.hpp"
+#include "game/flow/constants.hpp"
+#include "game/flow/flow_hooks.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/loading_manager.hpp"
+#include "game/flow/scenes.hpp"
+
+namespace app {
+namespace {
+std::vector<std::function<void()>>& Resets() {
+  static std::vector<std::function<void()>> r;
+  return r;
+}
+std::vector<std::function<void(engine::Engine&)>>& Installers() {
+  static std::vector<std::function<void(engine::Engine&)>> i;
+  return i;
+}
+
+std::string FindContentDir(const Options& o) {
+  if (!o.ContentDir.empty()) return o.ContentDir;
+#ifdef PARKORA_CONTENT_DIR
+  if (std::filesystem::exists(PARKORA_CONTENT_DIR)) return PARKORA_CONTENT_DIR;
+#endif
+  return "content";
+}
+}  // namespace
+
+void GameApp::AddProcessReset(std::function<void()> fn) { Resets().push_back(std::move(fn)); }
+void GameApp::AddSystemInstaller(std::function<void(engine::Engine&)> fn) { Installers().push_back(std::move(fn)); }
+
+GameApp::GameApp(const Options& options) : _options(options) {
+  engine::Paths::SetContentDir(FindContentDir(options));
+  engine::Paths::SetDataDir(options.DataDir.empty() ? engine::Paths::DefaultDataDir() : options.DataDir);
+  engine::Log::OpenFile(engine::Paths::DataDir() + "/parkora.log");
+  engine::BuildSettings::Load(engine::Paths::ContentDir() + "/build_settings.json");
+  for (auto& s : options.Settings) engine::BuildSettings::Override(s);
+  engine::PlayerPrefs::Open(engine::Paths::DataDir() + "/prefs.db");
+  RegisterGame();
+}
+
+GameApp::~GameApp() {
+  _engine.reset();
+  engine::PlayerPrefs::Close();
+  engine::Log::CloseFile();
+}
+
+void GameApp::Boot() {
+  _engine.reset();
+  GameContext::Reset();
+  LoadingManager::Index = 0;
+  FlowHooks::Reset();
+  for (auto& r : Resets()) r();
+  _engine = std::make_unique<engine::Engine>();
+  if (_options.Seed) _engine->random().Seed(*_options.Seed);
+  for (auto& i : Installers()) i(*_engine);
+  _engine->LoadSceneNow(Constants::SplashScene);
+}
+
+void RegisterGame() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterScenes();
+  RegisterCoreAutomation();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "app/options.hpp"
+#include "engine/engine.hpp"
+
+namespace app {
+
+/// The game process: data directory, log, preference store, build settings, and the engine
+/// with every system installed. Boot() starts over as a fresh process would.
+class GameApp {
+public:
+  explicit GameApp(const Options& options);
+  ~GameApp();
+
+  /// Tears the running engine down (if any), puts every static state back to a fresh process's,
+  /// makes a new engine and opens the splash scene.
+  void Boot();
+  engine::Engine& Engine() { return *_engine; }
+  const Options& Opts() const { return _options; }
+
+  /// Code to run at every Boot before the splash opens (static state of a fresh process).
+  static void AddProcessReset(std::function<void()> fn);
+  /// Code to run on each new engine (install frame systems).
+  static void AddSystemInstaller(std::function<void(engine::Engine&)> fn);
+
+private:
+  Options _options;
+  std::unique_ptr<engine::Engine> _engine;
+};
+
+/// Registers every scene, state path, step and function of the game (once per process).
+void RegisterGame();
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/scenario_runner.hpp"
+
+#include <fstream>
+#include <ostream>
+
+#include "app/game_app.hpp"
+#include "engine/engine.hpp"
+
+namespace app {
+namespace {
+using engine::Json;
+
+class Context : public engine::ScenarioContext {
+public:
+  void Frame() override { engine::Engine::Get().Frame(1.0 / 60.0); }
+  bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds) override {
+    const double end = engine::Engine::Get().time().RealSeconds() + timeoutSeconds;
+    while (!predicate()) {
+      if (engine::Engine::Get().time().RealSeconds() >= end - 1e-9) return false;
+      Frame();
+    }
+    return true;
+  }
+  const Json& CurrentStep() const override { return *Step; }
+  const Json* Step = nullptr;
+};
+
+std::string StepName(const Json& step) { return step.begin().key(); }
+}  // namespace
+
+ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    _out << Json{{"error", "scenario " + path + ": cannot be opened"}}.dump() << '\n';
+    return Malformed;
+  }
+  Json steps = Json::parse(in, nullptr, false);
+  if (steps.is_discarded()) {
+    _out << Json{{"error", "scenario " + path + ": not valid JSON"}}.dump() << '\n';
+    return Malformed;
+  }
+  return Run(steps);
+}
+
+ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
+  if (!steps.is_array()) {
+    _out << Json{{"error", "a scenario is a JSON array of steps"}}.dump() << '\n';
+    return Malformed;
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Json& s = steps[i];
+    std::string why;
+    if (!s.is_object() || s.empty())
+      why = "a step is an object such as {\"wait\":1}";
+    else
+      why = engine::Automation::ValidateStep(StepName(s), s.begin().value());
+    if (!why.empty()) {
+      _out << Json{{"step", i}, {"error", why}}.dump() << '\n';
+      return Malformed;
+    }
+  }
+  Result result = Passed;
+  Context ctx;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Json& s = steps[i];
+    ctx.Step = &s;
+    engine::StepOutcome outcome = engine::Automation::RunStep(StepName(s), s.begin().value(), ctx);
+    if (outcome.Output) {
+      Json line{{"step", i}};
+      for (auto& [k, v] : outcome.Output->items()) line[k] = v;
+      _out << line.dump() << '\n';
+    }
+    if (!outcome.Ok) {
+      result = Failed;
+      if (!outcome.Output) _out << Json{{"step", i}, {StepName(s), s.begin().value()}, {"error", outcome.Error}}.dump() << '\n';
+      // A failed expect lets the rest run; any other failed step leaves the game in an unknown state.
+      if (StepName(s) != "expect") break;
+    }
+  }
+  _out.flush();
+  return result;
+}
+
+}  // namespace app
