@@ -10,8 +10,16 @@ std::string TypeName() {
   std::string_view f = __PRETTY_FUNCTION__;  // "... TypeName() [with T = Toval::X; ...]"
   const auto start = f.find("T = ") + 4;
   const auto end = f.find_first_of(";]", start);
-  std::string name(f.substr(start, end - start));
-  for (std::size_t p; (p = name.find("::")) != std::string::npos;) name.replace(p, 2, ".");
+  const std::string_view raw = f.substr(start, end - start);
+  std::string name;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == ':' && i + 1 < raw.size() && raw[i + 1] == ':') {
+      name.push_back('.');
+      ++i;
+    } else {
+      name.push_back(raw[i]);
+    }
+  }
   return name;
 }
 

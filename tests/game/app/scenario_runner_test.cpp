@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/core_automation.hpp"
+#include "app/game_app.hpp"
+#include "app/options.hpp"
+#include "app/scenario_runner.hpp"
+
+using engine::Json;
+
+namespace {
+struct ScenarioTest : ::testing::Test {
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("parkora-scenario-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    app::Options o;
+    o.Headless = true;
+    o.DataDir = dir.string();
+    game = std::make_unique<app::GameApp>(o);
+    app::SetAutomationApp(game.get());
+    game->Boot();
+  }
+  void TearDown() override {
+    app::SetAutomationApp(nullptr);
+    game.reset();
+    std::filesystem::remove_all(dir);
+  }
+  app::ScenarioRunner::Result Run(const char* text) {
+    out.str("");
+    app::ScenarioRunner runner(*game, out);
+    return runner.Run(Json::parse(text));
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameApp> game;
+  std::ostringstream out;
+};
+}  // namespace
+
+TEST_F(ScenarioTest, BootPlayAndExpect) {
+  EXPECT_EQ(Run(R"([{"boot":{}},{"expect":{"scene":"MenuScene"}},
+                    {"play":{"type":"Parking","level":3}},
+                    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+                    {"expect":{"GameContext.GameType":"Parking","GameContext.GetCurrentParking":3}}])"),
+            app::ScenarioRunner::Passed)
+      << out.str();
+}
+
+TEST_F(ScenarioTest, MalformedStepsRunNothing) {
+  struct Case {
+    const char* scenario;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"({"wait":1})", "array"},
+      {R"([{"load_scene":"MenuScene"},{"teleport":1}])", "unknown step"},
+      {R"([{"wait":-1}])", "wait must be"},
+      {R"([{"play":{"type":"Racing","level":1}}])", "unknown type"},
+      {R"([{"load_scene":"Nowhere"}])", "no scene named"},
+      {R"([3])", "a step is an object"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.scenario), app::ScenarioRunner::Malformed) << c.scenario;
+    EXPECT_NE(out.str().find(c.reason), std::string::npos) << out.str();
+  }
+  EXPECT_EQ(game->Engine().ActiveSceneName(), "SplashScene");  // the valid first step never ran
+}
+
+TEST_F(ScenarioTest, FailedExpectPrintsTheValueSeen) {
+  EXPECT_EQ(Run(R"([{"expect":{"scene":"GameScene"}},{"dump":["scene"]}])"), app::ScenarioRunner::Failed);
+  EXPECT_NE(out.str().find(R"("seen":{"scene":"SplashScene"},"ok":false)"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(R"("dump")"), std::string::npos);
+  EXPECT_EQ(Run(R"([{"wait_until":{"path":"scene","equals":"GameScene"},"timeout":0.5}])"),
+            app::ScenarioRunner::Failed);
+  EXPECT_NE(out.str().find("did not become"), std::string::npos) << out.str();
+}
+
+TEST(OptionsTest, ParsesAndRejects) {
+  std::string error;
+  auto o = app::ParseOptions({"--headless", "--seed", "7", "--data-dir", "d", "--set", "a.b=1"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->Headless);
+  EXPECT_EQ(*o->Seed, 7u);
+  EXPECT_EQ(o->Settings.at(0), "a.b=1");
+  for (auto bad : std::vector<std::vector<std::string>>{{"--seed", "x"}, {"--jobs", "0"}, {"--bogus"}, {"--data-dir"}}) {
+    EXPECT_FALSE(app::ParseOptions(bad, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
