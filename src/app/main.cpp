@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   if (!options->Headless) {
     std::cerr << "parkora: this build has no renderer yet; run it with --headless (see --help)\n";
-    return 2;
+    return 1;
   }
 
   app::GameApp game(*options);
