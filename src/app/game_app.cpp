@@ -12,6 +12,7 @@
 #include "game/flow/game_context.hpp"
 #include "game/flow/loading_manager.hpp"
 #include "game/flow/scenes.hpp"
+#include "render/render_system.hpp"
 
 namespace app {
 namespace {
@@ -70,6 +71,7 @@ void RegisterGame() {
   done = true;
   RegisterScenes();
   RegisterCoreAutomation();
+  render::RegisterRenderAutomation();
 }
 
 }  // namespace app

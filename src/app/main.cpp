@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "app/options.hpp"
 #include "app/scenario_runner.hpp"
 #include "app/version.hpp"
+#include "app/window_loop.hpp"
 #include "engine/log.hpp"
 #include "game/flow/constants.hpp"
+#include "render/render_system.hpp"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -25,18 +28,34 @@ int main(int argc, char** argv) {
     std::cout << "parkora " << app::Version() << '\n';
     return 0;
   }
-  if (!options->Scenario.empty() && !options->Headless) {
-    std::cerr << "parkora: --scenario runs with --headless\n";
+  const bool offscreen = options->Render == "offscreen";
+  if (!options->Scenario.empty() && !options->Headless && !offscreen) {
+    std::cerr << "parkora: --scenario runs with --headless or --render offscreen\n";
     return 2;
-  }
-  if (!options->Headless) {
-    std::cerr << "parkora: this build has no renderer yet; run it with --headless (see --help)\n";
-    return 1;
   }
 
   app::GameApp game(*options);
   app::SetAutomationApp(&game);
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
+
+  // A window (real or offscreen) whenever frames are to be drawn; headless runs draw nothing.
+  render::GlWindow window;
+  std::unique_ptr<render::RenderSystem> renderer;
+  if (!options->Headless || offscreen) {
+    render::WindowOptions wo;
+    wo.Offscreen = offscreen;
+    if (!window.Open(wo)) {
+      std::cerr << "parkora: the game window cannot open (see the log); --headless runs without one\n";
+      return 1;
+    }
+    renderer = std::make_unique<render::RenderSystem>(window);
+    if (!renderer->Init()) {
+      std::cerr << "parkora: the renderer cannot start on this OpenGL driver (see the log)\n";
+      return 1;
+    }
+    app::GameApp::AddSystemInstaller([&](engine::Engine& e) { renderer->Install(e); });
+  }
+
   game.Boot();
   if (!options->Scenario.empty()) {
     app::ScenarioRunner runner(game, std::cout);
@@ -46,9 +65,10 @@ int main(int argc, char** argv) {
     std::cerr << "parkora: the autopilot is not part of this build yet\n";
     return 2;
   }
+  if (!options->Headless && !offscreen) return app::RunWindowed(game);
   const bool reached = game.Engine().RunUntil(
       [&] { return game.Engine().ActiveSceneName() == Constants::MenuScene; }, 60);
-  std::cout << "parkora headless: " << game.Engine().ActiveSceneName() << " after "
+  std::cout << "parkora: " << game.Engine().ActiveSceneName() << " after "
             << game.Engine().time().RealSeconds() << " s\n";
   return reached ? 0 : 1;
 }

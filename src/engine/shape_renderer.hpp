@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/component.hpp"
+#include <string>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+/// What a scene object looks like to the renderer: a lit primitive of the object's placement.
+class ShapeRenderer : public Component {
+public:
+  enum class Kind { Box, Cylinder, Sphere, Capsule, Plane, Cone, Wedge };
+  Kind Shape = Kind::Box;
+  /// Size in metres in the object's local space (cylinders and capsules run along local y).
+  Vec3 Size{1.0f};
+  /// Offset of the shape's centre from the object's origin, in local space.
+  Vec3 Center{0.0f};
+  /// Base colour, RGBA 0..1 (alpha below 1 draws blended).
+  Vec4 Color{0.8f, 0.8f, 0.8f, 1.0f};
+  /// Self-lit share 0..1 (lamps, indicators, painted markings at night).
+  float Emissive = 0;
+  bool CastShadows = true;
+  /// Drawn only by cameras whose mask includes this bit.
+  int RenderLayer = 0;
+  bool WantsUpdate() const override { return false; }
+};
+
+/// A viewpoint the renderer draws from; the enabled camera with the highest Depth draws the screen,
+/// cameras with a TargetTexture draw into that named texture (mirrors).
+class Camera : public Component {
+public:
+  float FieldOfView = 60;  ///< vertical, degrees
+  float Near = 0.05f;
+  float Far = 500;
+  int Depth = 0;
+  std::string TargetTexture;  ///< "" draws to the screen
+  unsigned CullingMask = 0xffffffffu;
+  /// Horizontal mirror image (rear-view mirrors).
+  bool Mirrored = false;
+  bool WantsUpdate() const override { return false; }
+};
+
+/// A light of the scene: directional (the sun) or a spot (head lamps).
+class Light : public Component {
+public:
+  enum class Kind { Directional, Spot, Point };
+  Kind Type = Kind::Directional;
+  Vec3 Color{1.0f, 0.97f, 0.9f};
+  float Intensity = 1;
+  float Range = 25;       ///< metres (spot and point)
+  float SpotAngle = 60;   ///< full cone, degrees
+  bool WantsUpdate() const override { return false; }
+};
+
+/// Scene-wide lighting values (reset with each scene load by the scene's own set-up).
+struct RenderSettings {
+  static inline float AmbientIntensity = 1.0f;
+  static inline Vec3 AmbientColor{0.55f, 0.6f, 0.7f};
+  static inline Vec3 SkyColor{0.55f, 0.72f, 0.92f};
+};
+
+}  // namespace engine

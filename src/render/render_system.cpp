@@ -1,0 +1,47 @@
+#include "render/render_system.hpp"
+
+#include <epoxy/gl.h>
+
+#include "engine/automation.hpp"
+#include "engine/engine.hpp"
+#include "render/screenshot.hpp"
+
+namespace render {
+namespace {
+RenderSystem* g_current = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() { return g_current; }
+
+bool RenderSystem::Init() {
+  g_current = this;
+  return _scene.Init();
+}
+
+void RenderSystem::Install(engine::Engine& engine) {
+  engine.AddHook(engine::FramePhase::Render, [this] { Draw(engine::Engine::Get()); });
+}
+
+void RenderSystem::Draw(engine::Engine& engine) {
+  engine.input().ScreenSize = {static_cast<float>(_window.Width()), static_cast<float>(_window.Height())};
+  _scene.RenderFrame(engine, _window.Width(), _window.Height());
+}
+
+void RegisterRenderAutomation() {
+  engine::Automation::RegisterStep(
+      "screenshot",
+      [](const engine::Json& a) {
+        return a.is_string() && !a.get<std::string>().empty() ? "" : "screenshot takes a PNG file name";
+      },
+      [](const engine::Json& a, engine::ScenarioContext& ctx) {
+        RenderSystem* r = RenderSystem::Current();
+        if (!r) return engine::StepOutcome::Failure("screenshot: no renderer (run with --render offscreen)");
+        ctx.Frame();
+        const int w = r->Window().Width(), h = r->Window().Height();
+        if (!SavePng(a.get<std::string>(), w, h, ReadFramebuffer(w, h)))
+          return engine::StepOutcome::Failure("screenshot: " + a.get<std::string>() + " cannot be written");
+        return engine::StepOutcome::Success();
+      });
+}
+
+}  // namespace render

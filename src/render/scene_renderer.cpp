@@ -1,0 +1,248 @@
+#include "render/scene_renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/shape_renderer.hpp"
+#include "render/shaders.hpp"
+
+namespace render {
+using engine::Camera;
+using engine::Light;
+using engine::Mat4;
+using engine::ShapeRenderer;
+using engine::Vec3;
+using engine::Vec4;
+
+namespace {
+constexpr int kShadowSize = 2048;
+constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
+
+struct DrawItem {
+  const ShapeRenderer* shape;
+  Mat4 model;
+  float distance;
+};
+
+Mat4 ModelOf(const ShapeRenderer& s) {
+  Mat4 m = s.transform().LocalToWorld();
+  m = glm::translate(m, s.Center);
+  return glm::scale(m, s.Size);
+}
+
+std::vector<DrawItem> Collect(engine::Engine& e, const Vec3& eye, unsigned mask) {
+  std::vector<DrawItem> items;
+  for (ShapeRenderer* s : e.FindObjectsOfType<ShapeRenderer>()) {
+    if (!s->Enabled() || !(mask & (1u << (s->RenderLayer & 31)))) continue;
+    const Mat4 m = ModelOf(*s);
+    items.push_back({s, m, glm::length(Vec3(m[3]) - eye)});
+  }
+  return items;
+}
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [name, t] : _targets) {
+    glDeleteFramebuffers(1, &t.Fbo);
+    glDeleteTextures(1, &t.Color);
+    glDeleteRenderbuffers(1, &t.Depth);
+  }
+  if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
+  if (_shadowTex) glDeleteTextures(1, &_shadowTex);
+}
+
+bool SceneRenderer::Init() {
+  if (!_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
+  if (!_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
+  auto add = [&](ShapeRenderer::Kind k, const MeshData& d) {
+    auto m = std::make_unique<GpuMesh>();
+    m->Upload(d);
+    _meshes[static_cast<int>(k)] = std::move(m);
+  };
+  add(ShapeRenderer::Kind::Box, MakeBox());
+  add(ShapeRenderer::Kind::Cylinder, MakeCylinder(24));
+  add(ShapeRenderer::Kind::Sphere, MakeSphere(12, 20));
+  add(ShapeRenderer::Kind::Capsule, MakeSphere(12, 20));
+  add(ShapeRenderer::Kind::Plane, MakePlane());
+  add(ShapeRenderer::Kind::Cone, MakeCone(20));
+  add(ShapeRenderer::Kind::Wedge, MakeWedge());
+
+  glGenTextures(1, &_shadowTex);
+  glBindTexture(GL_TEXTURE_2D, _shadowTex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &_shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTex, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) engine::Log::Error("renderer: the shadow map framebuffer is incomplete");
+  return ok;
+}
+
+RenderTarget& SceneRenderer::Target(const std::string& name, int w, int h) {
+  RenderTarget& t = _targets[name];
+  if (t.Fbo && t.Width == w && t.Height == h) return t;
+  if (!t.Fbo) {
+    glGenFramebuffers(1, &t.Fbo);
+    glGenTextures(1, &t.Color);
+    glGenRenderbuffers(1, &t.Depth);
+  }
+  t.Width = w;
+  t.Height = h;
+  glBindTexture(GL_TEXTURE_2D, t.Color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.Depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.Color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.Depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return t;
+}
+
+unsigned SceneRenderer::TargetTexture(const std::string& name) const {
+  auto it = _targets.find(name);
+  return it == _targets.end() ? 0 : it->second.Color;
+}
+
+void SceneRenderer::DrawShadowMap(engine::Engine& e, const Vec3& focus) {
+  const Vec3 eye = focus - _sunDir * 60.0f;
+  const Vec3 up = std::fabs(_sunDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 view = glm::lookAt(eye, focus, up);
+  const Mat4 proj = glm::ortho(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1.0f, 140.0f);
+  _lightViewProj = proj * view;
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  _depth.Use();
+  _depth.Set("uLightViewProj", _lightViewProj);
+  for (const DrawItem& it : Collect(e, focus, 0xffffffffu)) {
+    if (!it.shape->CastShadows || it.shape->Color.a < 0.99f) continue;
+    _depth.Set("uModel", it.model);
+    _meshes[static_cast<int>(it.shape->Shape)]->Draw();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int h) {
+  const engine::Transform& t = cam.transform();
+  const Vec3 eye = t.position();
+  const Vec3 forward = t.forward();
+  Mat4 proj = glm::perspective(glm::radians(cam.FieldOfView), static_cast<float>(w) / std::max(1, h), cam.Near, cam.Far);
+  if (cam.Mirrored) proj = glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * proj;
+  const Mat4 viewProj = proj * glm::lookAt(eye, eye + forward, t.up());
+
+  std::vector<const Light*> spots;
+  for (Light* l : e.FindObjectsOfType<Light>())
+    if (l->Enabled() && l->Type != Light::Kind::Directional && l->Intensity > 0) spots.push_back(l);
+  std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
+    return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
+  });
+  if (spots.size() > 8) spots.resize(8);
+
+  const float amb = engine::RenderSettings::AmbientIntensity;
+  const Vec3 sky = engine::RenderSettings::SkyColor * std::max(0.08f, std::min(1.0f, amb + glm::length(_sunColor) * 0.4f));
+  glViewport(0, 0, w, h);
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  _lit.Use();
+  _lit.Set("uViewProj", viewProj);
+  _lit.Set("uLightViewProj", _lightViewProj);
+  _lit.Set("uSunDir", _sunDir);
+  _lit.Set("uSunColor", _sunColor);
+  _lit.Set("uAmbient", engine::RenderSettings::AmbientColor * amb);
+  _lit.Set("uCameraPos", eye);
+  _lit.Set("uFogColor", sky);
+  _lit.Set("uShadow", 0);
+  _lit.Set("uSpotCount", static_cast<int>(spots.size()));
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const Light& l = *spots[i];
+    const std::string idx = "[" + std::to_string(i) + "]";
+    _lit.Set(("uSpotPos" + idx).c_str(), l.transform().position());
+    _lit.Set(("uSpotDir" + idx).c_str(), glm::normalize(l.transform().forward()));
+    _lit.Set(("uSpotColor" + idx).c_str(), l.Color * l.Intensity);
+    const float cosine = l.Type == Light::Kind::Point ? -1.0f : std::cos(glm::radians(l.SpotAngle * 0.5f));
+    _lit.Set(("uSpotCos" + idx).c_str(), cosine);
+    _lit.Set(("uSpotRange" + idx).c_str(), l.Range);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _shadowTex);
+
+  std::vector<DrawItem> items = Collect(e, eye, cam.CullingMask);
+  std::vector<DrawItem> blended;
+  auto draw = [&](const DrawItem& it) {
+    _lit.Set("uModel", it.model);
+    _lit.Set("uNormalMat", glm::transpose(glm::inverse(it.model)));
+    _lit.Set("uColor", it.shape->Color);
+    _lit.Set("uEmissive", it.shape->Emissive);
+    _meshes[static_cast<int>(it.shape->Shape)]->Draw();
+    ++_drawn;
+  };
+  for (const DrawItem& it : items) {
+    if (it.shape->Color.a < 0.99f)
+      blended.push_back(it);
+    else
+      draw(it);
+  }
+  std::sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const DrawItem& it : blended) draw(it);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
+  _drawn = 0;
+  _sunColor = Vec3(0);
+  _sunDir = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));
+  for (Light* l : e.FindObjectsOfType<Light>())
+    if (l->Enabled() && l->Type == Light::Kind::Directional) {
+      _sunDir = glm::normalize(l->transform().forward());
+      _sunColor = l->Color * l->Intensity;
+      break;
+    }
+  std::vector<Camera*> cams;
+  for (Camera* c : e.FindObjectsOfType<Camera>())
+    if (c->Enabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
+  Camera* screen = nullptr;
+  for (Camera* c : cams)
+    if (c->TargetTexture.empty()) screen = c;
+  const Vec3 focus = screen ? screen->transform().position() + screen->transform().forward() * 12.0f : Vec3(0);
+  DrawShadowMap(e, Vec3(focus.x, 0, focus.z));
+  for (Camera* c : cams) {
+    if (c->TargetTexture.empty()) continue;
+    RenderTarget& t = Target(c->TargetTexture, 512, 256);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
+    DrawCamera(e, *c, t.Width, t.Height);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (screen) {
+    DrawCamera(e, *screen, screenW, screenH);
+  } else {
+    glViewport(0, 0, screenW, screenH);
+    glClearColor(0.08f, 0.1f, 0.14f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+}
+
+}  // namespace render

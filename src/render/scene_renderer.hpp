@@ -1,0 +1,52 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/math.hpp"
+#include "render/mesh.hpp"
+#include "render/shader.hpp"
+
+namespace engine {
+class Camera;
+class Engine;
+}  // namespace engine
+
+namespace render {
+
+/// A colour texture a camera draws into (mirrors); the UI shows it by name.
+struct RenderTarget {
+  unsigned Fbo = 0, Color = 0, Depth = 0;
+  int Width = 0, Height = 0;
+};
+
+/// Draws the scene's shapes from its cameras: sun with shadow map, ambient, spot lamps, fog.
+class SceneRenderer {
+public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  /// Builds shaders and meshes; false when the GL context cannot serve them.
+  bool Init();
+  /// Draws every camera: those with a target texture first, then the screen camera.
+  void RenderFrame(engine::Engine& engine, int screenWidth, int screenHeight);
+  /// The texture of a named target (0 when none has been drawn).
+  unsigned TargetTexture(const std::string& name) const;
+  /// Shapes drawn in the last frame (for tests and the benchmark).
+  int DrawnShapes() const { return _drawn; }
+
+private:
+  void DrawCamera(engine::Engine& engine, const engine::Camera& cam, int w, int h);
+  void DrawShadowMap(engine::Engine& engine, const engine::Vec3& focus);
+  RenderTarget& Target(const std::string& name, int w, int h);
+
+  Shader _lit, _depth;
+  std::map<int, std::unique_ptr<GpuMesh>> _meshes;
+  std::map<std::string, RenderTarget> _targets;
+  unsigned _shadowFbo = 0, _shadowTex = 0;
+  engine::Mat4 _lightViewProj{1.0f};
+  engine::Vec3 _sunDir{0, -1, 0};
+  engine::Vec3 _sunColor{0};
+  int _drawn = 0;
+};
+
+}  // namespace render

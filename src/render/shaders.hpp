@@ -1,0 +1,88 @@
+#pragma once
+
+// GLSL sources of the scene renderer.
+namespace render::shaders {
+
+inline const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uNormalMat;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLight;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = mat3(uNormalMat) * aNormal;
+  vLight = uLightViewProj * w;
+  gl_Position = uViewProj * w;
+}
+)";
+
+inline const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLight;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform float uEmissive;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform sampler2D uShadow;
+uniform int uSpotCount;
+uniform vec3 uSpotPos[8];
+uniform vec3 uSpotDir[8];
+uniform vec3 uSpotColor[8];
+uniform float uSpotCos[8];
+uniform float uSpotRange[8];
+float Shadow(vec3 n) {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  float bias = max(0.0015 * (1.0 - dot(n, -uSunDir)), 0.0005);
+  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      lit += p.z - bias > texture(uShadow, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
+  return lit / 9.0;
+}
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 base = uColor.rgb;
+  vec3 light = uAmbient;
+  float sun = max(dot(n, -uSunDir), 0.0);
+  light += uSunColor * sun * Shadow(n);
+  for (int i = 0; i < uSpotCount; ++i) {
+    vec3 d = vWorld - uSpotPos[i];
+    float dist = length(d);
+    vec3 dir = d / max(dist, 1e-4);
+    float cone = smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.35), dot(dir, uSpotDir[i]));
+    float fall = clamp(1.0 - dist / uSpotRange[i], 0.0, 1.0);
+    light += uSpotColor[i] * cone * fall * fall * max(dot(n, -dir), 0.0) * 2.0;
+  }
+  vec3 color = base * light * (1.0 - uEmissive) + base * uEmissive * 1.6;
+  float fog = clamp((length(vWorld - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
+  color = mix(color, uFogColor, fog);
+  fragColor = vec4(pow(color, vec3(1.0 / 1.1)), uColor.a);
+}
+)";
+
+inline const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+inline const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace render::shaders
