@@ -12,6 +12,7 @@
 #include "game/flow/game_context.hpp"
 #include "game/flow/loading_manager.hpp"
 #include "game/flow/scenes.hpp"
+#include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
 namespace app {
@@ -70,6 +71,7 @@ void RegisterGame() {
   if (done) return;
   done = true;
   RegisterScenes();
+  RegisterDriveTestScene();
   RegisterCoreAutomation();
   render::RegisterRenderAutomation();
 }

@@ -143,9 +143,10 @@ void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int 
   const engine::Transform& t = cam.transform();
   const Vec3 eye = t.position();
   const Vec3 forward = t.forward();
-  Mat4 proj = glm::perspective(glm::radians(cam.FieldOfView), static_cast<float>(w) / std::max(1, h), cam.Near, cam.Far);
+  // Left-handed view: looking along +z, +x is on the right of the screen, as the game's world expects.
+  Mat4 proj = glm::perspectiveLH_NO(glm::radians(cam.FieldOfView), static_cast<float>(w) / std::max(1, h), cam.Near, cam.Far);
   if (cam.Mirrored) proj = glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * proj;
-  const Mat4 viewProj = proj * glm::lookAt(eye, eye + forward, t.up());
+  const Mat4 viewProj = proj * glm::lookAtLH(eye, eye + forward, t.up());
 
   std::vector<const Light*> spots;
   for (Light* l : e.FindObjectsOfType<Light>())
@@ -162,6 +163,8 @@ void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  // The left-handed view flips the winding of outward faces (and a mirror flips it back).
+  glFrontFace(cam.Mirrored ? GL_CCW : GL_CW);
   _lit.Use();
   _lit.Set("uViewProj", viewProj);
   _lit.Set("uLightViewProj", _lightViewProj);
@@ -208,6 +211,7 @@ void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int 
   for (const DrawItem& it : blended) draw(it);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glFrontFace(GL_CCW);
 }
 
 void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {

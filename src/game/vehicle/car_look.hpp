@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/math.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+/// Body styles the car models are drawn in.
+enum class BodyStyle { Hatchback, Saloon, Estate, SUV, Pickup, Van, Sports };
+
+/// Parses "hatchback", "saloon", … (case-sensitive, lower case); false when unknown.
+bool ParseBodyStyle(const std::string& text, BodyStyle& out);
+
+/// What a car model looks like: its style, size in metres and colours.
+struct CarLook {
+  BodyStyle Style = BodyStyle::Saloon;
+  float Length = 4.5f, Width = 1.8f, Height = 1.45f;
+  float Wheelbase = 2.7f, Track = 1.55f, WheelRadius = 0.32f;
+  engine::Vec4 BodyColor{0.75f, 0.1f, 0.1f, 1};
+  engine::Vec4 AccentColor{0.15f, 0.15f, 0.15f, 1};
+};
+
+/// Builds the visible body of a car under `root` (origin on the ground midway between the axles,
+/// +z forward): body, cabin and glass, bumpers, lamps, mirrors, four wheels and a driver's interior.
+/// Named children the game animates: "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR",
+/// "HeadLamp_L", "HeadLamp_R", "BrakeLamp_L", "BrakeLamp_R", "Indicator_FL", "Indicator_FR",
+/// "Indicator_RL", "Indicator_RR", "HeadLight" (spot lights, off), "SteeringWheel3D", "DriverEye".
+void BuildCarLook(const CarLook& look, engine::GameObject* root);
