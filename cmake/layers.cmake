@@ -6,6 +6,7 @@ parkora_layer(parkora_sdk sdk parkora_engine PkgConfig::CURL)
 parkora_layer(parkora_game game parkora_engine parkora_physics parkora_audio parkora_sdk)
 parkora_layer(parkora_autopilot autopilot parkora_game)
 parkora_layer(parkora_render render parkora_game PkgConfig::SDL2 PkgConfig::EPOXY imgui stb)
+target_include_directories(parkora_render PUBLIC ${IMGUI_INCLUDE_DIR})
 
 add_executable(parkora ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 file(GLOB app_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)

@@ -1,0 +1,223 @@
+#include "render/sprite_library.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace render {
+namespace {
+constexpr float kPi = 3.14159265f;
+
+// Draws in a unit square (-1..1 on both axes, y down) mapped onto the sprite's rectangle and rotation.
+class Pen {
+public:
+  Pen(ImDrawList* l, const SpriteDraw& d) : _l(l), _d(d) {
+    _c = ImVec2((d.Min.x + d.Max.x) * 0.5f, (d.Min.y + d.Max.y) * 0.5f);
+    _hx = (d.Max.x - d.Min.x) * 0.5f;
+    _hy = (d.Max.y - d.Min.y) * 0.5f;
+    const float a = -d.RotationDegrees * kPi / 180.0f;  // screen y is down
+    _cos = std::cos(a);
+    _sin = std::sin(a);
+  }
+  ImVec2 P(float x, float y) const {
+    const float px = x * _hx, py = y * _hy;
+    return ImVec2(_c.x + px * _cos - py * _sin, _c.y + px * _sin + py * _cos);
+  }
+  float S(float r) const { return r * std::min(_hx, _hy); }
+  ImU32 Tint(ImU32 c) const {
+    // Multiplies a colour by the sprite's tint.
+    auto ch = [](ImU32 v, int s) { return static_cast<int>((v >> s) & 0xff); };
+    auto mul = [&](int s) { return ch(c, s) * ch(_d.Tint, s) / 255; };
+    return IM_COL32(mul(IM_COL32_R_SHIFT), mul(IM_COL32_G_SHIFT), mul(IM_COL32_B_SHIFT), mul(IM_COL32_A_SHIFT));
+  }
+  void Circle(float x, float y, float r, ImU32 c, float thick = 0) const {
+    if (thick > 0)
+      _l->AddCircle(P(x, y), S(r), Tint(c), 48, S(thick));
+    else
+      _l->AddCircleFilled(P(x, y), S(r), Tint(c), 48);
+  }
+  void Line(float x0, float y0, float x1, float y1, ImU32 c, float thick) const {
+    _l->AddLine(P(x0, y0), P(x1, y1), Tint(c), S(thick));
+  }
+  void Quad(float x0, float y0, float x1, float y1, ImU32 c) const {
+    _l->AddQuadFilled(P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1), Tint(c));
+  }
+  void Poly(std::initializer_list<ImVec2> pts, ImU32 c) const {
+    std::vector<ImVec2> v;
+    for (auto& p : pts) v.push_back(P(p.x, p.y));
+    _l->AddConvexPolyFilled(v.data(), static_cast<int>(v.size()), Tint(c));
+  }
+  void Arc(float r, float from, float to, ImU32 c, float thick) const {
+    _l->PathClear();
+    for (int i = 0; i <= 32; ++i) {
+      const float a = from + (to - from) * i / 32.0f;
+      _l->PathLineTo(P(r * std::cos(a), r * std::sin(a)));
+    }
+    _l->PathStroke(Tint(c), 0, S(thick));
+  }
+  void RoundRect(ImU32 c, float rounding) const {
+    _l->AddRectFilled(_d.Min, _d.Max, Tint(c), std::min(_hx, _hy) * rounding);
+  }
+  ImDrawList* List() const { return _l; }
+
+private:
+  ImDrawList* _l;
+  SpriteDraw _d;
+  ImVec2 _c;
+  float _hx, _hy, _cos, _sin;
+};
+
+const ImU32 kWhite = IM_COL32(255, 255, 255, 255);
+const ImU32 kDark = IM_COL32(30, 32, 38, 255);
+const ImU32 kGrey = IM_COL32(90, 94, 104, 255);
+const ImU32 kGreen = IM_COL32(60, 200, 90, 255);
+const ImU32 kRed = IM_COL32(220, 50, 45, 255);
+const ImU32 kAmber = IM_COL32(255, 170, 20, 255);
+
+void SteeringWheel(const Pen& p, int style) {
+  const ImU32 rim = style == 2 ? IM_COL32(150, 30, 30, 255) : style == 3 ? IM_COL32(40, 70, 150, 255) : kDark;
+  p.Circle(0, 0, 0.86f, rim, 0.2f);
+  p.Circle(0, 0, 0.86f, IM_COL32(255, 255, 255, 40), 0.04f);
+  const int spokes = style == 4 ? 2 : 3;
+  for (int i = 0; i < spokes; ++i) {
+    const float a = kPi / 2 + i * 2 * kPi / spokes + (spokes == 2 ? kPi / 2 : 0);
+    p.Line(0, 0, 0.8f * std::cos(a), 0.8f * std::sin(a), rim, 0.16f);
+  }
+  p.Circle(0, 0, 0.24f, kGrey);
+  p.Circle(0, 0, 0.12f, rim);
+  p.Quad(-0.05f, -0.96f, 0.05f, -0.74f, kAmber);  // top marker shows the turn
+}
+
+void PowerIcon(const Pen& p, ImU32 ring, ImU32 glyph) {
+  p.Circle(0, 0, 0.95f, ring);
+  p.Circle(0, 0, 0.95f, IM_COL32(255, 255, 255, 90), 0.05f);
+  p.Arc(0.45f, -kPi / 2 + 0.6f, 3 * kPi / 2 - 0.6f, glyph, 0.11f);
+  p.Line(0, -0.62f, 0, -0.1f, glyph, 0.11f);
+}
+
+ImFont* g_font = nullptr;
+
+// Gear letters come from the UI font so they read like the rest of the interface.
+void Letter(const Pen& p, char c, ImU32 col) {
+  const char text[2] = {c, 0};
+  ImFont* font = g_font ? g_font : ImGui::GetFont();
+  const float size = p.S(1.7f);
+  const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, text);
+  const ImVec2 centre = p.P(0, 0);
+  p.List()->AddText(font, size, ImVec2(centre.x - extent.x / 2, centre.y - extent.y / 2), p.Tint(col), text);
+}
+
+void Hazard(const Pen& p, bool active) {
+  p.Circle(0, 0, 0.95f, active ? kRed : kDark);
+  const ImU32 c = active ? kWhite : IM_COL32(230, 80, 70, 255);
+  for (float s : {0.7f, 0.38f}) {
+    p.Line(0, -s, s * 0.87f, s * 0.5f, c, 0.1f);
+    p.Line(s * 0.87f, s * 0.5f, -s * 0.87f, s * 0.5f, c, 0.1f);
+    p.Line(-s * 0.87f, s * 0.5f, 0, -s, c, 0.1f);
+  }
+}
+
+void Arrow(const Pen& p, ImU32 c) {
+  p.Poly({{-0.9f, -0.25f}, {0.2f, -0.25f}, {0.2f, 0.25f}, {-0.9f, 0.25f}}, c);
+  p.Poly({{0.1f, -0.7f}, {0.95f, 0.0f}, {0.1f, 0.7f}}, c);
+}
+
+void Pedal(const Pen& p, ImU32 accent) {
+  p.RoundRect(kDark, 0.25f);
+  for (int i = 0; i < 5; ++i) {
+    const float y = -0.7f + i * 0.35f;
+    p.Quad(-0.7f, y - 0.06f, 0.7f, y + 0.06f, IM_COL32(70, 74, 84, 255));
+  }
+  p.Quad(-0.8f, 0.8f, 0.8f, 0.92f, accent);
+}
+
+using Painter = std::function<void(const Pen&)>;
+const std::map<std::string, Painter>& Painters() {
+  static const std::map<std::string, Painter> m = [] {
+    std::map<std::string, Painter> r;
+    for (int i = 1; i <= 4; ++i) r["steering_wheel_" + std::to_string(i)] = [i](const Pen& p) { SteeringWheel(p, i); };
+    r["engine_start"] = [](const Pen& p) { PowerIcon(p, kGreen, kWhite); };
+    r["engine_stop"] = [](const Pen& p) { PowerIcon(p, kRed, kWhite); };
+    r["hazard_light"] = [](const Pen& p) { Hazard(p, false); };
+    r["hazard_light_active"] = [](const Pen& p) { Hazard(p, true); };
+    for (char g : std::string("PRND")) {
+      r[std::string("gear_") + g] = [g](const Pen& p) { Letter(p, g, IM_COL32(150, 155, 165, 255)); };
+      r[std::string("gear_") + g + "_lit"] = [g](const Pen& p) { Letter(p, g, IM_COL32(255, 210, 60, 255)); };
+    }
+    r["pedal_gas"] = [](const Pen& p) { Pedal(p, kGreen); };
+    r["pedal_brake"] = [](const Pen& p) { Pedal(p, kRed); };
+    r["arrow"] = [](const Pen& p) { Arrow(p, kWhite); };
+    r["signal_left"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kDark);
+      p.Poly({{-0.75f, 0.0f}, {-0.05f, -0.6f}, {-0.05f, 0.6f}}, kGreen);
+      p.Quad(-0.1f, -0.25f, 0.7f, 0.25f, kGreen);
+    };
+    r["signal_right"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kDark);
+      p.Poly({{0.75f, 0.0f}, {0.05f, 0.6f}, {0.05f, -0.6f}}, kGreen);
+      p.Quad(-0.7f, -0.25f, 0.1f, 0.25f, kGreen);
+    };
+    r["head_light"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kDark);
+      p.Arc(0.45f, kPi / 2, 3 * kPi / 2, IM_COL32(120, 200, 255, 255), 0.14f);
+      for (int i = -2; i <= 2; ++i) p.Line(0.05f, i * 0.18f, 0.7f, i * 0.22f, IM_COL32(120, 200, 255, 255), 0.08f);
+    };
+    r["icon_pause"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, IM_COL32(0, 0, 0, 120));
+      p.Quad(-0.35f, -0.45f, -0.1f, 0.45f, kWhite);
+      p.Quad(0.1f, -0.45f, 0.35f, 0.45f, kWhite);
+    };
+    r["icon_camera"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, IM_COL32(0, 0, 0, 120));
+      p.Quad(-0.55f, -0.3f, 0.55f, 0.4f, kWhite);
+      p.Quad(-0.2f, -0.45f, 0.2f, -0.3f, kWhite);
+      p.Circle(0, 0.05f, 0.22f, kDark);
+    };
+    r["icon_gold"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.9f, IM_COL32(240, 180, 30, 255));
+      p.Circle(0, 0, 0.65f, IM_COL32(255, 215, 80, 255));
+      p.Line(0, -0.4f, 0, 0.4f, IM_COL32(200, 140, 20, 255), 0.14f);
+    };
+    r["icon_key"] = [](const Pen& p) {
+      p.Circle(-0.4f, 0, 0.35f, IM_COL32(240, 190, 60, 255), 0.14f);
+      p.Line(-0.05f, 0, 0.85f, 0, IM_COL32(240, 190, 60, 255), 0.14f);
+      p.Line(0.6f, 0, 0.6f, 0.3f, IM_COL32(240, 190, 60, 255), 0.12f);
+    };
+    r["icon_shield"] = [](const Pen& p) {
+      p.Poly({{-0.7f, -0.75f}, {0.7f, -0.75f}, {0.7f, 0.0f}, {0.0f, 0.9f}, {-0.7f, 0.0f}}, IM_COL32(60, 150, 240, 255));
+      p.Poly({{-0.45f, -0.5f}, {0.45f, -0.5f}, {0.45f, -0.05f}, {0.0f, 0.55f}, {-0.45f, -0.05f}}, IM_COL32(140, 200, 255, 255));
+    };
+    r["icon_lock"] = [](const Pen& p) {
+      p.Arc(0.32f, kPi, 2 * kPi, kWhite, 0.16f);
+      p.Line(-0.32f, -0.05f, -0.32f, 0.1f, kWhite, 0.16f);
+      p.Line(0.32f, -0.05f, 0.32f, 0.1f, kWhite, 0.16f);
+      p.Quad(-0.55f, 0.05f, 0.55f, 0.85f, kWhite);
+    };
+    r["circle"] = [](const Pen& p) { p.Circle(0, 0, 1.0f, kWhite); };
+    return r;
+  }();
+  return m;
+}
+}  // namespace
+
+void SpriteLibrary::SetFont(ImFont* font) { g_font = font; }
+
+void SpriteLibrary::Draw(ImDrawList* list, const std::string& name, const SpriteDraw& d) {
+  Pen pen(list, d);
+  auto it = Painters().find(name);
+  if (it != Painters().end()) {
+    it->second(pen);
+    return;
+  }
+  pen.RoundRect(kWhite, 0.18f);
+}
+
+std::vector<std::string> SpriteLibrary::Names() {
+  std::vector<std::string> out;
+  for (auto& [name, p] : Painters()) out.push_back(name);
+  return out;
+}
+
+bool SpriteLibrary::Has(const std::string& name) { return Painters().count(name) > 0; }
+
+}  // namespace render
