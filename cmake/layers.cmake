@@ -3,10 +3,11 @@ parkora_layer(parkora_engine engine nlohmann_json::nlohmann_json glm::glm PkgCon
 parkora_layer(parkora_physics physics parkora_engine PkgConfig::BULLET)
 parkora_layer(parkora_audio audio parkora_engine PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
 parkora_layer(parkora_sdk sdk parkora_engine PkgConfig::CURL)
-parkora_layer(parkora_game game parkora_engine parkora_physics parkora_audio parkora_sdk)
-parkora_layer(parkora_autopilot autopilot parkora_game)
-parkora_layer(parkora_render render parkora_game PkgConfig::SDL2 PkgConfig::EPOXY imgui stb)
+# The renderer reads only the engine's scene and UI tree; game code uses its camera controller.
+parkora_layer(parkora_render render parkora_engine PkgConfig::SDL2 PkgConfig::EPOXY imgui stb)
 target_include_directories(parkora_render PUBLIC ${IMGUI_INCLUDE_DIR})
+parkora_layer(parkora_game game parkora_engine parkora_physics parkora_audio parkora_sdk parkora_render)
+parkora_layer(parkora_autopilot autopilot parkora_game)
 
 add_executable(parkora ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 file(GLOB app_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
