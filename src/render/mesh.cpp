@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstddef>
 
 namespace render {
 using engine::Vec3;
@@ -100,6 +101,7 @@ MeshData MakeWedge() {
 }
 
 GpuMesh::~GpuMesh() {
+  if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
   if (_ibo) glDeleteBuffers(1, &_ibo);
   if (_vbo) glDeleteBuffers(1, &_vbo);
   if (_vao) glDeleteVertexArrays(1, &_vao);
@@ -118,8 +120,35 @@ void GpuMesh::Upload(const MeshData& d) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(sizeof(Vec3)));
+  glGenBuffers(1, &_instanceVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+  const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+  for (int i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Model) + i * 16));
+    glVertexAttribDivisor(2 + i, 1);
+  }
+  for (int i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(6 + i);
+    glVertexAttribPointer(6 + i, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Normal) + i * 12));
+    glVertexAttribDivisor(6 + i, 1);
+  }
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Color)));
+  glVertexAttribDivisor(9, 1);
+  glEnableVertexAttribArray(10);
+  glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Emissive)));
+  glVertexAttribDivisor(10, 1);
   glBindVertexArray(0);
   _count = static_cast<int>(d.Indices.size());
+}
+
+void GpuMesh::DrawInstanced(const void* instances, int count) {
+  if (count <= 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(InstanceData)), instances, GL_STREAM_DRAW);
+  glBindVertexArray(_vao);
+  glDrawElementsInstanced(GL_TRIANGLES, _count, GL_UNSIGNED_INT, nullptr, count);
 }
 
 void GpuMesh::Draw() const {

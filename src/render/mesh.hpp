@@ -33,10 +33,20 @@ public:
   GpuMesh& operator=(const GpuMesh&) = delete;
   void Upload(const MeshData& data);
   void Draw() const;
+  /// Draws `count` instances whose attributes are in `Instances()` (see InstanceData).
+  void DrawInstanced(const void* instances, int count);
 
 private:
-  unsigned _vao = 0, _vbo = 0, _ibo = 0;
+  unsigned _vao = 0, _vbo = 0, _ibo = 0, _instanceVbo = 0;
   int _count = 0;
+};
+
+/// Per-instance attributes of the instanced lit and depth shaders.
+struct InstanceData {
+  float Model[16];
+  float Normal[9];
+  float Color[4];
+  float Emissive;
 };
 
 }  // namespace render

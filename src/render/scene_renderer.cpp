@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -19,29 +20,13 @@ using engine::Vec3;
 using engine::Vec4;
 
 namespace {
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
-
-struct DrawItem {
-  const ShapeRenderer* shape;
-  Mat4 model;
-  float distance;
-};
 
 Mat4 ModelOf(const ShapeRenderer& s) {
   Mat4 m = s.transform().LocalToWorld();
   m = glm::translate(m, s.Center);
   return glm::scale(m, s.Size);
-}
-
-std::vector<DrawItem> Collect(engine::Engine& e, const Vec3& eye, unsigned mask) {
-  std::vector<DrawItem> items;
-  for (ShapeRenderer* s : e.FindObjectsOfType<ShapeRenderer>()) {
-    if (!s->Enabled() || !(mask & (1u << (s->RenderLayer & 31)))) continue;
-    const Mat4 m = ModelOf(*s);
-    items.push_back({s, m, glm::length(Vec3(m[3]) - eye)});
-  }
-  return items;
 }
 }  // namespace
 
@@ -118,7 +103,54 @@ unsigned SceneRenderer::TargetTexture(const std::string& name) const {
   return it == _targets.end() ? 0 : it->second.Color;
 }
 
-void SceneRenderer::DrawShadowMap(engine::Engine& e, const Vec3& focus) {
+void SceneRenderer::CollectItems(engine::Engine& e) {
+  _items.clear();
+  for (ShapeRenderer* s : e.FindObjectsOfType<ShapeRenderer>()) {
+    if (!s->Enabled()) continue;
+    Item it;
+    it.Kind = static_cast<int>(s->Shape);
+    it.LayerBit = 1u << (s->RenderLayer & 31);
+    it.CastShadows = s->CastShadows && s->Color.a >= 0.99f;
+    it.Blended = s->Color.a < 0.99f;
+    const Mat4 m = ModelOf(*s);
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+    std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
+    std::memcpy(it.Data.Normal, &n[0][0], sizeof it.Data.Normal);
+    std::memcpy(it.Data.Color, &s->Color[0], sizeof it.Data.Color);
+    it.Data.Emissive = s->Emissive;
+    it.Position = Vec3(m[3]);
+    _items.push_back(it);
+  }
+}
+
+// Opaque shapes go out in one instanced call per kind; blended ones one by one, far to near.
+void SceneRenderer::DrawItems(bool blendedPass, unsigned mask, const Vec3& eye, bool shadowPass) {
+  if (!blendedPass) {
+    for (auto& [kind, mesh] : _meshes) {
+      _batch.clear();
+      for (const Item& it : _items) {
+        if (it.Kind != kind || !(it.LayerBit & mask) || it.Blended) continue;
+        if (shadowPass && !it.CastShadows) continue;
+        _batch.push_back(it.Data);
+      }
+      mesh->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
+      _drawn += static_cast<int>(_batch.size());
+    }
+    return;
+  }
+  std::vector<const Item*> order;
+  for (const Item& it : _items)
+    if (it.Blended && (it.LayerBit & mask)) order.push_back(&it);
+  std::sort(order.begin(), order.end(), [&](const Item* a, const Item* b) {
+    return glm::length(a->Position - eye) > glm::length(b->Position - eye);
+  });
+  for (const Item* it : order) {
+    _meshes[it->Kind]->DrawInstanced(&it->Data, 1);
+    ++_drawn;
+  }
+}
+
+void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   const Vec3 eye = focus - _sunDir * 60.0f;
   const Vec3 up = std::fabs(_sunDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   const Mat4 view = glm::lookAt(eye, focus, up);
@@ -131,11 +163,7 @@ void SceneRenderer::DrawShadowMap(engine::Engine& e, const Vec3& focus) {
   glDisable(GL_CULL_FACE);
   _depth.Use();
   _depth.Set("uLightViewProj", _lightViewProj);
-  for (const DrawItem& it : Collect(e, focus, 0xffffffffu)) {
-    if (!it.shape->CastShadows || it.shape->Color.a < 0.99f) continue;
-    _depth.Set("uModel", it.model);
-    _meshes[static_cast<int>(it.shape->Shape)]->Draw();
-  }
+  DrawItems(false, 0xffffffffu, focus, true);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -188,27 +216,11 @@ void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
 
-  std::vector<DrawItem> items = Collect(e, eye, cam.CullingMask);
-  std::vector<DrawItem> blended;
-  auto draw = [&](const DrawItem& it) {
-    _lit.Set("uModel", it.model);
-    _lit.Set("uNormalMat", glm::transpose(glm::inverse(it.model)));
-    _lit.Set("uColor", it.shape->Color);
-    _lit.Set("uEmissive", it.shape->Emissive);
-    _meshes[static_cast<int>(it.shape->Shape)]->Draw();
-    ++_drawn;
-  };
-  for (const DrawItem& it : items) {
-    if (it.shape->Color.a < 0.99f)
-      blended.push_back(it);
-    else
-      draw(it);
-  }
-  std::sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.distance > b.distance; });
+  DrawItems(false, cam.CullingMask, eye, false);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem& it : blended) draw(it);
+  DrawItems(true, cam.CullingMask, eye, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CCW);
@@ -232,7 +244,8 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   for (Camera* c : cams)
     if (c->TargetTexture.empty()) screen = c;
   const Vec3 focus = screen ? screen->transform().position() + screen->transform().forward() * 12.0f : Vec3(0);
-  DrawShadowMap(e, Vec3(focus.x, 0, focus.z));
+  CollectItems(e);
+  DrawShadowMap(Vec3(focus.x, 0, focus.z));
   for (Camera* c : cams) {
     if (c->TargetTexture.empty()) continue;
     RenderTarget& t = Target(c->TargetTexture, 512, 256);

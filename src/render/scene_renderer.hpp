@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math.hpp"
 #include "render/mesh.hpp"
@@ -35,8 +36,18 @@ public:
   int DrawnShapes() const { return _drawn; }
 
 private:
+  struct Item {
+    int Kind;
+    unsigned LayerBit;
+    bool CastShadows;
+    bool Blended;
+    engine::Vec3 Position;
+    InstanceData Data;
+  };
+  void CollectItems(engine::Engine& engine);
+  void DrawItems(bool blendedPass, unsigned mask, const engine::Vec3& eye, bool shadowPass);
   void DrawCamera(engine::Engine& engine, const engine::Camera& cam, int w, int h);
-  void DrawShadowMap(engine::Engine& engine, const engine::Vec3& focus);
+  void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);
 
   Shader _lit, _depth;
@@ -47,6 +58,8 @@ private:
   engine::Vec3 _sunDir{0, -1, 0};
   engine::Vec3 _sunColor{0};
   int _drawn = 0;
+  std::vector<Item> _items;
+  std::vector<InstanceData> _batch;
 };
 
 }  // namespace render

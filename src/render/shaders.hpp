@@ -3,21 +3,30 @@
 // GLSL sources of the scene renderer.
 namespace render::shaders {
 
+// Instanced: each instance brings its model matrix, normal matrix, colour and emissive share.
 inline const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uNormalMat;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in float iEmissive;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLight;
+out vec4 vColor;
+out float vEmissive;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
+  vec4 w = iModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = mat3(uNormalMat) * aNormal;
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vLight = uLightViewProj * w;
+  vColor = iColor;
+  vEmissive = iEmissive;
   gl_Position = uViewProj * w;
 }
 )";
@@ -26,9 +35,9 @@ inline const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLight;
+in vec4 vColor;
+in float vEmissive;
 out vec4 fragColor;
-uniform vec4 uColor;
-uniform float uEmissive;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -55,7 +64,7 @@ float Shadow(vec3 n) {
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 base = uColor.rgb;
+  vec3 base = vColor.rgb;
   vec3 light = uAmbient;
   float sun = max(dot(n, -uSunDir), 0.0);
   light += uSunColor * sun * Shadow(n);
@@ -67,18 +76,18 @@ void main() {
     float fall = clamp(1.0 - dist / uSpotRange[i], 0.0, 1.0);
     light += uSpotColor[i] * cone * fall * fall * max(dot(n, -dir), 0.0) * 2.0;
   }
-  vec3 color = base * light * (1.0 - uEmissive) + base * uEmissive * 1.6;
+  vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
   float fog = clamp((length(vWorld - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
   color = mix(color, uFogColor, fog);
-  fragColor = vec4(pow(color, vec3(1.0 / 1.1)), uColor.a);
+  fragColor = vec4(pow(color, vec3(1.0 / 1.1)), vColor.a);
 }
 )";
 
 inline const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 inline const char* kDepthFragment = R"(#version 330 core

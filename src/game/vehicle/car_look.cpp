@@ -163,3 +163,33 @@ void BuildCarLook(const CarLook& c, GameObject* root) {
   GameObject* eye = GameObject::Create("DriverEye", root);
   eye->transform().localPosition = {-W * 0.22f, beltY + 0.42f, seatZ - 0.05f};
 }
+
+void BuildMirrorCameras(const CarLook& c, GameObject* carCamera) {
+  const Profile p = ProfileOf(c.Style);
+  const float sill = c.WheelRadius * 0.55f;
+  const float beltY = sill + (c.Height - sill) * p.bodyHeight;
+  const float cabinFrontZ = p.cabinFront * c.Length;
+  struct Spec {
+    const char* name;
+    const char* texture;
+    engine::Vec3 pos;
+    float fov;
+  };
+  const Spec specs[] = {
+      {"CameraBack", "mirror_back", {0, c.Height - 0.1f, p.cabinRear * c.Length}, 50},
+      {"CameraLeft", "mirror_left", {-(c.Width / 2 + 0.1f), beltY + 0.08f, cabinFrontZ - 0.15f}, 40},
+      {"CameraRight", "mirror_right", {c.Width / 2 + 0.1f, beltY + 0.08f, cabinFrontZ - 0.15f}, 40},
+  };
+  for (const Spec& s : specs) {
+    GameObject* go = GameObject::Create(s.name, carCamera);
+    go->transform().localPosition = s.pos;
+    go->transform().SetLocalEulerAngles({8, 180, 0});  // looking back, tilted a little down
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->TargetTexture = s.texture;
+    cam->FieldOfView = s.fov;
+    cam->Mirrored = true;
+    cam->Near = 0.1f;
+    cam->Far = 150;
+    cam->SetEnabled(false);
+  }
+}

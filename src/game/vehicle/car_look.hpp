@@ -28,3 +28,7 @@ struct CarLook {
 /// "HeadLamp_L", "HeadLamp_R", "BrakeLamp_L", "BrakeLamp_R", "Indicator_FL", "Indicator_FR",
 /// "Indicator_RL", "Indicator_RR", "HeadLight" (spot lights, off), "SteeringWheel3D", "DriverEye".
 void BuildCarLook(const CarLook& look, engine::GameObject* root);
+
+/// Adds the three mirror cameras under the car's "CarCamera" node: "CameraBack", "CameraLeft",
+/// "CameraRight", drawing into the textures "mirror_back", "mirror_left", "mirror_right"; all off.
+void BuildMirrorCameras(const CarLook& look, engine::GameObject* carCamera);
