@@ -104,18 +104,9 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& error) {
     return OpenResult::Unavailable;
   }
   sqlite3_busy_timeout(s.db, 2000);
-  // WAL: a commit appends to the log, so a killed process never leaves a half-written page.
-  const char* setup =
-      "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
-  rc = sqlite3_exec(s.db, setup, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    error = DbError(s.db, rc);
-    s.CloseDb();
-    return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
-  }
-  // A damaged page may only show when it is read; the store is small, so check it whole.
+  // Everything that decides whether the file is readable only reads it, so a file that is moved
+  // aside afterwards is exactly what was found. A damaged page may show only when it is read;
+  // the store is small, so it is checked whole.
   std::string check;
   rc = sqlite3_exec(
       s.db, "PRAGMA quick_check",
@@ -128,6 +119,36 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& error) {
     error = rc != SQLITE_OK ? DbError(s.db, rc) : "integrity check: " + check;
     s.CloseDb();
     return rc != SQLITE_OK && !IsUnreadable(rc) ? OpenResult::Unavailable : OpenResult::Unreadable;
+  }
+  bool hasTable = false;
+  rc = sqlite3_exec(
+      s.db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+      [](void* found, int, char**, char**) {
+        *static_cast<bool*>(found) = true;
+        return 0;
+      },
+      &hasTable, nullptr);
+  if (rc == SQLITE_OK && hasTable) {
+    // A table of that name but another shape is someone else's data, not ours to change.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs LIMIT 0", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+  }
+  if (rc != SQLITE_OK) {
+    error = DbError(s.db, rc);
+    s.CloseDb();
+    return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
+  }
+  // WAL: a commit appends to the log, so a killed process never leaves a half-written page.
+  const char* setup =
+      "PRAGMA journal_mode=WAL;"
+      "PRAGMA synchronous=NORMAL;"
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+  rc = sqlite3_exec(s.db, setup, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    error = DbError(s.db, rc);
+    s.CloseDb();
+    return OpenResult::Unavailable;
   }
   OpenResult loaded = LoadRows(s, error);
   if (loaded != OpenResult::Ok) {
