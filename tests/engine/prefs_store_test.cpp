@@ -30,8 +30,9 @@ struct PrefsFileTest : ::testing::Test {
   fs::path dir;
   fs::path db;
   void SetUp() override {
-    char tmpl[] = "/tmp/parkora_prefs_XXXXXX";
-    dir = mkdtemp(tmpl);
+    std::string tmpl = (fs::temp_directory_path() / "parkora_prefs_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
     db = dir / "prefs.db";
     engine::Log::ClearErrors();
   }
