@@ -35,17 +35,21 @@ public:
   /// The open file ("" for the in-memory store).
   static const std::string& Path();
 
+  /// Stores an integer under key (replacing any value of any type); on disk when it returns.
   static void SetInt(const std::string& key, int value);
   /// The integer under key, or `defaultValue` when absent or of another type.
   static int GetInt(const std::string& key, int defaultValue = 0);
+  /// Stores a float under key; on disk when it returns.
   static void SetFloat(const std::string& key, float value);
   /// The float under key, or `defaultValue` when absent or of another type.
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  /// Stores a string under key; on disk when it returns.
   static void SetString(const std::string& key, const std::string& value);
   /// The string under key, or `defaultValue` when absent or of another type.
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   /// Whether any value is stored under key.
   static bool HasKey(const std::string& key);
+  /// Removes the key and its value (nothing when absent).
   static void DeleteKey(const std::string& key);
   /// Removes every key.
   static void DeleteAll();

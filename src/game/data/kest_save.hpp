@@ -36,12 +36,15 @@ public:
   static void LoadKestConfig();
   /// First one-time step: starting values, car 0, 2 shields, settings defaults.
   static void Init();
+  /// Marks the step done (IsFirst = true) and saves.
   static void SetFirst();
   /// Second one-time step: always-release off, the default mirror list.
   static void InitSecond();
+  /// Marks the step done (IsSecond = true) and saves.
   static void SetSecond();
   /// Third one-time step: Vodid progress starts at level 1.
   static void InitThird();
+  /// Marks the step done (IsThird = true) and saves.
   static void SetThird();
   /// Writes the root record under "kestConfig".
   static void SaveKestConfig();

@@ -19,11 +19,15 @@ public:
   static void PassLicenseLevel(int level);
   /// Unlocks the next Vodid level when `level` is the highest unlocked one.
   static void PassVodidLevel(int level);
+  /// Stores the country code of the licence flag.
   static void SetCountryCode(const std::string& code);
+  /// Stores the country name of the licence card.
   static void SetCountryName(const std::string& name);
   /// Stores the player's licence card.
   static void SetDriverLicense(const DriverLicenseInformation& info);
+  /// Stores the social-login user id.
   static void SetFbId(const std::string& id);
+  /// Stores the social-login display name.
   static void SetUsername(const std::string& name);
   /// The player's own leaderboard row; a placeholder card ("_", "_/_/_") when there is no licence.
   static RankConfig GetMyRank();

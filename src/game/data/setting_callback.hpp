@@ -21,10 +21,15 @@ public:
   /// System settings changed (suggestion arrow, music).
   std::vector<Action> SettingSystem_Callback;
 
+  /// Fires SettingSteering_Callback.
   void Call_SteeringWheel();
+  /// Fires SettingCar_Callback.
   void Call_Car();
+  /// Fires SettingControl_Callback.
   void Call_Control();
+  /// Fires ArrowTutorial_Callback.
   void Call_ArrowTutorial();
+  /// Fires SettingSystem_Callback.
   void Call_System();
 
   bool WantsUpdate() const override { return false; }
