@@ -11,7 +11,10 @@
 #include "game/flow/flow_hooks.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/loading_manager.hpp"
+#include "game/data/data_automation.hpp"
+#include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
+#include "game/flow/testing_design.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
@@ -73,7 +76,21 @@ void RegisterGame() {
   RegisterScenes();
   RegisterDriveTestScene();
   RegisterCoreAutomation();
+  RegisterDataAutomation();
   render::RegisterRenderAutomation();
+  // A fresh process: empty records, then the splash runs the save store's start sequence.
+  GameApp::AddProcessReset([] {
+    KestSave::KestConfig = {};
+    KestSave::MirrorConfig = {};
+    FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
+    TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
+      ::KestConfig& root = KestSave::Root();
+      if (!root.PlayerData) root.PlayerData.emplace();
+      root.PlayerData->ParkingMaxLevel = parking;
+      root.PlayerData->LicenseMaxLevel = license;
+      root.PlayerData->Gold = gold;
+    };
+  });
 }
 
 }  // namespace app

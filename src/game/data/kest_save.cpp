@@ -1,0 +1,159 @@
+#include "game/data/kest_save.hpp"
+
+#include "engine/log.hpp"
+#include "engine/prefs_store.hpp"
+#include "game/data/car_models.hpp"
+#include "game/data/item_models.hpp"
+#include "game/data/setting_pref.hpp"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+template <typename T>
+void EnsureList(std::optional<std::vector<T>>& list) {
+  if (!list) list.emplace();
+}
+
+// Reads a record from its key. A text that cannot be read is kept under a dated backup key
+// before the record starts empty, so the next save never destroys the only copy.
+template <typename T>
+T LoadRecord(const std::string& key) {
+  const std::string text = PlayerPrefs::GetString(key);
+  T record{};
+  if (text.empty()) return record;
+  std::string error;
+  if (JsonUtils::TryParserDataFromJsonString(text, record, error)) return record;
+  std::string backup = key + "_unreadable_" + engine::NowStamp();
+  for (int n = 2; PlayerPrefs::HasKey(backup); ++n) backup = key + "_unreadable_" + engine::NowStamp() + "_" + std::to_string(n);
+  PlayerPrefs::SetString(backup, text);
+  engine::Log::Error("saved record \"" + key + "\" is unreadable (" + error + "); its text is kept under \"" +
+                     backup + "\" and the record starts empty");
+  return T{};
+}
+
+std::optional<MirrorCoordinate> DefaultCoordinate(float v) {
+  MirrorCoordinate c;
+  c.XL = c.XR = v;
+  c.YL = c.YR = 180;
+  c.ZL = c.ZR = 0;
+  return c;
+}
+
+}  // namespace
+
+void KestSave::Complete(::KestConfig& c) {
+  if (!c.PlayerData) c.PlayerData.emplace();
+  if (!c.CarData) c.CarData.emplace();
+  EnsureList(c.CarData->Cars);
+  if (!c.ItemData) c.ItemData.emplace();
+  if (!c.DailyGiftData) c.DailyGiftData.emplace();
+  EnsureList(c.DailyGiftData->SavedList);
+  if (!c.LuckyBoxData) c.LuckyBoxData.emplace();
+  EnsureList(c.LuckyBoxData->SavedList);
+  if (!c.VideoRewardData) c.VideoRewardData.emplace();
+  EnsureList(c.VideoRewardData->SurpriseSavedList);
+  EnsureList(c.VideoRewardData->Free2KeySavedList);
+  EnsureList(c.VideoRewardData->SurpriseLicenseSavedList);
+  if (!c.BonusData) c.BonusData.emplace();
+  EnsureList(c.BonusData->SavedList);
+  if (!c.FavoriteData) c.FavoriteData.emplace();
+  EnsureList(c.FavoriteData->Owners);
+}
+
+::KestConfig& KestSave::Root() {
+  Complete(KestConfig);
+  return KestConfig;
+}
+
+void KestSave::LoadKestConfig() {
+  KestConfig = LoadRecord<::KestConfig>(KestConfigKey);
+  Complete(KestConfig);
+  MirrorConfig = LoadRecord<::MirrorConfig>(MirrorConfigKey);
+  EnsureList(MirrorConfig.MirrorDataList);
+}
+
+void KestSave::StartSequence() {
+  LoadKestConfig();
+  if (!KestConfig.IsFirst) {
+    Init();
+    SetFirst();
+  }
+  if (!KestConfig.IsSecond) {
+    InitSecond();
+    SetSecond();
+  }
+  if (!KestConfig.IsThird) {
+    InitThird();
+    SetThird();
+  }
+}
+
+void KestSave::Init() {
+  PlayerPrefs::SetInt(MusicKey, 1);
+  PlayerPrefs::SetInt(SoundKey, 1);
+  ::PlayerData& player = *Root().PlayerData;
+  player.ParkingMaxLevel = 1;
+  player.LicenseMaxLevel = 1;
+  player.Gold = 0;
+  PlayerPrefs::SetInt(CurrentParkingKey, 1);
+  PlayerPrefs::SetInt(CurrentLicenseKey, 1);
+  CarModels::Buy(0);
+  CarModels::ActiveSensor();
+  ItemModels::UpdateShield(2);
+  SettingPref::Default();
+  SaveKestConfig();
+}
+
+void KestSave::SetFirst() {
+  KestConfig.IsFirst = true;
+  SaveKestConfig();
+}
+
+void KestSave::InitSecond() {
+  SettingPref::SwReleaseOff();
+  MirrorConfig.MirrorDataList = GetMirrorCarList();
+  SaveKestConfig();
+  SaveMirrorConfig();
+}
+
+void KestSave::SetSecond() {
+  KestConfig.IsSecond = true;
+  SaveKestConfig();
+}
+
+void KestSave::InitThird() {
+  Root().PlayerData->VodidMaxLevel = 1;
+  PlayerPrefs::SetInt(CurrentVodidKey, 1);
+  SaveKestConfig();
+}
+
+void KestSave::SetThird() {
+  KestConfig.IsThird = true;
+  SaveKestConfig();
+}
+
+void KestSave::SaveKestConfig() { PlayerPrefs::SetString(KestConfigKey, JsonUtils::ExportDataString(KestConfig)); }
+
+void KestSave::SaveMirrorConfig() { PlayerPrefs::SetString(MirrorConfigKey, JsonUtils::ExportDataString(MirrorConfig)); }
+
+std::vector<MirrorData> KestSave::GetMirrorCarList() {
+  static constexpr float kAngles[20] = {16,    16,   16,   16,    25,   16,    16,   16,    19.8f,  19.8f,
+                                        19.43f, 7.04f, 8.29f, 12.33f, 9.92f, 10.26f, 6.92f, 10.36f, 10.27f, 13.87f};
+  std::vector<MirrorData> list;
+  for (int id = 0; id < 20; ++id) {
+    MirrorData d;
+    d.CarId = id;
+    d.IsDefault = true;
+    d.DefaultCoord = DefaultCoordinate(kAngles[id]);
+    d.CustomCoord = DefaultCoordinate(kAngles[id]);
+    list.push_back(d);
+  }
+  return list;
+}
+
+void KestSave::Test() {
+  LoadKestConfig();
+  Init();
+  if (MenuMusicHook) MenuMusicHook();
+}

@@ -1,0 +1,219 @@
+#include "engine/prefs_store.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::PlayerPrefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct PrefsFileTest : ::testing::Test {
+  fs::path dir;
+  fs::path db;
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "parkora_prefs_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    db = dir / "prefs.db";
+    engine::Log::ClearErrors();
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    fs::remove_all(dir);
+  }
+};
+
+struct PrefsMemoryTest : ::testing::Test {
+  void SetUp() override { PlayerPrefs::OpenInMemory(); }
+  void TearDown() override { PlayerPrefs::Close(); }
+};
+
+}  // namespace
+
+TEST_F(PrefsMemoryTest, MissingKeysReadTheDefault) {
+  EXPECT_EQ(PlayerPrefs::GetInt("none"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("none", 7), 7);
+  EXPECT_EQ(PlayerPrefs::GetFloat("none"), 0.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("none", 1.5f), 1.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("none"), "");
+  EXPECT_EQ(PlayerPrefs::GetString("none", "x"), "x");
+  EXPECT_FALSE(PlayerPrefs::HasKey("none"));
+  EXPECT_FALSE(PlayerPrefs::GetValue("none").has_value());
+}
+
+TEST_F(PrefsMemoryTest, AKeyHoldsOneTypeAndOtherTypesReadTheDefault) {
+  PlayerPrefs::SetInt("k", 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("k"), 5);
+  EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.0f), -1.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("k", "d"), "d");
+  PlayerPrefs::SetString("k", "text");  // a set of another type replaces the value and its type
+  EXPECT_EQ(PlayerPrefs::GetInt("k", -2), -2);
+  EXPECT_EQ(PlayerPrefs::GetString("k"), "text");
+  PlayerPrefs::SetFloat("k", 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("k"), 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetString("k"), "");
+}
+
+TEST_F(PrefsMemoryTest, DeleteKeyAndDeleteAll) {
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::SetString("b", "");
+  EXPECT_TRUE(PlayerPrefs::HasKey("b"));  // an empty string is still a stored value
+  PlayerPrefs::DeleteKey("a");
+  PlayerPrefs::DeleteKey("never");
+  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+  EXPECT_EQ(PlayerPrefs::Keys(), std::vector<std::string>{"b"});
+  PlayerPrefs::DeleteAll();
+  EXPECT_TRUE(PlayerPrefs::Keys().empty());
+}
+
+TEST_F(PrefsFileTest, ValuesOfEveryTypeSurviveReopen) {
+  const std::string hostileKey = "a'b\"; DROP TABLE prefs; --";
+  const std::string text = std::string("line\nwith\0nul and \xc3\xa9", 20);
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  PlayerPrefs::SetInt(hostileKey, -123456);
+  PlayerPrefs::SetFloat("f", 0.1f);
+  PlayerPrefs::SetString("s", text);
+  PlayerPrefs::SetInt("gone", 1);
+  PlayerPrefs::DeleteKey("gone");
+  PlayerPrefs::Close();
+
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  EXPECT_EQ(PlayerPrefs::GetInt(hostileKey), -123456);
+  EXPECT_EQ(PlayerPrefs::GetFloat("f"), 0.1f);  // bit-exact through the double column
+  EXPECT_EQ(PlayerPrefs::GetString("s"), text);
+  EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+  EXPECT_EQ(PlayerPrefs::Keys().size(), 3u);
+}
+
+// A process killed right after a set loses nothing: the child writes and dies by SIGKILL without
+// closing the store or running any exit code.
+TEST_F(PrefsFileTest, ASetSurvivesAKilledProcess) {
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  PlayerPrefs::SetInt("before", 1);
+  PlayerPrefs::Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PlayerPrefs::Open(db.string());
+    PlayerPrefs::SetInt("gold", 500);
+    PlayerPrefs::SetString("kestConfig", "{\"IsFirst\":true}");
+    PlayerPrefs::DeleteKey("before");
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  EXPECT_EQ(PlayerPrefs::GetInt("gold"), 500);
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), "{\"IsFirst\":true}");
+  EXPECT_FALSE(PlayerPrefs::HasKey("before"));
+}
+
+TEST_F(PrefsFileTest, AFileThatIsNotADatabaseIsMovedAsideWithItsContent) {
+  engine::Engine engine;
+  engine.clock().Set({2026, 12, 22, 20, 30, 0});
+  const std::string garbage = "this is not a database, it is a note the player kept\n";
+  std::ofstream(db, std::ios::binary) << std::string(4096, 'x') << garbage;
+  const std::string original = ReadFile(db);
+
+  EXPECT_TRUE(PlayerPrefs::Open(db.string()));
+  const fs::path aside = dir / "prefs.db.unreadable-20261222T203000";
+  ASSERT_TRUE(fs::exists(aside));
+  EXPECT_TRUE(ReadFile(aside) == original);
+  ASSERT_EQ(engine::Log::Errors().size(), 1u);
+  EXPECT_NE(engine::Log::Errors()[0].find("unreadable-20261222T203000"), std::string::npos);
+
+  // The fresh store is a working file store.
+  PlayerPrefs::SetInt("k", 9);
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  EXPECT_EQ(PlayerPrefs::GetInt("k"), 9);
+
+  // A second bad file in the same second gets its own name; the first is not overwritten.
+  PlayerPrefs::Close();
+  std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(4096, 'y');
+  EXPECT_TRUE(PlayerPrefs::Open(db.string()));
+  EXPECT_TRUE(ReadFile(aside) == original);
+  EXPECT_TRUE(fs::exists(dir / "prefs.db.unreadable-20261222T203000-2"));
+}
+
+// Files that are databases but not readable as this store: another table shape, a damaged page.
+TEST_F(PrefsFileTest, DatabasesThatCannotBeReadAreMovedAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const std::vector<Case> cases{
+      {"another table shape",
+       [](const fs::path& p) {
+         sqlite3* raw = nullptr;
+         sqlite3_open(p.c_str(), &raw);
+         sqlite3_exec(raw, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('x', 1);", nullptr,
+                      nullptr, nullptr);
+         sqlite3_close(raw);
+       }},
+      {"damaged page",
+       [](const fs::path& p) {
+         PlayerPrefs::Open(p.string());
+         for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+         PlayerPrefs::Close();  // checkpoints the WAL into the main file
+         std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(4096 * 2);
+         f << std::string(4096 * 4, '\x5a');
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(db);
+    const std::string original = ReadFile(db);
+    engine::Log::ClearErrors();
+    EXPECT_TRUE(PlayerPrefs::Open(db.string()));
+    EXPECT_EQ(engine::Log::Errors().size(), 1u);
+    PlayerPrefs::SetInt("k", 1);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+    PlayerPrefs::Close();
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("prefs.db.unreadable-", 0) == 0 && name.find("-wal") == std::string::npos &&
+          name.find("-shm") == std::string::npos) {
+        ++kept;
+        EXPECT_TRUE(ReadFile(e.path()) == original);  // unchanged (no binary dump on failure)
+      }
+    }
+    EXPECT_EQ(kept, 1);
+  }
+}
+
+TEST_F(PrefsFileTest, AnUnusablePathLeavesItAloneAndRunsInMemory) {
+  fs::create_directories(db);  // a directory where the file should be
+  EXPECT_FALSE(PlayerPrefs::Open(db.string()));
+  EXPECT_TRUE(fs::is_directory(db));
+  PlayerPrefs::SetInt("k", 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("k"), 4);
+  EXPECT_FALSE(engine::Log::Errors().empty());
+}

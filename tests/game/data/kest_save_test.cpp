@@ -1,0 +1,302 @@
+#include "game/data/kest_save.hpp"
+
+#include "engine/prefs_store.hpp"
+#include "game/data/car_models.hpp"
+#include "game/data/player_models.hpp"
+#include "game/data/save_test_fixture.hpp"
+#include "game/data/setting_pref.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using engine::PlayerPrefs;
+
+namespace {
+const char* kFirstRunText =
+    R"({"IsFirst":true,"IsSecond":true,"IsThird":true,"LuckyBoxAmount":0,)"
+    R"("PlayerData":{"FbId":null,"UserName":null,"Gold":0,"Key":0,"ParkingMaxLevel":1,"LicenseMaxLevel":1,)"
+    R"("VodidMaxLevel":1,"CountryCode":null,"CountryName":null,"DriverLicenseInfo":null},)"
+    R"("CarData":{"Cars":[0],"CarActive":0,"SensorActive":true},"ItemData":{"ShieldAmount":2},)"
+    R"("DailyGiftData":{"Index":0,"SavedList":[]},"LuckyBoxData":{"SavedList":[]},)"
+    R"("VideoRewardData":{"SurpriseSavedList":[],"SurpriseLicenseSavedList":[],"Free2KeySavedList":[]},)"
+    R"("BonusData":{"SavedList":[]},"FavoriteData":{"Owners":[]}})";
+}  // namespace
+
+TEST_F(SaveTest, AnEmptyStoreStartsWithTheFirstRunValues) {
+  FirstRun();
+  // The stored text is the whole record in member order, absent values as null.
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), kFirstRunText);
+  EXPECT_EQ(JsonUtils::ExportDataString(KestSave::KestConfig), kFirstRunText);
+
+  const auto& mirrors = *KestSave::MirrorConfig.MirrorDataList;
+  ASSERT_EQ(mirrors.size(), 20u);
+  const float v[20] = {16, 16, 16, 16, 25, 16, 16, 16, 19.8f, 19.8f, 19.43f, 7.04f, 8.29f, 12.33f, 9.92f, 10.26f,
+                       6.92f, 10.36f, 10.27f, 13.87f};
+  for (int id = 0; id < 20; ++id) {
+    const MirrorData& m = mirrors[static_cast<std::size_t>(id)];
+    EXPECT_EQ(m.CarId, id);
+    EXPECT_TRUE(m.IsDefault);
+    for (const auto* c : {&*m.DefaultCoord, &*m.CustomCoord}) {
+      EXPECT_EQ(c->XL, v[id]);
+      EXPECT_EQ(c->XR, v[id]);
+      EXPECT_EQ(c->YL, 180);
+      EXPECT_EQ(c->YR, 180);
+      EXPECT_EQ(c->ZL, 0);
+      EXPECT_EQ(c->ZR, 0);
+    }
+  }
+  // Floats are stored in their shortest form and read back to the same values.
+  const std::string mirrorText = PlayerPrefs::GetString("mirrorConfig");
+  EXPECT_NE(mirrorText.find(R"({"CarId":10,"DefaultCoord":{"XL":19.43,"YL":180.0,"ZL":0.0,"XR":19.43,)"),
+            std::string::npos)
+      << mirrorText;
+  MirrorConfig back;
+  std::string error;
+  ASSERT_TRUE(JsonUtils::TryParserDataFromJsonString(mirrorText, back, error));
+  EXPECT_EQ(JsonUtils::ExportDataString(back), mirrorText);
+
+  for (const char* key : {"current_parking", "current_license", "current_vodid", "music", "sound"})
+    EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
+  EXPECT_TRUE(SettingPref::IsSensorOn());
+  EXPECT_EQ(SettingPref::MaxSteerAngleIndex(), 3);
+  EXPECT_EQ(SettingPref::SteerReleaseSpeedIndex(), 1);
+  EXPECT_FALSE(SettingPref::IsSwReleaseOn());
+  EXPECT_TRUE(SettingPref::IsArrowSuggestionOn());
+  EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
+TEST_F(SaveTest, ASecondStartRunsNoneOfTheOneTimeSteps) {
+  FirstRun();
+  PlayerModels::SetGold(500);
+  CarModels::Buy(3);
+  SettingPref::SetMaxSteerAngleIndex(0);
+  SettingPref::SwReleaseOn();
+  PlayerPrefs::SetInt("current_parking", 7);
+  PlayerPrefs::SetInt("music", 0);
+  MirrorData& m = (*KestSave::MirrorConfig.MirrorDataList)[4];
+  m.CustomCoord->XL = 3.5f;
+  m.IsDefault = false;
+  KestSave::SaveMirrorConfig();
+  const std::string before = PlayerPrefs::GetString("kestConfig");
+
+  ForgetRecords();
+  KestSave::StartSequence();
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), before);  // nothing was saved
+  EXPECT_EQ(KestSave::KestConfig.PlayerData->Gold, 500);
+  EXPECT_EQ(*KestSave::KestConfig.CarData->Cars, (std::vector<int>{0, 3}));
+  EXPECT_EQ(KestSave::KestConfig.ItemData->ShieldAmount, 2);
+  EXPECT_EQ(SettingPref::MaxSteerAngleIndex(), 0);
+  EXPECT_TRUE(SettingPref::IsSwReleaseOn());
+  EXPECT_EQ(PlayerPrefs::GetInt("current_parking"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("music"), 0);
+  EXPECT_EQ((*KestSave::MirrorConfig.MirrorDataList)[4].CustomCoord->XL, 3.5f);
+  EXPECT_FALSE((*KestSave::MirrorConfig.MirrorDataList)[4].IsDefault);
+}
+
+TEST_F(SaveTest, AStoreFromBeforeTheThirdStepGetsOnlyThatStep) {
+  PlayerPrefs::SetString("kestConfig",
+                         R"({"IsFirst":true,"IsSecond":true,"PlayerData":{"Gold":4200,"ParkingMaxLevel":12,)"
+                         R"("LicenseMaxLevel":3},"CarData":{"Cars":[0,5],"CarActive":5}})");
+  PlayerPrefs::SetString("mirrorConfig", R"({"MirrorDataList":[{"CarId":0,"IsDefault":false}]})");
+  KestSave::StartSequence();
+  const KestConfig& c = KestSave::KestConfig;
+  EXPECT_TRUE(c.IsThird);
+  EXPECT_EQ(c.PlayerData->VodidMaxLevel, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("current_vodid"), 1);
+  EXPECT_EQ(c.PlayerData->Gold, 4200);
+  EXPECT_EQ(c.PlayerData->ParkingMaxLevel, 12);
+  EXPECT_EQ(*c.CarData->Cars, (std::vector<int>{0, 5}));
+  EXPECT_EQ(c.CarData->CarActive, 5);
+  EXPECT_EQ(KestSave::MirrorConfig.MirrorDataList->size(), 1u);
+  EXPECT_FALSE(PlayerPrefs::HasKey("current_parking"));  // the first step did not run
+  EXPECT_FALSE(PlayerPrefs::HasKey("st_sensor"));
+  EXPECT_TRUE(Stored().IsThird);
+}
+
+// Stored records written by hand in the documented JSON form; loading alone, no start steps.
+TEST_F(SaveTest, StoredRecordsLoadTolerantly) {
+  struct Case {
+    const char* name;
+    const char* kest;
+    const char* mirror;
+    std::function<void(const KestConfig&, const MirrorConfig&)> check;
+  };
+  const std::vector<Case> cases{
+      {"partial record", R"({"IsFirst":true,"PlayerData":{"Gold":700}})", "",
+       [](const KestConfig& c, const MirrorConfig& m) {
+         EXPECT_TRUE(c.IsFirst);
+         EXPECT_FALSE(c.IsSecond);
+         EXPECT_EQ(c.PlayerData->Gold, 700);
+         EXPECT_FALSE(c.PlayerData->FbId.has_value());
+         EXPECT_TRUE(c.CarData->Cars->empty());
+         EXPECT_TRUE(c.DailyGiftData->SavedList->empty());
+         EXPECT_TRUE(c.FavoriteData->Owners->empty());
+         EXPECT_TRUE(m.MirrorDataList->empty());
+       }},
+      {"other member order and unknown members",
+       R"({"Future":{"x":[1,2]},"PlayerData":{"Extra":"?","Key":3,"UserName":"Ann","Gold":5},"IsSecond":true,)"
+       R"("CarData":{"SensorActive":true,"Cars":[2,0],"CarActive":2,"Paint":"red"}})",
+       R"({"Version":2,"MirrorDataList":[{"IsDefault":true,"CustomCoord":{"ZR":1,"XL":2.5},"CarId":7}]})",
+       [](const KestConfig& c, const MirrorConfig& m) {
+         EXPECT_TRUE(c.IsSecond);
+         EXPECT_EQ(c.PlayerData->Key, 3);
+         EXPECT_EQ(c.PlayerData->Gold, 5);
+         EXPECT_EQ(c.PlayerData->UserName, "Ann");
+         EXPECT_EQ(*c.CarData->Cars, (std::vector<int>{2, 0}));
+         EXPECT_EQ(c.CarData->CarActive, 2);
+         EXPECT_TRUE(c.CarData->SensorActive);
+         ASSERT_EQ(m.MirrorDataList->size(), 1u);
+         const MirrorData& d = m.MirrorDataList->front();
+         EXPECT_EQ(d.CarId, 7);
+         EXPECT_FALSE(d.DefaultCoord.has_value());
+         EXPECT_EQ(d.CustomCoord->XL, 2.5f);
+         EXPECT_EQ(d.CustomCoord->ZR, 1.0f);
+       }},
+      {"null members",
+       R"({"IsFirst":null,"PlayerData":null,"CarData":{"Cars":null,"CarActive":4},"FavoriteData":null,)"
+       R"("DailyGiftData":{"Index":3,"SavedList":null}})",
+       R"({"MirrorDataList":null})",
+       [](const KestConfig& c, const MirrorConfig& m) {
+         EXPECT_FALSE(c.IsFirst);
+         EXPECT_EQ(c.PlayerData->Gold, 0);
+         EXPECT_TRUE(c.CarData->Cars->empty());
+         EXPECT_EQ(c.CarData->CarActive, 4);
+         EXPECT_EQ(c.DailyGiftData->Index, 3);
+         EXPECT_TRUE(c.DailyGiftData->SavedList->empty());
+         EXPECT_TRUE(c.FavoriteData->Owners->empty());
+         EXPECT_TRUE(m.MirrorDataList->empty());
+       }},
+      {"old video-reward form", R"({"VideoRewardData":{"SurpriseSavedList":[10,20]}})", "",
+       [](const KestConfig& c, const MirrorConfig&) {
+         EXPECT_EQ(*c.VideoRewardData->SurpriseSavedList, (std::vector<int>{10, 20}));
+         EXPECT_TRUE(c.VideoRewardData->Free2KeySavedList->empty());
+         EXPECT_TRUE(c.VideoRewardData->SurpriseLicenseSavedList->empty());
+       }},
+      {"whole numbers written with a fraction", R"({"PlayerData":{"Gold":3.0,"ParkingMaxLevel":2e1}})", "",
+       [](const KestConfig& c, const MirrorConfig&) {
+         EXPECT_EQ(c.PlayerData->Gold, 3);
+         EXPECT_EQ(c.PlayerData->ParkingMaxLevel, 20);
+       }},
+      {"licence card and favourites",
+       R"({"PlayerData":{"DriverLicenseInfo":{"Gender":1,"Id":"X-1","ExpireDate":"01/02/2036"}},)"
+       R"("FavoriteData":{"Owners":[{"Name":"PARKING","Level":12},{"Level":30}]}})",
+       "",
+       [](const KestConfig& c, const MirrorConfig&) {
+         const auto& lic = *c.PlayerData->DriverLicenseInfo;
+         EXPECT_EQ(lic.Gender, 1);
+         EXPECT_EQ(lic.Id, "X-1");
+         EXPECT_FALSE(lic.Username.has_value());
+         EXPECT_EQ(lic.ExpireDate, "01/02/2036");
+         ASSERT_EQ(c.FavoriteData->Owners->size(), 2u);
+         EXPECT_EQ((*c.FavoriteData->Owners)[0].Level, 12);
+         EXPECT_EQ((*c.FavoriteData->Owners)[0].Name, "PARKING");
+         EXPECT_FALSE((*c.FavoriteData->Owners)[1].Name.has_value());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::DeleteAll();
+    engine::Log::ClearErrors();
+    PlayerPrefs::SetString("kestConfig", c.kest);
+    if (*c.mirror) PlayerPrefs::SetString("mirrorConfig", c.mirror);
+    KestSave::LoadKestConfig();
+    c.check(KestSave::KestConfig, KestSave::MirrorConfig);
+    EXPECT_TRUE(engine::Log::Errors().empty());
+    EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), c.kest);  // loading does not save
+  }
+}
+
+TEST_F(SaveTest, ARecordWithoutFavouritesGetsTheMemberOnTheNextSave) {
+  PlayerPrefs::SetString("kestConfig", R"({"IsFirst":true,"IsSecond":true,"IsThird":true})");
+  KestSave::StartSequence();
+  PlayerModels::SetGold(10);
+  EXPECT_NE(PlayerPrefs::GetString("kestConfig").find(R"("FavoriteData":{"Owners":[]})"), std::string::npos);
+}
+
+// An unreadable stored text is kept under a dated backup key before the record starts empty.
+TEST_F(SaveTest, UnreadableStoredTextIsKeptBeforeAFreshStart) {
+  const std::vector<const char*> texts{
+      "{\"IsFirst\":true,\"PlayerData\":{\"Gold\":9000",  // cut off
+      "not json at all",
+      R"([1,2,3])",
+      R"({"PlayerData":{"Gold":"lots"}})",
+      R"({"CarData":{"Cars":[1,"two"]}})",
+      R"({"PlayerData":{"Gold":1e12}})",
+      R"({"IsFirst":1})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    PlayerPrefs::DeleteAll();
+    ForgetRecords();
+    engine::Log::ClearErrors();
+    PlayerPrefs::SetString("kestConfig", text);
+    KestSave::StartSequence();
+    EXPECT_EQ(PlayerPrefs::GetString("kestConfig_unreadable_20261222T203000"), text);
+    ASSERT_EQ(engine::Log::Errors().size(), 1u);
+    EXPECT_NE(engine::Log::Errors()[0].find("\"kestConfig\""), std::string::npos);
+    EXPECT_NE(engine::Log::Errors()[0].find("kestConfig_unreadable_20261222T203000"), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), kFirstRunText);  // a fresh first run
+  }
+}
+
+TEST_F(SaveTest, UnreadableMirrorTextIsKeptAndASecondBackupGetsItsOwnKey) {
+  FirstRun();
+  PlayerPrefs::SetString("mirrorConfig", "{\"MirrorDataList\":[{\"CarId\":\"zero\"}]}");
+  KestSave::LoadKestConfig();
+  EXPECT_TRUE(KestSave::MirrorConfig.MirrorDataList->empty());
+  EXPECT_EQ(PlayerPrefs::GetString("mirrorConfig_unreadable_20261222T203000"), "{\"MirrorDataList\":[{\"CarId\":\"zero\"}]}");
+  EXPECT_EQ(KestSave::KestConfig.PlayerData->ParkingMaxLevel, 1);  // the root record is unaffected
+
+  PlayerPrefs::SetString("mirrorConfig", "{broken");
+  KestSave::LoadKestConfig();
+  EXPECT_EQ(PlayerPrefs::GetString("mirrorConfig_unreadable_20261222T203000"), "{\"MirrorDataList\":[{\"CarId\":\"zero\"}]}");
+  EXPECT_EQ(PlayerPrefs::GetString("mirrorConfig_unreadable_20261222T203000_2"), "{broken");
+}
+
+TEST_F(SaveTest, TestStartRunsOnlyTheFirstStepAndLeavesTheFlags) {
+  FirstRun();
+  PlayerModels::SetGold(999);
+  int music = 0;
+  KestSave::MenuMusicHook = [&] { ++music; };
+  PlayerPrefs::DeleteAll();  // what the game scene does first
+  KestSave::Test();
+  const KestConfig& c = KestSave::KestConfig;
+  EXPECT_FALSE(c.IsFirst);
+  EXPECT_FALSE(c.IsSecond);
+  EXPECT_FALSE(c.IsThird);
+  EXPECT_EQ(c.PlayerData->Gold, 0);
+  EXPECT_EQ(c.PlayerData->ParkingMaxLevel, 1);
+  EXPECT_EQ(c.PlayerData->VodidMaxLevel, 0);
+  EXPECT_EQ(c.ItemData->ShieldAmount, 2);
+  EXPECT_EQ(*c.CarData->Cars, std::vector<int>{0});
+  EXPECT_EQ(music, 1);
+  EXPECT_TRUE(KestSave::MirrorConfig.MirrorDataList->empty());
+  EXPECT_FALSE(PlayerPrefs::HasKey("current_vodid"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("mirrorConfig"));
+  EXPECT_FALSE(Stored().IsFirst);
+}
+
+TEST_F(SaveTest, EveryFieldRoundTripsAndBadTextInAStringStillSaves) {
+  FirstRun();
+  PlayerData& p = *KestSave::KestConfig.PlayerData;
+  p.FbId = "fb-1";
+  p.UserName = std::string("bad \xff\xfe bytes");
+  p.CountryCode = "VN";
+  DriverLicenseInformation lic;
+  lic.Id = "ID\"quoted\"";
+  lic.DateCreated = "12/22/2026";
+  lic.Username = "Ann";
+  lic.Signature = "A.";
+  lic.Gender = 2;
+  lic.ExpireDate = "12/22/2036";
+  PlayerModels::SetDriverLicense(lic);
+  const KestConfig back = Stored();
+  EXPECT_EQ(back.PlayerData->FbId, "fb-1");
+  EXPECT_EQ(back.PlayerData->CountryCode, "VN");
+  EXPECT_EQ(back.PlayerData->DriverLicenseInfo->Id, "ID\"quoted\"");
+  EXPECT_EQ(back.PlayerData->DriverLicenseInfo->Gender, 2);
+  ASSERT_TRUE(back.PlayerData->UserName.has_value());  // replaced characters, not a lost save
+  EXPECT_EQ(JsonUtils::ExportDataString(Stored()), PlayerPrefs::GetString("kestConfig"));
+}
