@@ -23,6 +23,26 @@ namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
 
+// The six planes of a view-projection's frustum, each (normal, distance) facing inwards.
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    const Mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool SphereVisible(const Vec3& c, float r) const {
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
 Mat4 ModelOf(const ShapeRenderer& s) {
   Mat4 m = s.transform().LocalToWorld();
   m = glm::translate(m, s.Center);
@@ -49,11 +69,12 @@ bool SceneRenderer::Init() {
     _meshes[static_cast<int>(k)] = std::move(m);
   };
   add(ShapeRenderer::Kind::Box, MakeBox());
-  add(ShapeRenderer::Kind::Cylinder, MakeCylinder(24));
-  add(ShapeRenderer::Kind::Sphere, MakeSphere(12, 20));
-  add(ShapeRenderer::Kind::Capsule, MakeSphere(12, 20));
+  // Modest segment counts: software rasterisers pay per triangle, and wheels stay round enough.
+  add(ShapeRenderer::Kind::Cylinder, MakeCylinder(14));
+  add(ShapeRenderer::Kind::Sphere, MakeSphere(8, 14));
+  add(ShapeRenderer::Kind::Capsule, MakeSphere(8, 14));
   add(ShapeRenderer::Kind::Plane, MakePlane());
-  add(ShapeRenderer::Kind::Cone, MakeCone(20));
+  add(ShapeRenderer::Kind::Cone, MakeCone(14));
   add(ShapeRenderer::Kind::Wedge, MakeWedge());
 
   glGenTextures(1, &_shadowTex);
@@ -119,18 +140,23 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     std::memcpy(it.Data.Color, &s->Color[0], sizeof it.Data.Color);
     it.Data.Emissive = s->Emissive;
     it.Position = Vec3(m[3]);
+    // Bounding sphere: half the diagonal of the scaled unit shape.
+    it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
     _items.push_back(it);
   }
 }
 
 // Opaque shapes go out in one instanced call per kind; blended ones one by one, far to near.
-void SceneRenderer::DrawItems(bool blendedPass, unsigned mask, const Vec3& eye, bool shadowPass) {
+void SceneRenderer::DrawItems(bool blendedPass, unsigned mask, const Vec3& eye, bool shadowPass,
+                              const Mat4& viewProj) {
+  const Frustum frustum(viewProj);
   if (!blendedPass) {
     for (auto& [kind, mesh] : _meshes) {
       _batch.clear();
       for (const Item& it : _items) {
         if (it.Kind != kind || !(it.LayerBit & mask) || it.Blended) continue;
         if (shadowPass && !it.CastShadows) continue;
+        if (!frustum.SphereVisible(it.Position, it.Radius)) continue;
         _batch.push_back(it.Data);
       }
       mesh->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
@@ -140,7 +166,7 @@ void SceneRenderer::DrawItems(bool blendedPass, unsigned mask, const Vec3& eye, 
   }
   std::vector<const Item*> order;
   for (const Item& it : _items)
-    if (it.Blended && (it.LayerBit & mask)) order.push_back(&it);
+    if (it.Blended && (it.LayerBit & mask) && frustum.SphereVisible(it.Position, it.Radius)) order.push_back(&it);
   std::sort(order.begin(), order.end(), [&](const Item* a, const Item* b) {
     return glm::length(a->Position - eye) > glm::length(b->Position - eye);
   });
@@ -163,7 +189,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   glDisable(GL_CULL_FACE);
   _depth.Use();
   _depth.Set("uLightViewProj", _lightViewProj);
-  DrawItems(false, 0xffffffffu, focus, true);
+  DrawItems(false, 0xffffffffu, focus, true, _lightViewProj);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -216,11 +242,11 @@ void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
 
-  DrawItems(false, cam.CullingMask, eye, false);
+  DrawItems(false, cam.CullingMask, eye, false, viewProj);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawItems(true, cam.CullingMask, eye, false);
+  DrawItems(true, cam.CullingMask, eye, false, viewProj);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glFrontFace(GL_CCW);

@@ -42,10 +42,12 @@ private:
     bool CastShadows;
     bool Blended;
     engine::Vec3 Position;
+    float Radius;
     InstanceData Data;
   };
   void CollectItems(engine::Engine& engine);
-  void DrawItems(bool blendedPass, unsigned mask, const engine::Vec3& eye, bool shadowPass);
+  void DrawItems(bool blendedPass, unsigned mask, const engine::Vec3& eye, bool shadowPass,
+                 const engine::Mat4& viewProj);
   void DrawCamera(engine::Engine& engine, const engine::Camera& cam, int w, int h);
   void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);

@@ -53,7 +53,7 @@ uniform float uSpotRange[8];
 float Shadow(vec3 n) {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float bias = max(0.0015 * (1.0 - dot(n, -uSunDir)), 0.0005);
+  float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0015);
   vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
   float lit = 0.0;
   for (int x = -1; x <= 1; ++x)
