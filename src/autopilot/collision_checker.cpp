@@ -1,0 +1,85 @@
+#include "autopilot/collision_checker.hpp"
+
+#include "autopilot/geometry2d.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autopilot {
+
+namespace {
+
+constexpr int kDiscs = 6;
+
+}  // namespace
+
+CollisionChecker::CollisionChecker(const WorldMap& map, const CarGeometry& car, float cellSize)
+    : _map(map), _car(car), _grid(map, cellSize) {
+  const float piece = _car.Length / kDiscs;
+  for (int i = 0; i < kDiscs; ++i) _discOffsets.push_back(-_car.RearOverhang + piece * (i + 0.5f));
+  const float halfW = _car.Width * 0.5f;
+  _discRadius = std::sqrt(piece * piece * 0.25f + halfW * halfW);
+  // How deep inside the footprint each disc centre lies: a touching obstacle is at least this close.
+  _discInset = std::min(halfW, piece * 0.5f);
+  _boundRadius = std::sqrt(_car.Length * _car.Length * 0.25f + halfW * halfW);
+
+  const Vec2 lo = _map.BoundsMin(), size = _map.BoundsMax() - lo;
+  _bx = std::max(1, static_cast<int>(std::ceil(size.x / _bucketSize)));
+  _bz = std::max(1, static_cast<int>(std::ceil(size.y / _bucketSize)));
+  _buckets.resize(static_cast<std::size_t>(_bx) * _bz);
+  const auto& obstacles = _map.Obstacles();
+  for (int i = 0; i < static_cast<int>(obstacles.size()); ++i) {
+    const Obstacle& o = obstacles[i];
+    const int x0 = std::clamp(static_cast<int>(std::floor((o.Center.x - o.Radius - lo.x) / _bucketSize)), 0, _bx - 1);
+    const int x1 = std::clamp(static_cast<int>(std::floor((o.Center.x + o.Radius - lo.x) / _bucketSize)), 0, _bx - 1);
+    const int z0 = std::clamp(static_cast<int>(std::floor((o.Center.y - o.Radius - lo.y) / _bucketSize)), 0, _bz - 1);
+    const int z1 = std::clamp(static_cast<int>(std::floor((o.Center.y + o.Radius - lo.y) / _bucketSize)), 0, _bz - 1);
+    for (int bz = z0; bz <= z1; ++bz)
+      for (int bx = x0; bx <= x1; ++bx) _buckets[static_cast<std::size_t>(bz) * _bx + bx].push_back(i);
+  }
+}
+
+bool CollisionChecker::IsFree(const Pose2& pose, float margin) const {
+  margin = std::max(0.0f, margin);
+  const Vec2 centre = _car.Center(pose);
+  if (_grid.ClearanceLowerBound(centre) >= _boundRadius + margin) return true;
+  bool discsClear = true;
+  const Vec2 f = pose.Forward();
+  const Vec2 p = pose.Position();
+  for (float offset : _discOffsets) {
+    const Vec2 c = p + f * offset;
+    // A disc centre nearer to an obstacle than its depth inside the footprint means a hit.
+    if (_grid.ClearanceUpperBound(c) < _discInset + margin) return false;
+    if (_grid.ClearanceLowerBound(c) < _discRadius + margin) discsClear = false;
+  }
+  return discsClear || ExactFree(pose, margin);
+}
+
+bool CollisionChecker::ExactFree(const Pose2& pose, float margin) const {
+  ++_exactTests;
+  const std::array<Vec2, 4> corners = _car.Corners(pose, margin);
+  for (const Vec2& c : corners)
+    if (!_map.InBounds(c)) return false;
+  const Vec2 centre = _car.Center(pose);
+  const float reach = _boundRadius + margin;
+  const Vec2 lo = _map.BoundsMin();
+  const int x0 = std::clamp(static_cast<int>(std::floor((centre.x - reach - lo.x) / _bucketSize)), 0, _bx - 1);
+  const int x1 = std::clamp(static_cast<int>(std::floor((centre.x + reach - lo.x) / _bucketSize)), 0, _bx - 1);
+  const int z0 = std::clamp(static_cast<int>(std::floor((centre.y - reach - lo.y) / _bucketSize)), 0, _bz - 1);
+  const int z1 = std::clamp(static_cast<int>(std::floor((centre.y + reach - lo.y) / _bucketSize)), 0, _bz - 1);
+  const auto& obstacles = _map.Obstacles();
+  for (int bz = z0; bz <= z1; ++bz) {
+    for (int bx = x0; bx <= x1; ++bx) {
+      for (int i : _buckets[static_cast<std::size_t>(bz) * _bx + bx]) {
+        const Obstacle& o = obstacles[i];
+        if (glm::length(o.Center - centre) > o.Radius + reach) continue;
+        const bool hit = o.IsCircle ? ConvexPolygonOverlapsCircle(corners, o.Center, o.Radius)
+                                    : ConvexPolygonsOverlap(corners, o.Points);
+        if (hit) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace autopilot
