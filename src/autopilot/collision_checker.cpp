@@ -39,18 +39,23 @@ CollisionChecker::CollisionChecker(const WorldMap& map, const CarGeometry& car, 
   }
 }
 
+float CollisionChecker::Slack(const Pose2& pose, float margin) const {
+  return _grid.ClearanceLowerBound(_car.Center(pose)) - _boundRadius - std::max(0.0f, margin);
+}
+
 bool CollisionChecker::IsFree(const Pose2& pose, float margin) const {
   margin = std::max(0.0f, margin);
-  const Vec2 centre = _car.Center(pose);
-  if (_grid.ClearanceLowerBound(centre) >= _boundRadius + margin) return true;
-  bool discsClear = true;
   const Vec2 f = pose.Forward();
   const Vec2 p = pose.Position();
+  if (_grid.ClearanceLowerBound(p + f * _car.CenterOffset()) >= _boundRadius + margin) return true;
+  bool discsClear = true;
+  const float error = _grid.CellSize() * 1.41422f;
   for (float offset : _discOffsets) {
     const Vec2 c = p + f * offset;
+    const float d = _grid.CellDistanceAt(c);
     // A disc centre nearer to an obstacle than its depth inside the footprint means a hit.
-    if (_grid.ClearanceUpperBound(c) < _discInset + margin) return false;
-    if (_grid.ClearanceLowerBound(c) < _discRadius + margin) discsClear = false;
+    if (d + error < _discInset + margin) return false;
+    if (d - error < _discRadius + margin) discsClear = false;
   }
   return discsClear || ExactFree(pose, margin);
 }

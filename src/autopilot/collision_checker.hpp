@@ -18,6 +18,9 @@ public:
   /// Whether the car at rear-axle pose `pose`, grown by `margin` metres on every side, touches
   /// nothing and stays inside the drivable area.
   bool IsFree(const Pose2& pose, float margin) const;
+  /// How far in metres the car's box may move from `pose` (along any path, its middle moving at
+  /// most this far) before it could come within `margin` of an obstacle; negative when unknown.
+  float Slack(const Pose2& pose, float margin) const;
   /// The car this checker was built for.
   const CarGeometry& Car() const { return _car; }
   /// The map this checker was built from.

@@ -42,7 +42,7 @@ void Transform1D(const float* f, float* d, int n, std::vector<int>& v, std::vect
 
 }  // namespace
 
-DistanceGrid::DistanceGrid(const WorldMap& map, float cellSize) : _cell(std::clamp(cellSize, 0.02f, 1.0f)) {
+DistanceGrid::DistanceGrid(const WorldMap& map, float cellSize) : _cell(std::clamp(cellSize, 0.02f, 1.0f)), _inverseCell(1.0f / _cell) {
   // One ring of cells beyond the drivable area so its edge rasterises like a wall.
   _origin = map.BoundsMin() - Vec2(_cell);
   const Vec2 size = map.BoundsMax() - map.BoundsMin();
@@ -66,13 +66,13 @@ float DistanceGrid::CellDistance(int ix, int iz) const {
 
 float DistanceGrid::ClearanceLowerBound(Vec2 p) const {
   // The query point and the obstacle point each lie within half a diagonal of their cell centres.
-  return std::max(0.0f, CellDistance(CellX(p.x), CellZ(p.y)) - _cell * 1.41422f);
+  return std::max(0.0f, CellDistanceAt(p) - _cell * 1.41422f);
 }
 
 float DistanceGrid::ClearanceUpperBound(Vec2 p) const {
   const int ix = CellX(p.x), iz = CellZ(p.y);
   if (!Contains(ix, iz)) return 0.0f;
-  return CellDistance(ix, iz) + _cell * 1.41422f;
+  return CellDistanceAt(p) + _cell * 1.41422f;
 }
 
 void DistanceGrid::Rasterise(const WorldMap& map) {

@@ -31,6 +31,14 @@ public:
   bool Occupied(int ix, int iz) const;
   /// Distance in metres from the centre of cell (ix, iz) to the nearest occupied cell centre.
   float CellDistance(int ix, int iz) const;
+  /// Distance of the cell holding `p` (0 outside the grid): within one cell diagonal of the truth.
+  float CellDistanceAt(Vec2 p) const {
+    const float fx = (p.x - _origin.x) * _inverseCell, fz = (p.y - _origin.y) * _inverseCell;
+    if (!(fx >= 0.0f && fz >= 0.0f)) return 0.0f;
+    const int ix = static_cast<int>(fx), iz = static_cast<int>(fz);
+    if (ix >= _nx || iz >= _nz) return 0.0f;
+    return _distance[static_cast<std::size_t>(iz) * _nx + ix];
+  }
   /// A distance in metres no larger than the true distance from `p` to the nearest obstacle.
   float ClearanceLowerBound(Vec2 p) const;
   /// A distance in metres no smaller than the true distance from `p` to the nearest obstacle.
@@ -41,6 +49,7 @@ private:
   void Transform();
 
   float _cell;
+  float _inverseCell;
   Vec2 _origin;
   int _nx = 0;
   int _nz = 0;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace autopilot {
@@ -28,16 +29,17 @@ namespace {
 constexpr float kHuge = std::numeric_limits<float>::max();
 
 // The margin the car must keep at a point: the configured one, except close to a start or goal
-// that has less room, from where it grows back linearly.
+// that has less room, from where it grows back linearly with the distance.
 struct MarginField {
   float Full = 0.0f;
   float AtStart = 0.0f;
   float AtGoal = 0.0f;
   float Slope = 0.0f;
+  Vec2 Start{0.0f};
   Vec2 Goal{0.0f};
 
-  float At(Vec2 p, float travelled) const {
-    return std::min({Full, AtStart + Slope * travelled, AtGoal + Slope * glm::length(p - Goal)});
+  float At(Vec2 p) const {
+    return std::min({Full, AtStart + Slope * glm::length(p - Start), AtGoal + Slope * glm::length(p - Goal)});
   }
 };
 
@@ -53,14 +55,19 @@ float FeasibleMargin(const CollisionChecker& checker, const Pose2& pose, float f
   return lo;
 }
 
+// One driven piece of a path: from a pose along an arc for a signed length.
+struct Motion {
+  Pose2 From;
+  float Curvature = 0.0f;
+  float Length = 0.0f;
+};
+
 struct Node {
   Pose2 Pose;
   float G = 0.0f;
-  // Metres driven from the start, for the margin near the start.
-  float Travelled = 0.0f;
   int Parent = -1;
   int Steer = 0;     // index into the steering samples
-  int Direction = 0; // +1 forward, -1 reverse, 0 for the start
+  int Direction = 0; // +1 forward, -1 reverse in the search's own time, 0 for a root
 };
 
 struct OpenItem {
@@ -69,73 +76,77 @@ struct OpenItem {
   bool operator>(const OpenItem& o) const { return F != o.F ? F > o.F : Node > o.Node; }
 };
 
+enum class StepResult { Running, Found, Exhausted };
+
+// One Hybrid A* search from root poses towards target poses (same position, one or two headings).
+// A backward search runs from the goal to the start: the car drives its motions the other way, so
+// its forward motions are the car's reverse ones and are costed so.
 class Search {
 public:
-  Search(const CollisionChecker& checker, const PlannerConfig& config, const PlanGoal& goal, const MarginField& margin)
-      : _checker(checker), _config(config), _goal(goal), _margin(margin),
+  Search(const CollisionChecker& checker, const PlannerConfig& config, const MarginField& margin,
+         std::vector<Pose2> roots, std::vector<Pose2> targets, float positionTolerance, float headingTolerance,
+         bool backward)
+      : _checker(checker), _config(config), _margin(margin), _targets(std::move(targets)),
+        _positionTolerance(positionTolerance), _headingTolerance(headingTolerance), _backward(backward),
         _maxSteer(checker.Car().MaxSteer * std::clamp(config.SteerUsage, 0.1f, 1.0f)),
         _radius(checker.Car().Wheelbase / std::tan(_maxSteer)),
         _holonomic(checker.Grid(), std::min(checker.Car().Width * 0.5f, checker.Car().RearOverhang) +
                                        std::min(margin.AtGoal, margin.AtStart)) {
-    const CarGeometry& car = checker.Car();
     const int samples = std::max(1, config.SteerSamples);
     for (int i = 0; i < samples; ++i) {
       const float steer = samples == 1 ? 0.0f : -_maxSteer + 2.0f * _maxSteer * i / (samples - 1);
       _steers.push_back(steer);
-      _curvatures.push_back(car.CurvatureForSteer(steer));
+      _curvatures.push_back(checker.Car().CurvatureForSteer(steer));
     }
-    _goalYaws.push_back(goal.Pose.yaw);
-    if (goal.EitherHeading) _goalYaws.push_back(WrapAngle(goal.Pose.yaw + engine::kPi));
     const WorldMap& map = checker.Map();
     _boundsMin = map.BoundsMin();
     _nx = static_cast<std::int64_t>(std::ceil((map.BoundsMax().x - _boundsMin.x) / config.XyResolution)) + 1;
+    if (!_holonomic.Compute(_targets.front().Position())) return;
+    for (const Pose2& root : roots) {
+      if (!_holonomic.Reachable(root.Position())) continue;
+      Node first;
+      first.Pose = root;
+      first.Steer = static_cast<int>(_steers.size()) / 2;
+      _nodes.push_back(first);
+      const int index = static_cast<int>(_nodes.size()) - 1;
+      _open.push({Heuristic(root), index});
+      _best[Key(root)] = index;
+    }
   }
 
-  PlanResult Run(const Pose2& start) {
-    PlanResult result;
-    if (!_holonomic.Compute(_goal.Pose.Position()) || !_holonomic.Reachable(start.Position())) {
-      result.Status = PlanStatus::Unreachable;
-      return result;
-    }
-    Node first;
-    first.Pose = start;
-    first.Steer = static_cast<int>(_steers.size()) / 2;
-    _nodes.push_back(first);
-    _open.push({Heuristic(start), 0});
-    _best[Key(start)] = 0;
+  int Expansions() const { return _expansions; }
+  int Shots() const { return _shots; }
+
+  // Expands one node; on Found the motions of the path are ready in driving order.
+  StepResult Step() {
     while (!_open.empty()) {
       const OpenItem item = _open.top();
       _open.pop();
       const Node node = _nodes[item.Node];
       const std::int64_t key = Key(node.Pose);
-      if (_closed.count(key)) continue;
-      _closed[key] = item.Node;
-      if (AtGoal(node.Pose)) {
-        result.Status = PlanStatus::Found;
-        result.Path = Reconstruct(item.Node);
-        break;
+      if (!_closed.insert(key).second) continue;
+      if (AtTarget(node.Pose)) {
+        Finish(item.Node, nullptr);
+        return StepResult::Found;
       }
-      if (result.Expansions >= _config.MaxExpansions) {
-        result.Status = PlanStatus::SearchLimit;
-        break;
-      }
-      ++result.Expansions;
-      const float distance = glm::length(node.Pose.Position() - _goal.Pose.Position());
-      if (distance <= _config.ShotDistance || result.Expansions % std::max(1, _config.ShotInterval) == 1) {
-        ++result.Shots;
+      ++_expansions;
+      const float distance = glm::length(node.Pose.Position() - _targets.front().Position());
+      if (distance <= _config.ShotDistance || _expansions % std::max(1, _config.ShotInterval) == 1) {
+        ++_shots;
         RsPath shot;
         if (Shoot(node, shot)) {
-          result.Status = PlanStatus::Found;
-          result.Path = Reconstruct(item.Node);
-          result.Path.AppendPath(shot.Sample(node.Pose, _radius, _config.PathSpacing));
-          break;
+          Finish(item.Node, &shot);
+          return StepResult::Found;
         }
       }
       Expand(item.Node);
+      return StepResult::Running;
     }
-    if (_open.empty() && result.Status != PlanStatus::Found) result.Status = PlanStatus::Unreachable;
-    return result;
+    return StepResult::Exhausted;
   }
+
+  // The path found, as motions in the car's driving order from the start.
+  const std::vector<Motion>& Motions() const { return _motions; }
 
 private:
   std::int64_t Key(const Pose2& p) const {
@@ -149,31 +160,39 @@ private:
 
   float Heuristic(const Pose2& p) const {
     float rs = kHuge;
-    for (float yaw : _goalYaws) {
-      const Pose2 g{_goal.Pose.x, _goal.Pose.z, yaw};
-      rs = std::min(rs, ReedsSheppDistance(p, g, _radius));
-    }
+    for (const Pose2& t : _targets) rs = std::min(rs, ReedsSheppDistance(p, t, _radius));
     const float holonomic = _holonomic.Cost(p.Position());
     if (holonomic == kHuge) return kHuge;
     return _config.HeuristicWeight * std::max(rs, holonomic);
   }
 
-  bool AtGoal(const Pose2& p) const {
-    if (glm::length(p.Position() - _goal.Pose.Position()) > _goal.PositionTolerance) return false;
-    for (float yaw : _goalYaws)
-      if (std::fabs(WrapAngle(p.yaw - yaw)) <= _goal.HeadingTolerance) return true;
+  bool AtTarget(const Pose2& p) const {
+    if (glm::length(p.Position() - _targets.front().Position()) > _positionTolerance) return false;
+    for (const Pose2& t : _targets)
+      if (std::fabs(WrapAngle(p.yaw - t.yaw)) <= _headingTolerance) return true;
     return false;
   }
 
-  // Checks the poses along an arc from `from`; `travelled` is the distance driven before it.
-  bool ArcFree(const Pose2& from, float curvature, float signedLength, float travelled) const {
+  // Cost of driving `length` metres in the search's direction `direction`.
+  float DriveCost(int direction, float length) const {
+    const bool carReverses = _backward ? direction > 0 : direction < 0;
+    return length * (carReverses ? _config.ReverseCost : 1.0f);
+  }
+
+  // Checks the poses along an arc from `from`. Where the car has room, the grid's slack says how
+  // far ahead no check is needed.
+  bool ArcFree(const Pose2& from, float curvature, float signedLength) const {
     const float length = std::fabs(signedLength);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / _config.CollisionStep)));
     const float sign = signedLength < 0.0f ? -1.0f : 1.0f;
-    for (int i = 1; i <= steps; ++i) {
-      const float d = length * i / steps;
-      const Pose2 p = AdvanceArc(from, curvature, sign * d);
-      if (!_checker.IsFree(p, _margin.At(p.Position(), travelled + d))) return false;
+    // The box's middle moves at most this much faster than the rear axle.
+    const float spread = 1.0f + std::fabs(curvature) * std::fabs(_checker.Car().CenterOffset());
+    float d = 0.0f;
+    Pose2 p = from;
+    while (d < length) {
+      const float skip = _checker.Slack(p, _margin.Full) / spread;
+      d = std::min(length, d + std::max(_config.CollisionStep, skip));
+      p = AdvanceArc(from, curvature, sign * d);
+      if (!_checker.IsFree(p, _margin.At(p.Position()))) return false;
     }
     return true;
   }
@@ -187,20 +206,19 @@ private:
         const Pose2 pose = AdvanceArc(parent.Pose, _curvatures[s], signedLength);
         const std::int64_t key = Key(pose);
         if (_closed.count(key)) continue;
-        float cost = _config.StepLength * (direction < 0 ? _config.ReverseCost : 1.0f);
+        float cost = DriveCost(direction, _config.StepLength);
         cost += _config.SteerCost * _config.StepLength * std::fabs(_steers[s]) / maxSteer;
         if (parent.Direction != 0 && parent.Direction != direction) cost += _config.SwitchCost;
         else cost += _config.SteerChangeCost * std::fabs(_steers[s] - _steers[parent.Steer]) / (2.0f * maxSteer);
         const float g = parent.G + cost;
         const auto found = _best.find(key);
         if (found != _best.end() && _nodes[found->second].G <= g) continue;
-        if (!ArcFree(parent.Pose, _curvatures[s], signedLength, parent.Travelled)) continue;
+        if (!ArcFree(parent.Pose, _curvatures[s], signedLength)) continue;
         const float h = Heuristic(pose);
         if (h == kHuge) continue;
         Node child;
         child.Pose = pose;
         child.G = g;
-        child.Travelled = parent.Travelled + _config.StepLength;
         child.Parent = index;
         child.Steer = s;
         child.Direction = direction;
@@ -219,7 +237,7 @@ private:
       const RsSegment& s = path.Segments[i];
       const int direction = s.Length < 0.0f ? -1 : 1;
       const float length = std::fabs(s.Length);
-      cost += length * (direction < 0 ? _config.ReverseCost : 1.0f);
+      cost += DriveCost(direction, length);
       if (s.Kind != 'S') cost += _config.SteerCost * length;
       if (previous != 0 && previous != direction) cost += _config.SwitchCost;
       previous = direction;
@@ -227,27 +245,24 @@ private:
     return cost;
   }
 
+  float KindCurvature(char kind) const { return kind == 'L' ? 1.0f / _radius : kind == 'R' ? -1.0f / _radius : 0.0f; }
+
   bool Shoot(const Node& node, RsPath& out) const {
     std::vector<std::pair<float, RsPath>> candidates;
-    for (float yaw : _goalYaws) {
-      const Pose2 goal{_goal.Pose.x, _goal.Pose.z, yaw};
-      for (const RsPath& p : ReedsSheppPaths(node.Pose, goal, _radius))
+    for (const Pose2& target : _targets)
+      for (const RsPath& p : ReedsSheppPaths(node.Pose, target, _radius))
         candidates.push_back({ShotCost(p, node.Direction), p});
-    }
     const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(std::max(1, _config.ShotCandidates)));
     std::partial_sort(candidates.begin(), candidates.begin() + keep, candidates.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t c = 0; c < keep; ++c) {
       const RsPath& path = candidates[c].second;
       Pose2 p = node.Pose;
-      float travelled = node.Travelled;
       bool free = true;
       for (int i = 0; i < path.Count && free; ++i) {
-        const RsSegment& s = path.Segments[i];
-        const float k = s.Kind == 'L' ? 1.0f / _radius : s.Kind == 'R' ? -1.0f / _radius : 0.0f;
-        free = ArcFree(p, k, s.Length, travelled);
-        p = AdvanceArc(p, k, s.Length);
-        travelled += std::fabs(s.Length);
+        const float k = KindCurvature(path.Segments[i].Kind);
+        free = ArcFree(p, k, path.Segments[i].Length);
+        p = AdvanceArc(p, k, path.Segments[i].Length);
       }
       if (free) {
         out = path;
@@ -257,36 +272,61 @@ private:
     return false;
   }
 
-  PlannedPath Reconstruct(int index) const {
+  // Collects the motions from a root to node `index`, then the shot; a backward search's motions
+  // are turned round so that they run from the start to the goal.
+  void Finish(int index, const RsPath* shot) {
     std::vector<int> chain;
     for (int i = index; i >= 0; i = _nodes[i].Parent) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
-    PlannedPath path;
+    _motions.clear();
     for (std::size_t i = 1; i < chain.size(); ++i) {
       const Node& n = _nodes[chain[i]];
-      const Node& parent = _nodes[n.Parent];
-      path.AppendArc(parent.Pose, _curvatures[n.Steer], n.Direction * _config.StepLength, _config.PathSpacing);
+      _motions.push_back({_nodes[n.Parent].Pose, _curvatures[n.Steer], n.Direction * _config.StepLength});
     }
-    return path;
+    if (shot) {
+      Pose2 p = _nodes[index].Pose;
+      for (int i = 0; i < shot->Count; ++i) {
+        const float k = KindCurvature(shot->Segments[i].Kind);
+        _motions.push_back({p, k, shot->Segments[i].Length});
+        p = AdvanceArc(p, k, shot->Segments[i].Length);
+      }
+    }
+    if (!_backward) return;
+    // Driving a motion backwards: start where it ended, same curvature, opposite length.
+    std::vector<Motion> turned;
+    for (auto it = _motions.rbegin(); it != _motions.rend(); ++it)
+      turned.push_back({AdvanceArc(it->From, it->Curvature, it->Length), it->Curvature, -it->Length});
+    _motions = std::move(turned);
   }
 
   const CollisionChecker& _checker;
   const PlannerConfig& _config;
-  const PlanGoal& _goal;
-  MarginField _margin;
+  const MarginField& _margin;
+  std::vector<Pose2> _targets;
+  float _positionTolerance;
+  float _headingTolerance;
+  bool _backward;
   float _maxSteer;
   float _radius;
   HolonomicHeuristic _holonomic;
   std::vector<float> _steers;
   std::vector<float> _curvatures;
-  std::vector<float> _goalYaws;
   Vec2 _boundsMin{0.0f};
   std::int64_t _nx = 1;
   std::vector<Node> _nodes;
   std::priority_queue<OpenItem, std::vector<OpenItem>, std::greater<OpenItem>> _open;
   std::unordered_map<std::int64_t, int> _best;
-  std::unordered_map<std::int64_t, int> _closed;
+  std::unordered_set<std::int64_t> _closed;
+  int _expansions = 0;
+  int _shots = 0;
+  std::vector<Motion> _motions;
 };
+
+PlannedPath ToPath(const std::vector<Motion>& motions, float spacing) {
+  PlannedPath path;
+  for (const Motion& m : motions) path.AppendArc(m.From, m.Curvature, m.Length, spacing);
+  return path;
+}
 
 }  // namespace
 
@@ -303,6 +343,7 @@ PlanResult HybridAStarPlanner::Plan(const Pose2& start, const PlanGoal& goal) co
   PlanResult result;
   MarginField margin;
   margin.Full = _config.Margin;
+  margin.Start = start.Position();
   margin.Goal = goal.Pose.Position();
   margin.Slope = _config.MarginRecovery > 0.0f ? _config.Margin / _config.MarginRecovery : kHuge;
   margin.AtStart = FeasibleMargin(_checker, start, _config.Margin);
@@ -310,17 +351,42 @@ PlanResult HybridAStarPlanner::Plan(const Pose2& start, const PlanGoal& goal) co
     result.Status = PlanStatus::StartBlocked;
     return result;
   }
-  margin.AtGoal = FeasibleMargin(_checker, goal.Pose, _config.Margin);
-  if (goal.EitherHeading) {
-    const Pose2 flipped{goal.Pose.x, goal.Pose.z, WrapAngle(goal.Pose.yaw + engine::kPi)};
-    margin.AtGoal = std::max(margin.AtGoal, FeasibleMargin(_checker, flipped, _config.Margin));
+  std::vector<Pose2> goals;
+  margin.AtGoal = -1.0f;
+  for (int side = 0; side < (goal.EitherHeading ? 2 : 1); ++side) {
+    const Pose2 g{goal.Pose.x, goal.Pose.z, WrapAngle(goal.Pose.yaw + side * engine::kPi)};
+    const float m = FeasibleMargin(_checker, g, _config.Margin);
+    if (m < 0.0f) continue;
+    goals.push_back(g);
+    margin.AtGoal = std::max(margin.AtGoal, m);
   }
-  if (margin.AtGoal < 0.0f) {
+  if (goals.empty()) {
     result.Status = PlanStatus::GoalBlocked;
     return result;
   }
-  Search search(_checker, _config, goal, margin);
-  return search.Run(start);
+  // Searching from both ends at once: whichever end is boxed in (a garage, a tight bay), the
+  // search from the other, open end usually reaches it with a Reeds-Shepp shot early.
+  Search forward(_checker, _config, margin, {start}, goals, goal.PositionTolerance, goal.HeadingTolerance, false);
+  Search backward(_checker, _config, margin, goals, {start}, goal.PositionTolerance, goal.HeadingTolerance, true);
+  Search* searches[2] = {&forward, &backward};
+  result.Status = PlanStatus::SearchLimit;
+  for (int turn = 0; forward.Expansions() + backward.Expansions() < _config.MaxExpansions; ++turn) {
+    Search& s = *searches[turn & 1];
+    const StepResult step = s.Step();
+    if (step == StepResult::Found) {
+      result.Status = PlanStatus::Found;
+      result.Path = ToPath(s.Motions(), _config.PathSpacing);
+      break;
+    }
+    // Either search running dry means every pose reachable from its end was tried.
+    if (step == StepResult::Exhausted) {
+      result.Status = PlanStatus::Unreachable;
+      break;
+    }
+  }
+  result.Expansions = forward.Expansions() + backward.Expansions();
+  result.Shots = forward.Shots() + backward.Shots();
+  return result;
 }
 
 }  // namespace autopilot

@@ -33,7 +33,7 @@ struct PlannerConfig {
   /// Cost per change of steering by the full range MaxSteer.
   float SteerChangeCost = 0.4f;
   /// Factor on the heuristic; above 1 trades path quality for fewer expansions.
-  float HeuristicWeight = 1.2f;
+  float HeuristicWeight = 1.5f;
   /// Expansions after which the search gives up (a count, so results repeat exactly).
   int MaxExpansions = 40000;
   /// Spacing of the poses checked along every motion, metres.
@@ -43,7 +43,7 @@ struct PlannerConfig {
   /// Farther away, a shot is tried every this many expansions.
   int ShotInterval = 20;
   /// Cheapest Reeds-Shepp candidates checked per shot.
-  int ShotCandidates = 8;
+  int ShotCandidates = 4;
   /// Spacing of the poses of the result, metres.
   float PathSpacing = 0.1f;
   /// Fine cells per side of a holonomic heuristic cell.
@@ -90,7 +90,8 @@ struct PlanResult {
 
 /// Hybrid A* for a car-like vehicle on a CollisionChecker's map: searches forward and reverse arcs
 /// over heading-aware cells, guided by max(Reeds-Shepp distance, obstacle-aware 2D distance), and
-/// ends with a collision-checked Reeds-Shepp shot to the exact goal. Deterministic for equal input.
+/// ends with a collision-checked Reeds-Shepp shot to the exact goal. Two searches, one from each
+/// end, take turns; the first to connect wins. Deterministic for equal input.
 class HybridAStarPlanner {
 public:
   /// Planner on `checker` (kept by reference; it must outlive the planner).
