@@ -5,7 +5,8 @@
 
 namespace autopilot {
 
-PathFollower::PathFollower(const CarGeometry& car, FollowerConfig config) : _car(car), _config(config) {}
+PathFollower::PathFollower(const CarGeometry& car, FollowerConfig config)
+    : _car(car), _config(config), _lag(std::max(0.0f, config.SpeedLag)) {}
 
 void PathFollower::SetPath(PlannedPath path) {
   // Segments without two samples have nothing to drive.
@@ -75,9 +76,11 @@ Vec2 PathFollower::LookaheadPoint(const PathSegment& seg, float s, float distanc
   return glm::mix(pts[j].Pose.Position(), pts[j + 1].Pose.Position(), t);
 }
 
-float PathFollower::ProfileSpeed(const PathSegment& seg, const Projection& at, float steer) const {
+float PathFollower::ProfileSpeed(const PathSegment& seg, const Projection& at, float steer, float signedSpeed) const {
   float v = seg.Direction == MotionDirection::Forward ? _config.MaxSpeed : _config.MaxReverseSpeed;
-  v = std::min(v, std::sqrt(2.0f * _config.Deceleration * std::max(0.0f, at.Remaining - _config.StopTolerance)));
+  // Brake as if the stop were nearer by what the car rolls on through its lag.
+  const float braking = at.Remaining - _config.StopTolerance - std::fabs(signedSpeed) * _lag;
+  v = std::min(v, std::sqrt(2.0f * _config.Deceleration * std::max(0.0f, braking)));
   // Look ahead over what the car covers in a few seconds: curves and steering it must keep up with.
   const float horizon = 4.0f;
   const float rate = std::max(1e-3f, _config.SteerRate);
@@ -158,8 +161,12 @@ FollowCommand PathFollower::Update(const Pose2& pose, float signedSpeed, float s
       return cmd;
     }
     // The car keeps rolling for about its speed lag after the request drops to zero.
-    const float coast = std::max(0.0f, signedSpeed * sign) * _config.SpeedLag;
-    if (at.Remaining <= _config.StopTolerance + coast) _stopping = true;
+    const float coast = std::max(0.0f, signedSpeed * sign) * _lag;
+    if (at.Remaining <= _config.StopTolerance + coast) {
+      _stopping = true;
+      _stopSpeed = std::fabs(signedSpeed);
+      _stopRemaining = at.Remaining;
+    }
   }
 
   if (_stopping) {
@@ -168,6 +175,18 @@ FollowCommand PathFollower::Update(const Pose2& pose, float signedSpeed, float s
     // Steering stays on the path until the car stands; the next segment turns the wheels at rest.
     cmd.Steer = SteerCommand(seg, at, pose, signedSpeed);
     if (std::fabs(signedSpeed) <= _config.StoppedSpeed) {
+      // How far the car rolled after the request dropped tells its real lag. Fast stops measure it
+      // well; creeping ones hardly at all.
+      if (_stopSpeed > 0.2f) {
+        const float measured = std::clamp((_stopRemaining - at.Remaining) / _stopSpeed, 0.05f, 2.0f);
+        _lag = 0.5f * (_lag + measured);
+      }
+      _stopSpeed = 0.0f;
+      // Stopped clearly short: creep on.
+      if (at.Remaining > _config.StopTolerance + 0.1f) {
+        _stopping = false;
+        return cmd;
+      }
       if (last) {
         _finished = true;
         cmd.Event = FollowEvent::GoalReached;
@@ -186,8 +205,9 @@ FollowCommand PathFollower::Update(const Pose2& pose, float signedSpeed, float s
   }
 
   cmd.Steer = SteerCommand(seg, at, pose, signedSpeed);
-  // Where the wheels are far from what the path needs, stand and turn them first.
-  const float steerError = std::fabs(cmd.Steer - steer);
+  // Where the wheels are far from what the path needs right here, stand and turn them first.
+  // Judged without the preview, which shrinks as the car slows and would make this flicker.
+  const float steerError = std::fabs(SteerCommand(seg, at, pose, 0.0f) - steer);
   if (steerError > _config.SteerWaitAbove) _steerWait = true;
   if (steerError < _config.SteerWaitBelow) _steerWait = false;
   if (_steerWait) {
@@ -195,7 +215,7 @@ FollowCommand PathFollower::Update(const Pose2& pose, float signedSpeed, float s
     return cmd;
   }
   // Rolling the wrong way (before a gear change took hold): brake first.
-  cmd.Speed = signedSpeed * sign < -_config.StoppedSpeed ? 0.0f : ProfileSpeed(seg, at, steer);
+  cmd.Speed = signedSpeed * sign < -_config.StoppedSpeed ? 0.0f : ProfileSpeed(seg, at, steer, signedSpeed);
   return cmd;
 }
 

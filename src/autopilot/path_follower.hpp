@@ -40,7 +40,8 @@ struct FollowerConfig {
   float LateralAcceleration = 1.0f;
   /// How fast the car's road wheels can turn, rad/s; the speed drops so steering keeps up.
   float SteerRate = 0.6f;
-  /// How late the car's speed follows a request, seconds; stops are called this much early.
+  /// How late the car's speed follows a request, seconds; stops are called this much early. Only
+  /// the first guess: every stop measures how far the car really rolled and refines it.
   float SpeedLag = 0.3f;
   /// Pure-pursuit look-ahead at standstill, metres (also the distance the speed profile counts
   /// as already steered for).
@@ -111,6 +112,8 @@ public:
   int SegmentIndex() const { return _segment; }
   /// The configuration in use.
   const FollowerConfig& Config() const { return _config; }
+  /// The speed lag learnt from the stops so far, seconds (starts at Config().SpeedLag).
+  float LearnedSpeedLag() const { return _lag; }
 
 private:
   struct Projection {
@@ -122,7 +125,7 @@ private:
 
   Projection Project(const PathSegment& seg, const Pose2& pose);
   Vec2 LookaheadPoint(const PathSegment& seg, float s, float distance) const;
-  float ProfileSpeed(const PathSegment& seg, const Projection& at, float steer) const;
+  float ProfileSpeed(const PathSegment& seg, const Projection& at, float steer, float signedSpeed) const;
   float CurvatureAt(const PathSegment& seg, float s) const;
   float SteerCommand(const PathSegment& seg, const Projection& at, const Pose2& pose, float signedSpeed) const;
   FollowCommand Standing(const Pose2& pose, float steer) const;
@@ -134,6 +137,9 @@ private:
   std::size_t _nearest = 0;
   bool _stopping = false;
   bool _steerWait = false;
+  float _lag = 0.0f;
+  float _stopSpeed = 0.0f;
+  float _stopRemaining = 0.0f;
   bool _finished = true;
   bool _replan = false;
 };

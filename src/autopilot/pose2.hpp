@@ -45,16 +45,13 @@ struct Pose2 {
 /// Pose reached by moving `distance` metres (negative: backwards) on an arc of `curvature` 1/m
 /// (yaw change per metre of signed travel; 0 is straight).
 inline Pose2 AdvanceArc(const Pose2& p, float curvature, float distance) {
-  if (std::fabs(curvature) < 1e-6f) {
-    const Vec2 f = p.Forward();
-    return {p.x + f.x * distance, p.z + f.y * distance, p.yaw};
-  }
-  const float newYaw = p.yaw + curvature * distance;
-  // Integrated heading: the chord of the arc in closed form, exact for any length.
-  const float r = 1.0f / curvature;
-  const float dx = r * (std::cos(p.yaw) - std::cos(newYaw));
-  const float dz = r * (std::sin(newYaw) - std::sin(p.yaw));
-  return {p.x + dx, p.z + dz, WrapAngle(newYaw)};
+  // Chord form: the straight line from start to end has length d * sinc(k d / 2) and points along
+  // the mean heading. Exact for any length and free of cancellation when the curvature is tiny.
+  const float half = 0.5f * curvature * distance;
+  const float sinc = std::fabs(half) < 1e-4f ? 1.0f - half * half / 6.0f : std::sin(half) / half;
+  const float chord = distance * sinc;
+  const float mid = p.yaw + half;
+  return {p.x + chord * std::sin(mid), p.z + chord * std::cos(mid), WrapAngle(p.yaw + curvature * distance)};
 }
 
 }  // namespace autopilot

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace autopilot {
 namespace {
@@ -62,10 +63,15 @@ DriveOutcome Drive(const ReferenceScenario& sc, const CollisionChecker& checker,
   return out;
 }
 
-class ParkingScenario : public ::testing::TestWithParam<int> {};
+// A car that answers later than the follower expects: its steering is a third slower and its speed
+// lags twice as long.
+constexpr KinematicCarConfig kSluggish{0.4f, 0.7f, 1.0f, 2.0f};
+
+class ParkingScenario : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(ParkingScenario, PlansAndParks) {
-  const ReferenceScenario sc = ReferenceScenarios()[GetParam()];
+  const ReferenceScenario sc = ReferenceScenarios()[std::get<0>(GetParam())];
+  const KinematicCarConfig response = std::get<1>(GetParam()) ? kSluggish : KinematicCarConfig{};
   SCOPED_TRACE(sc.Name);
   const CollisionChecker checker(sc.Map, sc.Car);
   const HybridAStarPlanner planner(checker);
@@ -85,7 +91,7 @@ TEST_P(ParkingScenario, PlansAndParks) {
   for (const PathSegment& seg : plan.Path.Segments)
     for (const PathPoint& p : seg.Points) ASSERT_TRUE(checker.IsFree(p.Pose, 0.0f)) << p.Pose.x << "," << p.Pose.z;
 
-  const DriveOutcome drive = Drive(sc, checker, planner, plan.Path);
+  const DriveOutcome drive = Drive(sc, checker, planner, plan.Path, response);
   std::printf("%-26s drive %5.1f s gear changes %d replans %d final (%.2f, %.2f, %.2f)\n", sc.Name.c_str(), drive.Seconds,
               drive.GearChanges, drive.Replans, drive.Final.x, drive.Final.z, drive.Final.yaw);
   EXPECT_TRUE(drive.GoalReached);
@@ -93,8 +99,13 @@ TEST_P(ParkingScenario, PlansAndParks) {
   EXPECT_TRUE(sc.Bay.IsParked(sc.Car, drive.Final));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, ParkingScenario, ::testing::Range(0, static_cast<int>(ReferenceScenarios().size())),
-                         [](const auto& info) { return ReferenceScenarios()[info.param].Name; });
+INSTANTIATE_TEST_SUITE_P(Reference, ParkingScenario,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(ReferenceScenarios().size())),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return ReferenceScenarios()[std::get<0>(info.param)].Name +
+                                  (std::get<1>(info.param) ? "_sluggish" : "");
+                         });
 
 }  // namespace
 }  // namespace autopilot
