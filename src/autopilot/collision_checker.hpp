@@ -15,8 +15,8 @@ public:
   /// Checker for `car` on a copy of `map`, with a distance grid of `cellSize` metres.
   CollisionChecker(const WorldMap& map, const CarGeometry& car, float cellSize = 0.1f);
 
-  /// Whether the car at rear-axle pose `pose`, grown by `margin` metres on every side, touches
-  /// nothing and stays inside the drivable area.
+  /// Whether the car at rear-axle pose `pose`, its box grown by `margin` metres on every side
+  /// (square corners), touches nothing and stays inside the drivable area.
   bool IsFree(const Pose2& pose, float margin) const;
   /// How far in metres the car's box may move from `pose` (along any path, its middle moving at
   /// most this far) before it could come within `margin` of an obstacle; negative when unknown.
@@ -31,6 +31,12 @@ public:
   long ExactTests() const { return _exactTests; }
 
 private:
+  // Inclusive range of buckets a disc touches.
+  struct BucketSpan {
+    int X0, X1, Z0, Z1;
+  };
+
+  BucketSpan Buckets(Vec2 centre, float reach) const;
   bool ExactFree(const Pose2& pose, float margin) const;
 
   WorldMap _map;
@@ -38,9 +44,9 @@ private:
   DistanceGrid _grid;
   // Discs covering the footprint along its length: centre offsets ahead of the rear axle.
   std::vector<float> _discOffsets;
-  float _discRadius = 0.0f;
+  Vec2 _discHalf{0.0f};
   float _discInset = 0.0f;
-  float _boundRadius = 0.0f;
+  Vec2 _boundHalf{0.0f};
   // Coarse buckets of obstacle indices for the exact test.
   float _bucketSize = 4.0f;
   int _bx = 0;

@@ -29,21 +29,29 @@ namespace {
 constexpr float kHuge = std::numeric_limits<float>::max();
 
 // The margin the car must keep at a point: the configured one, except close to a start or goal
-// that has less room, from where it grows back linearly with the distance.
+// that has less room. There the smaller margin holds within one recovery distance (a car parked
+// tight against a wall must first drive along it), then grows back linearly over another.
 struct MarginField {
   float Full = 0.0f;
   float AtStart = 0.0f;
   float AtGoal = 0.0f;
-  float Slope = 0.0f;
+  float Recovery = 0.0f;
   Vec2 Start{0.0f};
   Vec2 Goal{0.0f};
 
+  float Near(float base, float distance) const {
+    if (base >= Full) return Full;
+    if (Recovery <= 0.0f) return distance > 0.0f ? Full : base;
+    return base + (Full - base) * std::clamp(distance / Recovery - 1.0f, 0.0f, 1.0f);
+  }
   float At(Vec2 p) const {
-    return std::min({Full, AtStart + Slope * glm::length(p - Start), AtGoal + Slope * glm::length(p - Goal)});
+    return std::min({Full, Near(AtStart, glm::length(p - Start)), Near(AtGoal, glm::length(p - Goal))});
   }
 };
 
-// Largest margin (up to `full`) the pose has, or -1 when it collides even without one.
+// Margin to use around a pose: `full` when it has that much room, else a little less than it has
+// (so that driving straight on along a wall stays clear of rounding), or -1 when it collides even
+// without one.
 float FeasibleMargin(const CollisionChecker& checker, const Pose2& pose, float full) {
   if (checker.IsFree(pose, full)) return full;
   if (!checker.IsFree(pose, 0.0f)) return -1.0f;
@@ -52,7 +60,7 @@ float FeasibleMargin(const CollisionChecker& checker, const Pose2& pose, float f
     const float mid = 0.5f * (lo + hi);
     (checker.IsFree(pose, mid) ? lo : hi) = mid;
   }
-  return lo;
+  return std::max(0.0f, lo - 0.02f);
 }
 
 // One driven piece of a path: from a pose along an arc for a signed length.
@@ -345,7 +353,7 @@ PlanResult HybridAStarPlanner::Plan(const Pose2& start, const PlanGoal& goal) co
   margin.Full = _config.Margin;
   margin.Start = start.Position();
   margin.Goal = goal.Pose.Position();
-  margin.Slope = _config.MarginRecovery > 0.0f ? _config.Margin / _config.MarginRecovery : kHuge;
+  margin.Recovery = std::max(0.0f, _config.MarginRecovery);
   margin.AtStart = FeasibleMargin(_checker, start, _config.Margin);
   if (margin.AtStart < 0.0f) {
     result.Status = PlanStatus::StartBlocked;

@@ -11,8 +11,9 @@ namespace autopilot {
 struct PlannerConfig {
   /// Free space kept around the car's box, metres; shrunk near a start or goal that lacks it.
   float Margin = 0.15f;
-  /// Distance over which a shrunk margin grows back to Margin, metres.
-  float MarginRecovery = 1.5f;
+  /// Around a start or goal with less room than Margin, the distance within which its smaller
+  /// margin holds, and then the distance over which it grows back to Margin, metres.
+  float MarginRecovery = 2.5f;
   /// Edge of a search cell, metres.
   float XyResolution = 0.3f;
   /// Number of heading bins of a search cell.
