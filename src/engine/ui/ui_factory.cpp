@@ -84,6 +84,7 @@ Toggle& CreateToggle(const std::string& name, GameObject* parent, const std::str
   check.raycastTarget = false;
   Text& text = Label("Label", &root.gameObject(), label, 32.0f, TextAnchor::MiddleLeft);
   text.rectTransform().SetOffsetMin(Vec2(76.0f, 0.0f));
+  text.raycastTarget = true;  // the whole row flips the toggle
   Toggle& t = AddTo<Toggle>(root);
   t.targetGraphic = box.GetHandle<Graphic>();
   t.graphic = check.GetHandle<Graphic>();
