@@ -7,8 +7,23 @@
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
+namespace {
+// Every awake canvas; finding them by searching the scene would visit the whole 3D world.
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+}  // namespace
 
-void Canvas::Awake() { RequireRect(gameObject()); }
+void Canvas::Awake() {
+  RequireRect(gameObject())._canvas = this;
+  Registry().push_back(this);
+}
+
+void Canvas::OnDestroy() {
+  if (auto* rt = GetComponent<RectTransform>(); rt && rt->_canvas == this) rt->_canvas = nullptr;
+  std::erase(Registry(), this);
+}
 
 bool Canvas::IsRootCanvas() const {
   for (GameObject* o = gameObject().Parent(); o; o = o->Parent())
@@ -44,10 +59,19 @@ float Canvas::ScaleFactor() const {
 Vec2 Canvas::CanvasSize() const { return Engine::Get().input().ScreenSize / ScaleFactor(); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
+  struct Entry {
+    Canvas* canvas;
+    int sceneOrder;
+  };
+  std::vector<Entry> found;
+  for (Canvas* c : Registry())
+    if (c->IsActiveAndEnabled() && c->IsRootCanvas()) found.push_back({c, c->gameObject().Root()->SiblingIndex()});
+  std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.sceneOrder < b.sceneOrder;
+  });
   std::vector<Canvas*> roots;
-  for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>())
-    if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (auto& e : found) roots.push_back(e.canvas);
   return roots;
 }
 

@@ -48,6 +48,7 @@ public:
   static Vec2 ScreenToWindow(Vec2 screen);
 
   void Awake() override;
+  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 };
 

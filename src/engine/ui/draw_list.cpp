@@ -13,6 +13,9 @@ namespace engine::ui {
 namespace {
 
 struct WalkState {
+  Mat4 toScreen{1.0f};  // of the parent
+  bool hasParentRect = false;
+  Rect parentRect;
   float alpha = 1.0f;
   bool blocks = true;
   bool clipped = false;
@@ -32,6 +35,12 @@ public:
     const std::size_t index = _batches.size();
     _batches.push_back({canvas, canvas->sortingOrder, index, {}});
     Walk(canvas->gameObject(), inherited, index, true);
+  }
+
+  void AddRoot(Canvas* canvas) {
+    WalkState state;
+    if (GameObject* p = canvas->gameObject().Parent()) state.toScreen = p->transform().LocalToWorld();
+    AddBatch(canvas, state);
   }
 
   std::vector<DrawItem> Finish() {
@@ -54,6 +63,15 @@ private:
         AddBatch(c, own);
         return;
       }
+    if (auto* rt = node.GetComponent<RectTransform>()) {
+      const Rect* parent = state.hasParentRect ? &state.parentRect : nullptr;
+      rt->SyncInParent(parent);
+      state.parentRect = rt->RectInParent(parent);
+      state.hasParentRect = true;
+    } else {
+      state.hasParentRect = false;
+    }
+    state.toScreen = state.toScreen * node.transform().LocalMatrix();
     for (CanvasGroup* g : node.GetComponents<CanvasGroup>()) {
       if (!g->Enabled()) continue;
       if (g->ignoreParentGroups) state.alpha = 1.0f, state.blocks = true;
@@ -61,15 +79,17 @@ private:
       state.blocks = state.blocks && g->blocksRaycasts;
     }
     for (Graphic* gr : node.GetComponents<Graphic>())
-      if (gr->Enabled())
-        _batches[batch].items.push_back({gr, _batches[batch].canvas, state.alpha, state.blocks, state.clipped, state.clip});
-    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
-      if (auto* rt = node.GetComponent<RectTransform>()) {
-        const auto corners = rt->ScreenCorners();
-        const Rect r = Rect::Bounding(corners.begin(), corners.end());
-        state.clip = state.clipped ? state.clip.Intersect(r) : r;
-        state.clipped = true;
-      }
+      if (gr->Enabled() && state.hasParentRect)
+        _batches[batch].items.push_back({gr, state.parentRect, state.toScreen, _batches[batch].canvas, state.alpha,
+                                         state.blocks, state.clipped, state.clip});
+    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled() && state.hasParentRect) {
+      const Rect& r = state.parentRect;
+      const Vec2 local[4] = {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}};
+      Vec2 screen[4];
+      for (int i = 0; i < 4; ++i) screen[i] = Vec2(state.toScreen * Vec4(local[i], 0.0f, 1.0f));
+      const Rect bounds = Rect::Bounding(std::begin(screen), std::end(screen));
+      state.clip = state.clipped ? state.clip.Intersect(bounds) : bounds;
+      state.clipped = true;
     }
     const auto children = node.Children();
     for (auto& ch : children) Walk(*ch, state, batch, false);
@@ -82,7 +102,7 @@ private:
 
 std::vector<DrawItem> DrawList::Collect() {
   Collector collector;
-  for (Canvas* c : Canvas::RootCanvases()) collector.AddBatch(c, {});
+  for (Canvas* c : Canvas::RootCanvases()) collector.AddRoot(c);
   return collector.Finish();
 }
 

@@ -12,6 +12,9 @@ class Canvas;
 /// One graphic in drawing order with what its ancestors do to it.
 struct DrawItem {
   Graphic* graphic = nullptr;
+  /// The graphic's rectangle in its local space and the matrix from there to screen pixels.
+  Rect rect;
+  Mat4 toScreen{1.0f};
   /// The canvas whose batch draws it.
   Canvas* canvas = nullptr;
   /// Product of the CanvasGroup alphas above it (already in Graphic::DrawColor).
@@ -28,7 +31,8 @@ struct DrawItem {
 /// earlier siblings before later ones. What comes later is drawn on top and hit first.
 class DrawList {
 public:
-  /// Collects the list; call LayoutRebuilder::LayoutAll() first for fresh positions.
+  /// Collects the list, bringing node placements up to date on the way; layout groups and size
+  /// fitters apply only after LayoutRebuilder::LayoutAll().
   static std::vector<DrawItem> Collect();
 };
 

@@ -85,7 +85,9 @@ GameObject* EventSystem::Raycast(Vec2 screen) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
     if (it->clipped && !it->clip.Contains(screen)) continue;
-    if (it->graphic->rectTransform().ContainsScreenPoint(screen)) return &it->graphic->gameObject();
+    Vec2 local;
+    if (RectTransform::ScreenToLocal(it->toScreen, screen, local) && it->rect.Contains(local))
+      return &it->graphic->gameObject();
   }
   return nullptr;
 }

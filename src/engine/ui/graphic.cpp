@@ -9,7 +9,12 @@ namespace engine::ui {
 
 void Graphic::Awake() { RequireRect(gameObject()); }
 
-RectTransform& Graphic::rectTransform() const { return RequireRect(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+  if (RectTransform* rt = _rect.Get()) return *rt;
+  RectTransform& rt = RequireRect(gameObject());
+  _rect = rt.GetHandle<RectTransform>();
+  return rt;
+}
 
 Canvas* Graphic::canvas() const {
   for (GameObject* o = &gameObject(); o; o = o->Parent())

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/component.hpp"
+#include "engine/handle.hpp"
 #include "engine/math.hpp"
 
 namespace engine::ui {
@@ -26,6 +27,9 @@ public:
 
   void Awake() override;
   bool WantsUpdate() const override { return false; }
+
+private:
+  mutable Handle<RectTransform> _rect;  // cached: hit-testing asks for it on every event
 };
 
 }  // namespace engine::ui

@@ -14,8 +14,16 @@ RectTransform& RequireRect(GameObject& node) {
 
 RectTransform* RectTransform::ParentRect() const {
   GameObject* p = gameObject().Parent();
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  if (!p) return nullptr;
+  if (p != _parentSeen || !_parentRect) {
+    _parentSeen = p;
+    auto* rt = p->GetComponent<RectTransform>();
+    _parentRect = rt ? rt->GetHandle<RectTransform>() : Handle<RectTransform>{};
+  }
+  return _parentRect.Get();
 }
+
+Canvas* RectTransform::OwnRootCanvas() const { return _canvas && _canvas->IsRootCanvas() ? _canvas : nullptr; }
 
 Canvas* RectTransform::RootCanvas() const {
   Canvas* found = nullptr;
@@ -24,24 +32,22 @@ Canvas* RectTransform::RootCanvas() const {
   return found;
 }
 
-namespace {
-// A node carrying a root canvas takes its rectangle from the window, not from anchors.
-Canvas* OwnRootCanvas(const RectTransform& rt) {
-  auto* c = rt.GetComponent<Canvas>();
-  return c && c->IsRootCanvas() ? c : nullptr;
+Rect RectTransform::RectInParent(const Rect* parentRect) const {
+  Vec2 size;
+  // A node carrying a root canvas takes its rectangle from the window, not from anchors.
+  if (Canvas* c = OwnRootCanvas())
+    size = c->CanvasSize();
+  else
+    size = (parentRect ? parentRect->size() : Vec2(0.0f)) * (anchorMax - anchorMin) + sizeDelta;
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
-}  // namespace
 
 Rect RectTransform::rect() {
-  Vec2 size;
-  if (Canvas* c = OwnRootCanvas(*this)) {
-    size = c->CanvasSize();
-  } else {
-    RectTransform* p = ParentRect();
-    const Vec2 parentSize = p ? p->Size() : Vec2(0.0f);
-    size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-  }
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  if (OwnRootCanvas()) return RectInParent(nullptr);
+  RectTransform* p = ParentRect();
+  if (!p) return RectInParent(nullptr);
+  const Rect pr = p->rect();
+  return RectInParent(&pr);
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
@@ -79,17 +85,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   sizeDelta[i] = size - parentSize * (anchorMax[i] - anchorMin[i]);
 }
 
-Vec2 RectTransform::AnchorReference() {
+void RectTransform::Sync() {
   RectTransform* p = ParentRect();
-  if (!p) return Vec2(0.0f);
-  const Rect r = p->rect();
-  const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-  return r.min() + r.size() * anchor;
+  if (!p) return SyncInParent(nullptr);
+  const Rect pr = p->rect();
+  SyncInParent(&pr);
 }
 
-void RectTransform::Sync() {
+void RectTransform::SyncInParent(const Rect* parentRect) {
   Transform& t = transform();
-  if (Canvas* c = OwnRootCanvas(*this)) {
+  if (Canvas* c = OwnRootCanvas()) {
     const Vec2 screen = Engine::Get().input().ScreenSize;
     const float s = c->ScaleFactor();
     t.localPosition = Vec3(screen * pivot, 0.0f);
@@ -101,7 +106,9 @@ void RectTransform::Sync() {
   }
   const Vec2 current(t.localPosition);
   if (_synced && current != _syncedLocal) anchoredPosition += current - _syncedLocal;
-  const Vec2 want = AnchorReference() + anchoredPosition;
+  Vec2 reference(0.0f);
+  if (parentRect) reference = parentRect->min() + parentRect->size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+  const Vec2 want = reference + anchoredPosition;
   t.localPosition.x = want.x;
   t.localPosition.y = want.y;
   _syncedLocal = want;
@@ -146,9 +153,11 @@ Rect RectTransform::CanvasRect() {
   return Rect::Bounding(canvas.begin(), canvas.end());
 }
 
-bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) {
+bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) { return ScreenToLocal(LocalToScreenMatrix(), screen, local); }
+
+bool RectTransform::ScreenToLocal(const Mat4& localToScreen, Vec2 screen, Vec2& local) {
   // The screen point is a ray along z; find where it meets the node's plane (local z = 0).
-  const Mat4 inv = glm::inverse(LocalToScreenMatrix());
+  const Mat4 inv = glm::inverse(localToScreen);
   const Vec4 a = inv * Vec4(screen, 0.0f, 1.0f);
   const Vec4 b = inv * Vec4(0.0f, 0.0f, 1.0f, 0.0f);
   if (std::abs(b.z) < 1e-6f) return false;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/component.hpp"
+#include "engine/handle.hpp"
 #include "engine/math.hpp"
 #include "engine/ui/rect.hpp"
 
@@ -78,11 +79,21 @@ public:
   void SyncChain();
   /// Writes this node's Transform local position from its anchors (the parent must be in sync).
   void Sync();
+  /// rect() for passes that walk the tree top-down and know the parent's rect (nullptr: no parent rect).
+  Rect RectInParent(const Rect* parentRect) const;
+  /// Sync() with the parent's rect given.
+  void SyncInParent(const Rect* parentRect);
+  /// Screen pixels to local space through a known local-to-screen matrix; false when seen edge-on.
+  static bool ScreenToLocal(const Mat4& localToScreen, Vec2 screen, Vec2& local);
 
   bool WantsUpdate() const override { return false; }
 
 private:
-  Vec2 AnchorReference();
+  friend class Canvas;
+  Canvas* OwnRootCanvas() const;
+  Canvas* _canvas = nullptr;  // the Canvas on this node, set by it: layout asks on every query
+  mutable GameObject* _parentSeen = nullptr;
+  mutable Handle<RectTransform> _parentRect;  // cached: looking components up is the costly part of layout
   bool _synced = false;
   Vec2 _syncedLocal{0.0f};  // the local position last written, to notice moves made by others
 };

@@ -235,6 +235,12 @@ struct InputFieldTest : UiTest {
     field->onEndEdit.AddListener([this](const std::string& s) { ends.push_back(s); });
     field->onSubmit.AddListener([this](const std::string& s) { submits.push_back(s); });
   }
+  void TearDown() override {
+    // The engine outlives these vectors and ends the edit when it tears the scene down.
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveAllListeners();
+    field->onSubmit.RemoveAllListeners();
+  }
   void Type(const std::string& text) {
     engine.input().PushText(text);
     engine.Frame();
