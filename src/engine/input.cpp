@@ -16,6 +16,7 @@ void Input::EndFrame() {
   _down.clear();
   _up.clear();
   _unclaimed.clear();
+  _text.clear();
 }
 
 }  // namespace engine

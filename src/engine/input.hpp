@@ -20,9 +20,12 @@ struct PointerEvent {
 class Input {
 public:
   /// Key names are the engine's own: "A".."Z", "0".."9", "Up", "Down", "Left", "Right",
-  /// "Space", "Return", "Escape", "Tab", "F1".."F12", "Shift", "Ctrl".
+  /// "Space", "Return", "Escape", "Tab", "F1".."F12", "Shift", "Ctrl", and for text editing
+  /// "Backspace", "Delete", "Home", "End".
   void PushKey(const std::string& key, bool down);
   void PushPointer(const PointerEvent& e);
+  /// Adds typed text (UTF-8, from the keyboard or an input method) for the focused input field.
+  void PushText(const std::string& utf8) { _text += utf8; }
 
   bool GetKey(const std::string& key) const { return _held.count(key) > 0; }
   bool GetKeyDown(const std::string& key) const { return _down.count(key) > 0; }
@@ -32,6 +35,8 @@ public:
   std::deque<PointerEvent>& PendingPointers() { return _pointers; }
   /// Pointer events the UI did not take this frame (for game code such as camera drags).
   std::deque<PointerEvent>& UnclaimedPointers() { return _unclaimed; }
+  /// Text typed this frame and not yet taken; the UI system takes it each frame.
+  std::string& PendingText() { return _text; }
 
   /// Window size in pixels (the canvas scales to it).
   Vec2 ScreenSize{1920, 1080};
@@ -42,6 +47,7 @@ public:
 private:
   std::set<std::string> _held, _down, _up;
   std::deque<PointerEvent> _pointers, _unclaimed;
+  std::string _text;
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+/// A component that adjusts itself once the layout pass has placed everything (a scroll view clamping its content).
+struct IAfterLayout {
+  virtual ~IAfterLayout() = default;
+  virtual void OnAfterLayout() = 0;
+};
+
+/// The layout pass: top-down through every active canvas, each node fits its size
+/// (ContentSizeFitter), takes its place from its anchors, then its layout group places its children.
+/// The event system runs it before each pointer event and once after LateUpdate, so handlers,
+/// the renderer and the automation see current rectangles.
+class LayoutRebuilder {
+public:
+  /// Lays out every root canvas.
+  static void LayoutAll();
+  /// Lays out one subtree (its ancestors are synchronised first).
+  static void LayoutSubtree(GameObject& root);
+};
+
+}  // namespace engine::ui

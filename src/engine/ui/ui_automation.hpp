@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine::ui {
+
+/// Registers the UI's scenario steps ("click", "pointer") and state paths ("ui.<path>.<property>")
+/// with the automation registry (docs/automation_ui.md).
+void RegisterUiAutomation();
+
+}  // namespace engine::ui
