@@ -11,6 +11,7 @@
 #include "game/flow/flow_hooks.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/loading_manager.hpp"
+#include "engine/ui/ui_automation.hpp"
 #include "game/data/data_automation.hpp"
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
@@ -52,18 +53,21 @@ GameApp::GameApp(const Options& options) : _options(options) {
 }
 
 GameApp::~GameApp() {
+  _events.reset();
   _engine.reset();
   engine::PlayerPrefs::Close();
   engine::Log::CloseFile();
 }
 
 void GameApp::Boot() {
+  _events.reset();
   _engine.reset();
   GameContext::Reset();
   LoadingManager::Index = 0;
   FlowHooks::Reset();
   for (auto& r : Resets()) r();
   _engine = std::make_unique<engine::Engine>();
+  _events = std::make_unique<engine::ui::EventSystem>();
   if (_options.Seed) _engine->random().Seed(*_options.Seed);
   for (auto& i : Installers()) i(*_engine);
   _engine->LoadSceneNow(Constants::SplashScene);
@@ -77,6 +81,7 @@ void RegisterGame() {
   RegisterDriveTestScene();
   RegisterCoreAutomation();
   RegisterDataAutomation();
+  engine::ui::RegisterUiAutomation();
   render::RegisterRenderAutomation();
   // A fresh process: empty records, then the splash runs the save store's start sequence.
   GameApp::AddProcessReset([] {

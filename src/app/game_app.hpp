@@ -4,6 +4,7 @@
 
 #include "app/options.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace app {
 
@@ -28,6 +29,7 @@ public:
 private:
   Options _options;
   std::unique_ptr<engine::Engine> _engine;
+  std::unique_ptr<engine::ui::EventSystem> _events;  // made after the engine, gone before it
 };
 
 /// Registers every scene, state path, step and function of the game (once per process).

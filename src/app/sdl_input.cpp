@@ -24,6 +24,9 @@ std::string KeyName(int k) {
     case SDLK_LCTRL:
     case SDLK_RCTRL: return "Ctrl";
     case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_DELETE: return "Delete";
+    case SDLK_HOME: return "Home";
+    case SDLK_END: return "End";
     case SDLK_PAGEUP: return "PageUp";
     case SDLK_PAGEDOWN: return "PageDown";
     default: return "";
@@ -61,6 +64,7 @@ void FeedEvent(const SDL_Event& e, engine::Input& input, int width, int height) 
       input.PushPointer({action, id, {e.tfinger.x * width, e.tfinger.y * height}});
       break;
     }
+    case SDL_TEXTINPUT: input.PushText(e.text.text); break;
     default: break;
   }
 }

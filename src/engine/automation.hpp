@@ -19,7 +19,10 @@ public:
   /// Runs frames until the predicate holds or `timeoutSeconds` of real time pass; true when it held.
   virtual bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds) = 0;
   /// The whole step object being run (for steps with extra members such as "timeout").
-  virtual const Json& CurrentStep() const = 0;
+  virtual const Json& CurrentStep() const {
+    static const Json empty = Json::object();
+    return empty;
+  }
 };
 
 /// Result of one scenario step.

@@ -5,6 +5,7 @@
 #include "engine/automation.hpp"
 #include "engine/engine.hpp"
 #include "render/screenshot.hpp"
+#include "render/ui_tree_renderer.hpp"
 
 namespace render {
 namespace {
@@ -15,7 +16,9 @@ RenderSystem* RenderSystem::Current() { return g_current; }
 
 bool RenderSystem::Init() {
   g_current = this;
-  return _scene.Init();
+  if (!_scene.Init() || !_ui.Init(_window)) return false;
+  InstallTextMeasure(_ui.Font());
+  return true;
 }
 
 void RenderSystem::Install(engine::Engine& engine) {
@@ -25,6 +28,9 @@ void RenderSystem::Install(engine::Engine& engine) {
 void RenderSystem::Draw(engine::Engine& engine) {
   engine.input().ScreenSize = {static_cast<float>(_window.Width()), static_cast<float>(_window.Height())};
   _scene.RenderFrame(engine, _window.Width(), _window.Height());
+  ImDrawList* list = _ui.Begin(_window.Width(), _window.Height());
+  DrawUiTree(list, _ui.Font(), _scene, _window.Height());
+  _ui.End();
 }
 
 void RegisterRenderAutomation() {

@@ -3,6 +3,7 @@
 
 #include "render/gl_window.hpp"
 #include "render/scene_renderer.hpp"
+#include "render/ui_renderer.hpp"
 
 namespace engine {
 class Engine;
@@ -28,6 +29,7 @@ public:
 private:
   GlWindow& _window;
   SceneRenderer _scene;
+  UiRenderer _ui;
 };
 
 /// Registers the `screenshot` scenario step (writes the last drawn frame as PNG).

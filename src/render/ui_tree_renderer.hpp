@@ -1,0 +1,17 @@
+#pragma once
+
+struct ImDrawList;
+struct ImFont;
+
+namespace render {
+
+class SceneRenderer;
+
+/// Draws the engine's UI tree (engine::ui::DrawList) into an ImGui draw list.
+/// Images whose sprite is "rt:<name>" show the render target of that name (mirror cameras).
+void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int screenHeight);
+
+/// Installs font metrics of `font` as the UI tree's text measure.
+void InstallTextMeasure(ImFont* font);
+
+}  // namespace render
