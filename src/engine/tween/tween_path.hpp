@@ -1,0 +1,64 @@
+#pragma once
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+/// How a path joins its waypoints.
+enum class PathType { Linear, CatmullRom };
+/// How a path tween turns its object when it orients to the path: freely in 3D, or only about the
+/// vertical axis (cars and pedestrians stay upright on slopes).
+enum class PathMode { Full3D, TopDown };
+
+/// A designed route through waypoints (metres), straight or a Catmull-Rom curve through every
+/// waypoint, optionally closed back to the first. It is measured along its length, so a distance
+/// maps to a point and equal distances take equal time (constant speed).
+class TweenPath {
+public:
+  TweenPath() = default;
+  /// `resolution`: measuring samples per curved segment (straight segments are exact).
+  explicit TweenPath(std::vector<Vec3> waypoints, PathType type = PathType::Linear, bool closed = false,
+                     int resolution = 16);
+
+  const std::vector<Vec3>& Waypoints() const { return _points; }
+  PathType Type() const { return _type; }
+  bool Closed() const { return _closed; }
+  /// Length along the path, metres.
+  float Length() const { return _length; }
+  /// The point `distance` metres along the path (clamped; a closed path wraps round).
+  Vec3 PointAtDistance(float distance) const;
+  /// The point at a fraction (0..1) of the length.
+  Vec3 PointAtPercent(float fraction) const { return PointAtDistance(fraction * _length); }
+  /// Distance along the path of each waypoint; a closed path has one more entry, its length, for
+  /// the return to waypoint 0.
+  const std::vector<float>& WaypointDistances() const { return _waypointDistance; }
+  /// The same path moved by `offset`.
+  TweenPath Offset(const Vec3& offset) const;
+
+private:
+  int SegmentCount() const;
+  Vec3 Point(int index) const;
+  Vec3 SegmentPoint(int segment, float u) const;
+  void Measure();
+
+  std::vector<Vec3> _points;
+  PathType _type = PathType::Linear;
+  bool _closed = false;
+  int _resolution = 16;
+  std::vector<float> _sampleDistance;  // distance at each measuring sample, from 0 to the length
+  std::vector<float> _waypointDistance;
+  float _length = 0;
+};
+
+/// How a path tween runs.
+struct PathOptions {
+  float Duration = 1;      ///< seconds for one pass (ignored when Speed > 0)
+  float Speed = 0;         ///< metres per second; when > 0 the duration is the length over the speed
+  bool Orient = false;     ///< turn the object to face along the path
+  float LookAhead = 0.01f; ///< how far ahead it looks when orienting, as a fraction of the length
+  PathMode Mode = PathMode::Full3D;
+  bool Local = false;      ///< waypoints are in the parent's space and the local placement moves
+};
+
+}  // namespace engine
