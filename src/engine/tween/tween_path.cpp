@@ -29,17 +29,24 @@ Vec3 TweenPath::Point(int index) const {
   return _points[index];
 }
 
+// Centripetal Catmull-Rom (Barry-Goldman): knots spaced by the square root of the distances, so
+// the curve neither loops nor forms cusps where waypoints are unevenly spaced.
 Vec3 TweenPath::SegmentPoint(int segment, float u) const {
   const Vec3 p1 = Point(segment), p2 = Point(segment + 1);
   if (_type == PathType::Linear) return p1 + (p2 - p1) * u;
   const Vec3 p0 = Point(segment - 1), p3 = Point(segment + 2);
-  const float u2 = u * u, u3 = u2 * u;
-  return 0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
-                 (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);
+  auto knot = [](const Vec3& a, const Vec3& b) { return std::max(std::sqrt(glm::length(b - a)), 1e-3f); };
+  const float t0 = 0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
+  const float t = t1 + (t2 - t1) * u;
+  auto mix = [t](const Vec3& a, const Vec3& b, float ta, float tb) { return a * ((tb - t) / (tb - ta)) + b * ((t - ta) / (tb - ta)); };
+  const Vec3 a1 = mix(p0, p1, t0, t1), a2 = mix(p1, p2, t1, t2), a3 = mix(p2, p3, t2, t3);
+  const Vec3 b1 = mix(a1, a2, t0, t2), b2 = mix(a2, a3, t1, t3);
+  return mix(b1, b2, t1, t2);
 }
 
 void TweenPath::Measure() {
   _sampleDistance.clear();
+  _segmentFirstSample.clear();
   _waypointDistance.clear();
   _length = 0;
   const int segments = SegmentCount();
@@ -47,19 +54,26 @@ void TweenPath::Measure() {
     if (!_points.empty()) _waypointDistance.push_back(0);
     return;
   }
-  const int per = _type == PathType::Linear ? 1 : _resolution;
-  _sampleDistance.reserve(static_cast<std::size_t>(segments * per + 1));
   _sampleDistance.push_back(0);
   Vec3 prev = SegmentPoint(0, 0);
   for (int s = 0; s < segments; ++s) {
     _waypointDistance.push_back(_length);
-    for (int j = 1; j <= per; ++j) {
-      const Vec3 p = SegmentPoint(s, static_cast<float>(j) / per);
+    _segmentFirstSample.push_back(static_cast<int>(_sampleDistance.size()) - 1);
+    // Curves are sampled densely enough that moving a few centimetres a frame stays even.
+    int count = 1;
+    if (_type == PathType::CatmullRom) {
+      float rough = 0;
+      for (int j = 1; j <= 8; ++j) rough += glm::length(SegmentPoint(s, j / 8.0f) - SegmentPoint(s, (j - 1) / 8.0f));
+      count = std::clamp(static_cast<int>(std::ceil(rough / kSampleSpacing)), _resolution, kMaxSamplesPerSegment);
+    }
+    for (int j = 1; j <= count; ++j) {
+      const Vec3 p = SegmentPoint(s, static_cast<float>(j) / count);
       _length += glm::length(p - prev);
       _sampleDistance.push_back(_length);
       prev = p;
     }
   }
+  _segmentFirstSample.push_back(static_cast<int>(_sampleDistance.size()) - 1);
   _waypointDistance.push_back(_length);
 }
 
@@ -72,15 +86,15 @@ Vec3 TweenPath::PointAtDistance(float distance) const {
   } else {
     distance = std::clamp(distance, 0.0f, _length);
   }
-  const int per = _type == PathType::Linear ? 1 : _resolution;
   auto it = std::upper_bound(_sampleDistance.begin(), _sampleDistance.end(), distance);
   int i = static_cast<int>(it - _sampleDistance.begin()) - 1;
   i = std::clamp(i, 0, static_cast<int>(_sampleDistance.size()) - 2);
   const float span = _sampleDistance[i + 1] - _sampleDistance[i];
   const float frac = span > 0 ? (distance - _sampleDistance[i]) / span : 0.0f;
-  const int segment = i / per;
-  const float u = (static_cast<float>(i % per) + frac) / per;
-  return SegmentPoint(segment, u);
+  const auto seg = std::upper_bound(_segmentFirstSample.begin(), _segmentFirstSample.end(), i) - 1;
+  const int segment = static_cast<int>(seg - _segmentFirstSample.begin());
+  const int first = *seg, count = *(seg + 1) - first;
+  return SegmentPoint(segment, (static_cast<float>(i - first) + frac) / count);
 }
 
 TweenPath TweenPath::Offset(const Vec3& offset) const {

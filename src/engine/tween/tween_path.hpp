@@ -12,12 +12,17 @@ enum class PathType { Linear, CatmullRom };
 enum class PathMode { Full3D, TopDown };
 
 /// A designed route through waypoints (metres), straight or a Catmull-Rom curve through every
-/// waypoint, optionally closed back to the first. It is measured along its length, so a distance
+/// waypoint (centripetal, so it neither loops nor kinks), optionally closed back to the first. It is measured along its length, so a distance
 /// maps to a point and equal distances take equal time (constant speed).
 class TweenPath {
 public:
+  /// Spacing of the measuring samples along curves, metres.
+  static constexpr float kSampleSpacing = 0.02f;
+  static constexpr int kMaxSamplesPerSegment = 4096;
+
   TweenPath() = default;
-  /// `resolution`: measuring samples per curved segment (straight segments are exact).
+  /// `resolution`: the fewest measuring samples per curved segment (long curves get one every
+  /// kSampleSpacing metres; straight segments are exact).
   explicit TweenPath(std::vector<Vec3> waypoints, PathType type = PathType::Linear, bool closed = false,
                      int resolution = 16);
 
@@ -47,6 +52,7 @@ private:
   bool _closed = false;
   int _resolution = 16;
   std::vector<float> _sampleDistance;  // distance at each measuring sample, from 0 to the length
+  std::vector<int> _segmentFirstSample;  // index of each segment's first sample, then the last sample
   std::vector<float> _waypointDistance;
   float _length = 0;
 };
