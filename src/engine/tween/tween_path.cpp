@@ -8,99 +8,172 @@
 
 namespace engine {
 
-TweenPath::TweenPath(std::vector<Vec3> waypoints, PathType type, bool closed, int resolution)
-    : _points(std::move(waypoints)), _type(type), _closed(closed), _resolution(std::max(1, resolution)) {
-  Measure();
-}
+struct TweenPath::Shape {
+  std::vector<Vec3> Points;
+  PathType Kind = PathType::Linear;
+  bool IsClosed = false;
+  int Resolution = 16;
+  std::vector<Vec3> Control;            // segment s runs between Control[s + 1] and Control[s + 2]
+  std::vector<Vec3> Knots;              // centripetal knots t1, t2, t3 of each segment (t0 = 0)
+  std::vector<float> SampleDistance;    // distance at each measuring sample, from 0 to the length
+  std::vector<int> SampleSegment;       // segment of the span that starts at each sample
+  std::vector<int> SegmentFirstSample;  // index of each segment's first sample, then the last sample
+  std::vector<float> WaypointDistance;
+  float TotalLength = 0;
 
-int TweenPath::SegmentCount() const {
-  const int n = static_cast<int>(_points.size());
+  int SegmentCount() const;
+  Vec3 Point(int index) const;
+  Vec3 SegmentPoint(int segment, float u) const;
+  int FindSample(float distance, int* hint) const;
+  Vec3 PointAtDistance(float distance, int* hint) const;
+  void Measure();
+};
+
+int TweenPath::Shape::SegmentCount() const {
+  const int n = static_cast<int>(Points.size());
   if (n < 2) return 0;
-  return _closed ? n : n - 1;
+  return IsClosed ? n : n - 1;
 }
 
-Vec3 TweenPath::Point(int index) const {
-  const int n = static_cast<int>(_points.size());
-  if (_closed) return _points[((index % n) + n) % n];
+Vec3 TweenPath::Shape::Point(int index) const {
+  const int n = static_cast<int>(Points.size());
+  if (IsClosed) return Points[((index % n) + n) % n];
   // Open ends continue straight, so the curve leaves the first and reaches the last waypoint
   // without a kink.
-  if (index < 0) return 2.0f * _points[0] - _points[1];
-  if (index >= n) return 2.0f * _points[n - 1] - _points[n - 2];
-  return _points[index];
+  if (index < 0) return 2.0f * Points[0] - Points[1];
+  if (index >= n) return 2.0f * Points[n - 1] - Points[n - 2];
+  return Points[index];
 }
 
 // Centripetal Catmull-Rom (Barry-Goldman): knots spaced by the square root of the distances, so
 // the curve neither loops nor forms cusps where waypoints are unevenly spaced.
-Vec3 TweenPath::SegmentPoint(int segment, float u) const {
-  const Vec3 p1 = Point(segment), p2 = Point(segment + 1);
-  if (_type == PathType::Linear) return p1 + (p2 - p1) * u;
-  const Vec3 p0 = Point(segment - 1), p3 = Point(segment + 2);
-  auto knot = [](const Vec3& a, const Vec3& b) { return std::max(std::sqrt(glm::length(b - a)), 1e-3f); };
-  const float t0 = 0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
+Vec3 TweenPath::Shape::SegmentPoint(int segment, float u) const {
+  const Vec3* c = &Control[static_cast<std::size_t>(segment)];
+  if (Kind == PathType::Linear) return c[1] + (c[2] - c[1]) * u;
+  const Vec3& k = Knots[static_cast<std::size_t>(segment)];
+  const float t0 = 0, t1 = k.x, t2 = k.y, t3 = k.z;
   const float t = t1 + (t2 - t1) * u;
-  auto mix = [t](const Vec3& a, const Vec3& b, float ta, float tb) { return a * ((tb - t) / (tb - ta)) + b * ((t - ta) / (tb - ta)); };
-  const Vec3 a1 = mix(p0, p1, t0, t1), a2 = mix(p1, p2, t1, t2), a3 = mix(p2, p3, t2, t3);
+  auto mix = [t](const Vec3& a, const Vec3& b, float ta, float tb) {
+    return a * ((tb - t) / (tb - ta)) + b * ((t - ta) / (tb - ta));
+  };
+  const Vec3 a1 = mix(c[0], c[1], t0, t1), a2 = mix(c[1], c[2], t1, t2), a3 = mix(c[2], c[3], t2, t3);
   const Vec3 b1 = mix(a1, a2, t0, t2), b2 = mix(a2, a3, t1, t3);
   return mix(b1, b2, t1, t2);
 }
 
-void TweenPath::Measure() {
-  _sampleDistance.clear();
-  _segmentFirstSample.clear();
-  _waypointDistance.clear();
-  _length = 0;
+void TweenPath::Shape::Measure() {
   const int segments = SegmentCount();
   if (segments == 0) {
-    if (!_points.empty()) _waypointDistance.push_back(0);
+    if (!Points.empty()) WaypointDistance.push_back(0);
     return;
   }
-  _sampleDistance.push_back(0);
+  for (int i = -1; i <= segments + 1; ++i) Control.push_back(Point(i));
+  auto knot = [](const Vec3& a, const Vec3& b) { return std::max(std::sqrt(glm::length(b - a)), 1e-3f); };
+  for (int s = 0; s < segments; ++s) {
+    const Vec3* c = &Control[static_cast<std::size_t>(s)];
+    const float t1 = knot(c[0], c[1]), t2 = t1 + knot(c[1], c[2]), t3 = t2 + knot(c[2], c[3]);
+    Knots.emplace_back(t1, t2, t3);
+  }
+  SampleDistance.push_back(0);
   Vec3 prev = SegmentPoint(0, 0);
   for (int s = 0; s < segments; ++s) {
-    _waypointDistance.push_back(_length);
-    _segmentFirstSample.push_back(static_cast<int>(_sampleDistance.size()) - 1);
+    WaypointDistance.push_back(TotalLength);
+    SegmentFirstSample.push_back(static_cast<int>(SampleDistance.size()) - 1);
     // Curves are sampled densely enough that moving a few centimetres a frame stays even.
     int count = 1;
-    if (_type == PathType::CatmullRom) {
+    if (Kind == PathType::CatmullRom) {
       float rough = 0;
       for (int j = 1; j <= 8; ++j) rough += glm::length(SegmentPoint(s, j / 8.0f) - SegmentPoint(s, (j - 1) / 8.0f));
-      count = std::clamp(static_cast<int>(std::ceil(rough / kSampleSpacing)), _resolution, kMaxSamplesPerSegment);
+      count = std::clamp(static_cast<int>(std::ceil(rough / kSampleSpacing)), Resolution, kMaxSamplesPerSegment);
     }
     for (int j = 1; j <= count; ++j) {
       const Vec3 p = SegmentPoint(s, static_cast<float>(j) / count);
-      _length += glm::length(p - prev);
-      _sampleDistance.push_back(_length);
+      TotalLength += glm::length(p - prev);
+      SampleDistance.push_back(TotalLength);
+      SampleSegment.push_back(s);
       prev = p;
     }
   }
-  _segmentFirstSample.push_back(static_cast<int>(_sampleDistance.size()) - 1);
-  _waypointDistance.push_back(_length);
+  SampleSegment.push_back(segments - 1);
+  SegmentFirstSample.push_back(static_cast<int>(SampleDistance.size()) - 1);
+  WaypointDistance.push_back(TotalLength);
 }
 
-Vec3 TweenPath::PointAtDistance(float distance) const {
-  if (_points.empty()) return Vec3(0);
-  if (_sampleDistance.size() < 2 || _length <= 0) return _points.front();
-  if (_closed) {
-    distance = std::fmod(distance, _length);
-    if (distance < 0) distance += _length;
-  } else {
-    distance = std::clamp(distance, 0.0f, _length);
+// The sample span holding `distance`. Movers go a few samples a frame, so a search starts by
+// walking from where the last one ended.
+int TweenPath::Shape::FindSample(float distance, int* hint) const {
+  const int last = static_cast<int>(SampleDistance.size()) - 2;
+  if (hint) {
+    int i = std::clamp(*hint, 0, last);
+    for (int step = 0; step < 16; ++step) {
+      if (SampleDistance[i] > distance && i > 0) {
+        --i;
+      } else if (i < last && SampleDistance[i + 1] <= distance) {
+        ++i;
+      } else {
+        *hint = i;
+        return i;
+      }
+    }
   }
-  auto it = std::upper_bound(_sampleDistance.begin(), _sampleDistance.end(), distance);
-  int i = static_cast<int>(it - _sampleDistance.begin()) - 1;
-  i = std::clamp(i, 0, static_cast<int>(_sampleDistance.size()) - 2);
-  const float span = _sampleDistance[i + 1] - _sampleDistance[i];
-  const float frac = span > 0 ? (distance - _sampleDistance[i]) / span : 0.0f;
-  const auto seg = std::upper_bound(_segmentFirstSample.begin(), _segmentFirstSample.end(), i) - 1;
-  const int segment = static_cast<int>(seg - _segmentFirstSample.begin());
-  const int first = *seg, count = *(seg + 1) - first;
+  auto it = std::upper_bound(SampleDistance.begin(), SampleDistance.end(), distance);
+  const int i = std::clamp(static_cast<int>(it - SampleDistance.begin()) - 1, 0, last);
+  if (hint) *hint = i;
+  return i;
+}
+
+Vec3 TweenPath::Shape::PointAtDistance(float distance, int* hint) const {
+  if (Points.empty()) return Vec3(0);
+  if (SampleDistance.size() < 2 || TotalLength <= 0) return Points.front();
+  if (IsClosed) {
+    distance = std::fmod(distance, TotalLength);
+    if (distance < 0) distance += TotalLength;
+  } else {
+    distance = std::clamp(distance, 0.0f, TotalLength);
+  }
+  const int i = FindSample(distance, hint);
+  const float span = SampleDistance[i + 1] - SampleDistance[i];
+  const float frac = span > 0 ? (distance - SampleDistance[i]) / span : 0.0f;
+  const int segment = SampleSegment[static_cast<std::size_t>(i)];
+  const int first = SegmentFirstSample[segment], count = SegmentFirstSample[segment + 1] - first;
   return SegmentPoint(segment, (static_cast<float>(i - first) + frac) / count);
 }
 
+TweenPath::TweenPath(std::vector<Vec3> waypoints, PathType type, bool closed, int resolution) {
+  auto shape = std::make_shared<Shape>();
+  shape->Points = std::move(waypoints);
+  shape->Kind = type;
+  shape->IsClosed = closed;
+  shape->Resolution = std::max(1, resolution);
+  shape->Measure();
+  _shape = std::move(shape);
+}
+
+namespace {
+const std::vector<Vec3> kNoPoints;
+const std::vector<float> kNoDistances;
+}  // namespace
+
+const std::vector<Vec3>& TweenPath::Waypoints() const { return _shape ? _shape->Points : kNoPoints; }
+PathType TweenPath::Type() const { return _shape ? _shape->Kind : PathType::Linear; }
+bool TweenPath::Closed() const { return _shape && _shape->IsClosed; }
+float TweenPath::Length() const { return _shape ? _shape->TotalLength : 0.0f; }
+Vec3 TweenPath::PointAtDistance(float distance, int* hint) const {
+  return _shape ? _shape->PointAtDistance(distance, hint) : Vec3(0);
+}
+const std::vector<float>& TweenPath::WaypointDistances() const {
+  return _shape ? _shape->WaypointDistance : kNoDistances;
+}
+
 TweenPath TweenPath::Offset(const Vec3& offset) const {
-  TweenPath moved = *this;
-  for (auto& p : moved._points) p += offset;
-  return moved;
+  if (!_shape) return *this;
+  auto moved = std::make_shared<Shape>(*_shape);
+  for (auto& p : moved->Points) p += offset;
+  for (auto& p : moved->Control) p += offset;
+  // The tables measure lengths, which a move leaves as they are.
+  TweenPath out;
+  out._shape = std::move(moved);
+  return out;
 }
 
 namespace {
@@ -131,14 +204,15 @@ protected:
     const double t = Duration > 0 ? static_cast<double>(local) / static_cast<double>(Duration) : 1.0;
     const float length = _path.Length();
     const float dist = EasedFraction(t) * length;
-    Vec3 pos = _path.PointAtDistance(dist);
+    const Vec3 onPath = _path.PointAtDistance(dist, &_hint);
+    Vec3 pos = onPath;
     if (Loop == LoopType::Incremental && loop > 0 && !_path.Waypoints().empty())
       pos += (_path.Waypoints().back() - _path.Waypoints().front()) * static_cast<float>(loop);
     if (_options.Local)
       _tr->localPosition = pos;
     else
       _tr->SetPosition(pos);
-    if (_options.Orient) Orient(dist, Loop == LoopType::Yoyo && loop % 2 == 1);
+    if (_options.Orient) Orient(dist, onPath, Loop == LoopType::Yoyo && loop % 2 == 1);
 
     if (mode == detail::ApplyMode::Playback) {
       FireCrossed(_lastDist, dist);
@@ -150,14 +224,13 @@ protected:
   }
 
 private:
-  void Orient(float dist, bool backwards) {
+  void Orient(float dist, const Vec3& here, bool backwards) {
     const float length = _path.Length();
     const float ahead = std::max(_options.LookAhead, 1e-4f) * length;
     auto along = [&](float d) { return _path.Closed() ? d : std::clamp(d, 0.0f, length); };
-    const Vec3 here = _path.PointAtDistance(dist);
     const float sign = backwards ? -1.0f : 1.0f;
-    Vec3 dir = _path.PointAtDistance(along(dist + sign * ahead)) - here;
-    if (glm::length(dir) < 1e-6f) dir = here - _path.PointAtDistance(along(dist - sign * ahead));  // at an end
+    Vec3 dir = _path.PointAtDistance(along(dist + sign * ahead), &_lookHint) - here;
+    if (glm::length(dir) < 1e-6f) dir = here - _path.PointAtDistance(along(dist - sign * ahead), &_lookHint);  // at an end
     if (_options.Mode == PathMode::TopDown) dir.y = 0;
     Quat q;
     if (!LookRotation(dir, q)) return;
@@ -203,6 +276,7 @@ private:
   TweenPath _path;
   PathOptions _options;
   float _lastDist = -1.0f;  // distance shown last; -1 before the start
+  int _hint = 0, _lookHint = 0;  // where the last searches along the path ended
   int _lastWaypoint = -1;
 };
 

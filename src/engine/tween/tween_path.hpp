@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -26,35 +27,27 @@ public:
   explicit TweenPath(std::vector<Vec3> waypoints, PathType type = PathType::Linear, bool closed = false,
                      int resolution = 16);
 
-  const std::vector<Vec3>& Waypoints() const { return _points; }
-  PathType Type() const { return _type; }
-  bool Closed() const { return _closed; }
+  const std::vector<Vec3>& Waypoints() const;
+  PathType Type() const;
+  bool Closed() const;
   /// Length along the path, metres.
-  float Length() const { return _length; }
-  /// The point `distance` metres along the path (clamped; a closed path wraps round).
-  Vec3 PointAtDistance(float distance) const;
+  float Length() const;
+  /// The point `distance` metres along the path (clamped; a closed path wraps round). `hint`, if
+  /// given, keeps where the search ended, which makes the next nearby search quick.
+  Vec3 PointAtDistance(float distance, int* hint = nullptr) const;
   /// The point at a fraction (0..1) of the length.
-  Vec3 PointAtPercent(float fraction) const { return PointAtDistance(fraction * _length); }
+  Vec3 PointAtPercent(float fraction) const { return PointAtDistance(fraction * Length()); }
   /// Distance along the path of each waypoint; a closed path has one more entry, its length, for
   /// the return to waypoint 0.
-  const std::vector<float>& WaypointDistances() const { return _waypointDistance; }
+  const std::vector<float>& WaypointDistances() const;
   /// The same path moved by `offset`.
   TweenPath Offset(const Vec3& offset) const;
 
-private:
-  int SegmentCount() const;
-  Vec3 Point(int index) const;
-  Vec3 SegmentPoint(int segment, float u) const;
-  void Measure();
+  struct Shape;
 
-  std::vector<Vec3> _points;
-  PathType _type = PathType::Linear;
-  bool _closed = false;
-  int _resolution = 16;
-  std::vector<float> _sampleDistance;  // distance at each measuring sample, from 0 to the length
-  std::vector<int> _segmentFirstSample;  // index of each segment's first sample, then the last sample
-  std::vector<float> _waypointDistance;
-  float _length = 0;
+private:
+  // Measured once and shared: every tween on the same path reads the same tables.
+  std::shared_ptr<const Shape> _shape;
 };
 
 /// How a path tween runs.
