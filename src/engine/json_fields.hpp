@@ -1,7 +1,9 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/automation.hpp"
@@ -36,6 +38,21 @@ public:
   void Read(const std::string& key, Ease& out);
   /// A curve as AnimationCurve::FromJson reads it.
   void Read(const std::string& key, AnimationCurve& out);
+  /// An enumeration written as one of the given names ({"Linear", PathType::Linear}, ...).
+  template <typename E>
+  void ReadChoice(const std::string& key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+    auto name = Text(key);
+    if (!name) return;
+    std::string allowed;
+    for (const auto& [text, value] : names) {
+      if (*name == text) {
+        out = value;
+        return;
+      }
+      allowed += (allowed.empty() ? "\"" : ", \"") + std::string(text) + "\"";
+    }
+    Fail(key, "must be one of " + allowed);
+  }
   /// A string field, if present.
   std::optional<std::string> Text(const std::string& key);
   /// The raw value of a field (marked as read), or nullptr.

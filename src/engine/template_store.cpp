@@ -263,7 +263,7 @@ GameObject* TemplateRef::Instantiate(GameObject* parent, bool active) const {
     }
     return nullptr;
   }
-  if (!active) root->SetActive(false);
+  root->SetActive(active);  // still inside the inactive holder: nothing wakes yet
   if (!nested) root->SetParent(parent, false);
   return root;
 }

@@ -22,7 +22,8 @@ public:
   explicit operator bool() const { return Valid(); }
   /// The store path or the name it was made with.
   const std::string& Path() const;
-  /// Builds a copy under `parent` (nullptr: the scene root), active or not. The tree is built
+  /// Builds a copy under `parent` (nullptr: the scene root) with its own active flag set to
+  /// `active` (whatever the template says). The tree is built
   /// inactive and placed first, so its components wake only once it stands where it belongs.
   /// Returns nullptr, with one log line, when building fails.
   GameObject* Instantiate(GameObject* parent = nullptr, bool active = true) const;

@@ -89,6 +89,14 @@ TEST_F(TemplateStoreTest, EachCopyIsFreshAndWakesWhereItIsPut) {
   EXPECT_EQ(b->GetComponent<Blinker>()->awakes, 0);  // never woke while inactive
   b->SetActive(true);
   EXPECT_EQ(b->GetComponent<Blinker>()->awakes, 1);
+
+  // The caller's flag wins over the template's own.
+  TemplateStore::Register("Hidden", [](GameObject* parent) {
+    GameObject* go = GameObject::Create("Hidden", parent);
+    go->SetActive(false);
+    return go;
+  });
+  EXPECT_TRUE(TemplateStore::Instantiate("Hidden")->activeSelf());
 }
 
 TEST_F(TemplateStoreTest, UnsafePathsNameNothing) {

@@ -42,53 +42,29 @@ void PathMover::Start() { EnsureTween(); }
 
 void PathMover::OnDestroy() { _tween.Kill(); }
 
-void PathMover::Play() {
+Tween& PathMover::Built() {
   EnsureTween();
-  _tween.Play();
+  return _tween;
 }
 
-void PathMover::Pause() {
-  EnsureTween();
-  _tween.Pause();
-}
-
-void PathMover::Rewind() {
-  EnsureTween();
-  _tween.Rewind();
-}
-
-void PathMover::Restart() {
-  EnsureTween();
-  _tween.Restart();
-}
-
-void PathMover::Complete() {
-  EnsureTween();
-  _tween.Complete();
-}
-
-void PathMover::Goto(float seconds, bool andPlay) {
-  EnsureTween();
-  _tween.Goto(seconds, andPlay);
-}
+void PathMover::Play() { Built().Play(); }
+void PathMover::Pause() { Built().Pause(); }
+void PathMover::Rewind() { Built().Rewind(); }
+void PathMover::Restart() { Built().Restart(); }
+void PathMover::Complete() { Built().Complete(); }
+void PathMover::Goto(float seconds, bool andPlay) { Built().Goto(seconds, andPlay); }
 
 bool PathMover::IsPlaying() const { return _tween.IsPlaying(); }
 bool PathMover::IsComplete() const { return _tween.IsComplete(); }
 
-float PathMover::PassDuration() {
-  EnsureTween();
-  return _tween.Duration(false);
-}
+float PathMover::PassDuration() { return Built().Duration(false); }
 
 const TweenPath& PathMover::Path() {
   EnsureTween();
   return _path;
 }
 
-Tween PathMover::GetTween() {
-  EnsureTween();
-  return _tween;
-}
+Tween PathMover::GetTween() { return Built(); }
 
 void PathMover::Rebuild() {
   _tween.Kill();
@@ -98,40 +74,20 @@ void PathMover::Rebuild() {
 void PathMover::FromJson(const Json& json) {
   JsonFields f(json);
   f.Read("Waypoints", Waypoints);
-  if (auto type = f.Text("Type")) {
-    if (*type == "Linear")
-      Type = PathType::Linear;
-    else if (*type == "CatmullRom")
-      Type = PathType::CatmullRom;
-    else
-      f.Fail("Type", "must be \"Linear\" or \"CatmullRom\"");
-  }
+  f.ReadChoice("Type", Type, {{"Linear", PathType::Linear}, {"CatmullRom", PathType::CatmullRom}});
   f.Read("Closed", Closed);
   f.Read("Duration", Duration);
   f.Read("Speed", Speed);
   f.Read("Easing", Easing);
   f.Read("Delay", Delay);
   f.Read("Loops", Loops);
-  if (auto loop = f.Text("LoopType")) {
-    if (*loop == "Restart")
-      LoopType = engine::LoopType::Restart;
-    else if (*loop == "Yoyo")
-      LoopType = engine::LoopType::Yoyo;
-    else if (*loop == "Incremental")
-      LoopType = engine::LoopType::Incremental;
-    else
-      f.Fail("LoopType", "must be \"Restart\", \"Yoyo\" or \"Incremental\"");
-  }
+  f.ReadChoice("LoopType", LoopType,
+               {{"Restart", engine::LoopType::Restart},
+                {"Yoyo", engine::LoopType::Yoyo},
+                {"Incremental", engine::LoopType::Incremental}});
   f.Read("Orient", Orient);
   f.Read("LookAhead", LookAhead);
-  if (auto mode = f.Text("Mode")) {
-    if (*mode == "Full3D")
-      Mode = PathMode::Full3D;
-    else if (*mode == "TopDown")
-      Mode = PathMode::TopDown;
-    else
-      f.Fail("Mode", "must be \"Full3D\" or \"TopDown\"");
-  }
+  f.ReadChoice("Mode", Mode, {{"Full3D", PathMode::Full3D}, {"TopDown", PathMode::TopDown}});
   f.Read("Local", Local);
   f.Read("StartFromCurrent", StartFromCurrent);
   f.Read("AutoPlay", AutoPlay);

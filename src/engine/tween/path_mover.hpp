@@ -72,6 +72,8 @@ public:
 
 private:
   void EnsureTween();
+  /// The tween, built first if need be.
+  Tween& Built();
   Tween _tween;
   TweenPath _path;
   bool _built = false;

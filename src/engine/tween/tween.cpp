@@ -263,29 +263,15 @@ Tween& Tween::SetTarget(Component* target) {
   return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> fn) {
-  if (auto* c = Live()) c->OnStart = std::move(fn);
-  return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (auto* c = Live()) c->OnUpdate = std::move(fn);
-  return *this;
-}
+Tween& Tween::OnStart(std::function<void()> fn) { return Assign(&detail::TweenCore::OnStart, std::move(fn)); }
+Tween& Tween::OnUpdate(std::function<void()> fn) { return Assign(&detail::TweenCore::OnUpdate, std::move(fn)); }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-  if (auto* c = Live()) c->OnStepComplete = std::move(fn);
-  return *this;
+  return Assign(&detail::TweenCore::OnStepComplete, std::move(fn));
 }
-Tween& Tween::OnComplete(std::function<void()> fn) {
-  if (auto* c = Live()) c->OnComplete = std::move(fn);
-  return *this;
-}
-Tween& Tween::OnKill(std::function<void()> fn) {
-  if (auto* c = Live()) c->OnKill = std::move(fn);
-  return *this;
-}
+Tween& Tween::OnComplete(std::function<void()> fn) { return Assign(&detail::TweenCore::OnComplete, std::move(fn)); }
+Tween& Tween::OnKill(std::function<void()> fn) { return Assign(&detail::TweenCore::OnKill, std::move(fn)); }
 Tween& Tween::OnWaypointChange(std::function<void(int)> fn) {
-  if (auto* c = Live()) c->OnWaypointChange = std::move(fn);
-  return *this;
+  return Assign(&detail::TweenCore::OnWaypointChange, std::move(fn));
 }
 
 void Tween::Play() {

@@ -142,6 +142,12 @@ private:
   static Tween Make(std::function<Vec3()> g, std::function<void(Vec3)> s, const Vec3& end, float duration);
   static Tween Make(std::function<Vec4()> g, std::function<void(Vec4)> s, const Vec4& end, float duration);
   static Tween Make(std::function<Quat()> g, std::function<void(Quat)> s, const Quat& end, float duration);
+  /// Sets one field of a live tween (the callback setters).
+  template <typename F>
+  Tween& Assign(F detail::TweenCore::*field, F value) {
+    if (auto* c = Live()) c->*field = std::move(value);
+    return *this;
+  }
   /// Hands a new tween to the running engine's manager.
   static Tween Register(std::shared_ptr<detail::TweenCore> core);
 

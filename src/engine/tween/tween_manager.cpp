@@ -6,8 +6,7 @@
 
 namespace engine {
 
-TweenManager::TweenManager(Engine& engine)
-    : _engine(engine), _lastRealTicks(SecondsToTicks(engine.time().RealSeconds())) {}
+TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 // Dropping the tweens calls nothing: the engine is going away.
 TweenManager::~TweenManager() = default;
@@ -22,8 +21,10 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
 void TweenManager::Tick() {
   const Time& time = _engine.time();
   const Ticks gameDt = SecondsToTicks(time.DeltaTime());
+  // Real time is read as a running total, so frames of odd lengths add up without rounding drift;
+  // the first step (the manager may be installed mid-frame) takes the frame's own length.
   const Ticks realNow = SecondsToTicks(time.RealSeconds());
-  const Ticks realDt = realNow - _lastRealTicks;
+  const Ticks realDt = _lastRealTicks < 0 ? SecondsToTicks(time.UnscaledDeltaTime()) : realNow - _lastRealTicks;
   _lastRealTicks = realNow;
 
   _ticking = true;

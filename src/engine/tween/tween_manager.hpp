@@ -50,7 +50,7 @@ private:
   Engine& _engine;
   std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
   std::vector<std::shared_ptr<detail::TweenCore>> _added;  // created during a step; join after it
-  Ticks _lastRealTicks = 0;
+  Ticks _lastRealTicks = -1;  // real time at the last step; -1 before the first
   bool _ticking = false;
 };
 
