@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -245,6 +247,24 @@ TEST_F(TweenTest, ZeroDurationAndDelayedCalls) {
   engine.Frame();
   EXPECT_EQ(called, 1);
   EXPECT_FALSE(call.IsActive());
+}
+
+TEST_F(TweenTest, TweensMadeInAnUpdateGetThatFramesTime) {
+  // The first tween of the run also installs the manager, in the middle of the frame.
+  struct Starter : Component {
+    std::function<void()> Fn;
+    void Update() override {
+      if (Fn) std::exchange(Fn, nullptr)();
+    }
+  };
+  float real = 0;
+  GameObject::Create("Starter")->AddComponent<Starter>()->Fn = [&] {
+    Tween::Virtual(0, 1, 1, [&](float v) { real = v; }).SetEase(Ease::Linear).SetUnscaled();
+    Tween::Virtual(0, 1, 1, [&](float v) { value = v; }).SetEase(Ease::Linear);
+  };
+  Frames(30);
+  EXPECT_NEAR(value, 0.5f, 1e-5f);
+  EXPECT_NEAR(real, 0.5f, 1e-5f);
 }
 
 TEST_F(TweenTest, ManagerBelongsToItsEngine) {
