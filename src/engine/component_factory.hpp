@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "engine/automation.hpp"
+#include "engine/game_object.hpp"
 
 namespace engine {
-
-class GameObject;
 
 /// Makes components by type name from data (the JSON object templates). Each maker adds its
 /// component to the object and fills it from the fields, throwing std::invalid_argument for a
 /// field it cannot use. "PathMover" is registered from the start.
 class ComponentFactory {
 public:
+  /// Adds and fills one component.
   using Maker = std::function<void(GameObject* object, const Json& fields)>;
 
   /// Registers (or replaces) the maker of a type name.
@@ -21,6 +21,7 @@ public:
   /// Registers a component type T whose `void FromJson(const Json&)` reads its fields.
   template <typename T>
   static void RegisterType(const std::string& typeName);
+  /// Whether a maker is registered for that name.
   static bool Has(const std::string& typeName);
   /// Adds a component of that type to `object`; throws std::invalid_argument for an unknown type
   /// or bad fields.
@@ -29,11 +30,6 @@ public:
   static std::vector<std::string> Names();
 };
 
-}  // namespace engine
-
-#include "engine/game_object.hpp"
-
-namespace engine {
 template <typename T>
 void ComponentFactory::RegisterType(const std::string& typeName) {
   Register(typeName, [](GameObject* object, const Json& fields) { object->AddComponent<T>()->FromJson(fields); });

@@ -20,11 +20,17 @@ public:
   /// Throws when `object` is not a JSON object.
   explicit JsonFields(const Json& object);
 
+  /// Whether the object has that field.
   bool Has(const std::string& key) const;
+  /// true or false
   void Read(const std::string& key, bool& out);
+  /// A whole number.
   void Read(const std::string& key, int& out);
+  /// A number.
   void Read(const std::string& key, float& out);
+  /// A number.
   void Read(const std::string& key, double& out);
+  /// A string.
   void Read(const std::string& key, std::string& out);
   /// [x, y]
   void Read(const std::string& key, Vec2& out);

@@ -17,8 +17,10 @@ namespace engine {
 /// with it.
 class Pool {
 public:
+  /// A pool named `name` whose instances live under `root` (PoolManager::Create makes them).
   Pool(std::string name, GameObject* root);
 
+  /// The pool's name ("Pools").
   const std::string& Name() const { return _name; }
   /// The object the instances live under (nullptr once its scene is gone).
   GameObject* Root() const { return _root.Get(); }
@@ -84,9 +86,11 @@ public:
 
   /// Use Install or Get; the engine's frame hook owns the manager.
   explicit PoolManager(Engine& engine) : _engine(engine) {}
+  /// Installs the manager for `engine` (once; later calls return it).
   static PoolManager& Install(Engine& engine);
   /// The running engine's pool manager, installed on first use.
   static PoolManager& Get();
+  /// The engine it belongs to.
   Engine& OwnerEngine() const { return _engine; }
 
   /// Creates the pool `name` with a root object of that name under `parent` (nullptr: a scene
@@ -94,6 +98,7 @@ public:
   Pool& Create(const std::string& name, GameObject* parent = nullptr);
   /// The pool of that name, or nullptr (none made, or its scene is gone).
   Pool* Find(const std::string& name);
+  /// Whether the pool of that name exists.
   bool Has(const std::string& name) { return Find(name) != nullptr; }
   /// Names of the existing pools, sorted.
   std::vector<std::string> Names();

@@ -14,11 +14,14 @@ using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
 /// A template by reference: something that builds a fresh copy of an object tree.
 class TemplateRef {
 public:
+  /// An empty reference (builds nothing).
   TemplateRef() = default;
   /// A template that is not in the store (scene set-up code handing a builder to a pool).
   static TemplateRef FromBuilder(std::string name, TemplateBuilder builder);
 
+  /// Whether it names a template that can be built.
   bool Valid() const;
+  /// Same as Valid.
   explicit operator bool() const { return Valid(); }
   /// The store path or the name it was made with.
   const std::string& Path() const;
@@ -29,8 +32,10 @@ public:
   GameObject* Instantiate(GameObject* parent = nullptr, bool active = true) const;
   /// Identity of the template (equal for refs to the same registration).
   const void* Key() const { return _def.get(); }
+  /// Whether both name the same template.
   bool operator==(const TemplateRef& o) const { return _def == o._def; }
 
+  /// What a reference names (template_store.cpp).
   struct Definition;
 
 private:
@@ -50,6 +55,7 @@ public:
 
   /// Registers (or replaces) a template built by code.
   static void Register(const std::string& path, TemplateBuilder builder);
+  /// Removes a code template (files stay).
   static void Unregister(const std::string& path);
   /// Whether the path names a usable template.
   static bool Has(const std::string& path);

@@ -19,7 +19,9 @@ enum class WrapMode { Clamp, Loop, PingPong };
 /// A curve of keys joined by cubic Hermite segments; used as a custom easing and sampled directly.
 class AnimationCurve {
 public:
+  /// A curve without keys (reads 0).
   AnimationCurve() = default;
+  /// A curve of these keys (sorted by time).
   explicit AnimationCurve(std::vector<Keyframe> keys);
 
   /// A straight line from (t0, v0) to (t1, v1).
@@ -32,8 +34,11 @@ public:
 
   /// Adds a key in time order (a key at the same time is replaced); returns its index.
   int AddKey(const Keyframe& key);
+  /// Removes the key at `index` (out of range: nothing).
   void RemoveKey(int index);
+  /// The keys in time order.
   const std::vector<Keyframe>& Keys() const { return _keys; }
+  /// Whether it has no keys.
   bool Empty() const { return _keys.empty(); }
   /// Time of the first and the last key (0 without keys).
   float StartTime() const { return _keys.empty() ? 0.0f : _keys.front().Time; }
@@ -42,7 +47,9 @@ public:
   /// The curve's value at `time`; 0 without keys.
   float Evaluate(float time) const;
 
+  /// Reading before the first key.
   WrapMode PreWrapMode = WrapMode::Clamp;
+  /// Reading after the last key.
   WrapMode PostWrapMode = WrapMode::Clamp;
 
 private:

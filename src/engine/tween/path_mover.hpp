@@ -48,14 +48,21 @@ public:
   /// Fills the fields from data (the component factory's "PathMover"); throws std::invalid_argument.
   void FromJson(const Json& json);
 
+  /// Plays the path on.
   void Play();
+  /// Holds the object where it is.
   void Pause();
+  /// Back to the start, paused.
   void Rewind();
+  /// Back to the start and playing.
   void Restart();
+  /// Jumps to the end of the last pass.
   void Complete();
   /// Jumps to `seconds` of playing time without callbacks.
   void Goto(float seconds, bool andPlay = false);
+  /// Whether it is moving.
   bool IsPlaying() const;
+  /// Whether the last pass has ended.
   bool IsComplete() const;
   /// Seconds of one pass.
   float PassDuration();
@@ -66,8 +73,11 @@ public:
   /// Drops the tween so the next use builds it again from the fields.
   void Rebuild();
 
+  /// Builds the tween (playing when AutoPlay).
   void Start() override;
+  /// Kills the tween.
   void OnDestroy() override;
+  /// The tween manager moves it; it needs no Update.
   bool WantsUpdate() const override { return false; }
 
 private:

@@ -23,6 +23,7 @@ enum class RotateMode { Fast, FastBeyond360 };
 /// they complete. Every call on a handle whose tween has been killed or has ended does nothing.
 class Tween {
 public:
+  /// An empty handle (does nothing).
   Tween() = default;
 
   // Generic tweens: `getter` reads the start value when the tween starts, `setter` writes each step.
@@ -83,7 +84,9 @@ public:
   Tween& SetTarget(GameObject* target);
   /// Ties the tween to a component: it is killed, silently, once the component is destroyed.
   Tween& SetTarget(Component* target);
+  /// Called once, when it first plays after its delay.
   Tween& OnStart(std::function<void()> fn);
+  /// Called after every step that plays it.
   Tween& OnUpdate(std::function<void()> fn);
   /// Called at the end of each loop.
   Tween& OnStepComplete(std::function<void()> fn);
@@ -95,8 +98,11 @@ public:
   Tween& OnWaypointChange(std::function<void(int)> fn);
 
   // Control.
+  /// Plays on from where it stands.
   void Play();
+  /// Holds it where it stands.
   void Pause();
+  /// Pauses a playing tween, plays a paused one.
   void TogglePause();
   /// Kills the tween; with `complete` it first jumps to the end and calls OnComplete.
   void Kill(bool complete = false);
@@ -112,7 +118,9 @@ public:
   // State.
   /// The tween exists (not killed, not ended and removed).
   bool IsActive() const;
+  /// Alive, not paused and not at its end.
   bool IsPlaying() const;
+  /// At its end (still alive only with auto-kill off, or after a Goto there).
   bool IsComplete() const;
   /// Whether its delay (if any) is over and it has begun.
   bool IsStarted() const;
@@ -122,8 +130,11 @@ public:
   float Elapsed(bool includeLoops = true) const;
   /// Seconds of one loop, or of all loops (-1 when looping forever).
   float Duration(bool includeLoops = true) const;
+  /// Loops played to their end.
   int CompletedLoops() const;
+  /// Same as IsActive.
   explicit operator bool() const { return IsActive(); }
+  /// Whether both handles name the same tween.
   bool operator==(const Tween& other) const { return !_core.owner_before(other._core) && !other._core.owner_before(_core); }
 
 protected:

@@ -16,6 +16,7 @@ public:
 
   /// Use Install or Get; the engine's frame hook owns the manager.
   explicit TweenManager(Engine& engine);
+  /// Drops the tweens without calling them (the engine is going away).
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -24,17 +25,21 @@ public:
   static TweenManager& Install(Engine& engine);
   /// The running engine's manager, installed on first use.
   static TweenManager& Get();
+  /// The engine it belongs to.
   Engine& OwnerEngine() const { return _engine; }
 
   /// Kills every tween whose target is `target`; returns how many.
   int Kill(const GameObject* target, bool complete = false);
+  /// The same for a component target.
   int Kill(const Component* target, bool complete = false);
+  /// Kills every tween (completing each first when asked).
   void KillAll(bool complete = false);
   /// Pauses or plays every tween whose target is `target`; returns how many.
   int Pause(const void* target);
   int Play(const void* target);
   /// Tweens and sequences alive at the top level (not counting the items inside sequences).
   std::size_t ActiveCount() const;
+  /// Those of them playing (not paused, not complete).
   std::size_t PlayingCount() const;
 
   /// Adds a new tween (the factories call it).

@@ -21,14 +21,18 @@ public:
   static constexpr float kSampleSpacing = 0.02f;
   static constexpr int kMaxSamplesPerSegment = 4096;
 
+  /// A path without waypoints (every point is the origin).
   TweenPath() = default;
   /// `resolution`: the fewest measuring samples per curved segment (long curves get one every
   /// kSampleSpacing metres; straight segments are exact).
   explicit TweenPath(std::vector<Vec3> waypoints, PathType type = PathType::Linear, bool closed = false,
                      int resolution = 16);
 
+  /// The waypoints, metres.
   const std::vector<Vec3>& Waypoints() const;
+  /// Straight or curved.
   PathType Type() const;
+  /// Whether it returns to waypoint 0.
   bool Closed() const;
   /// Length along the path, metres.
   float Length() const;
@@ -43,6 +47,7 @@ public:
   /// The same path moved by `offset`.
   TweenPath Offset(const Vec3& offset) const;
 
+  /// The measured geometry (tween_path.cpp).
   struct Shape;
 
 private:
