@@ -42,7 +42,7 @@ struct Color {
 /// Where an on-screen ad view is anchored.
 enum class AdViewPosition { BottomCenter, TopCenter, CenterLeft, Center, CenterRight };
 
-/// Mediation networks the attribution service knows for ad revenue.
-enum class MediationNetwork { Custom, LocalMediation };
+/// Mediation networks the attribution service knows for ad revenue (MediationService: the one behind AdMediation).
+enum class MediationNetwork { Custom, MediationService };
 
 }  // namespace sdk

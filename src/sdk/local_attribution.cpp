@@ -11,7 +11,7 @@ engine::Json ValuesObject(const AttributionValues& values) {
   for (auto& [k, v] : values) j[k] = v;
   return j;
 }
-const char* MediationName(MediationNetwork m) { return m == MediationNetwork::LocalMediation ? "local_mediation" : "custom"; }
+const char* MediationName(MediationNetwork m) { return m == MediationNetwork::MediationService ? "mediation_service" : "custom"; }
 }  // namespace
 
 LocalAttribution::LocalAttribution(TaskQueue& tasks, const std::string& fileName) : _tasks(tasks), _log(fileName) {}

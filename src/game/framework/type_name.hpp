@@ -10,8 +10,17 @@ std::string TypeName() {
   std::string_view f = __PRETTY_FUNCTION__;  // "... TypeName() [with T = Toval::X; ...]"
   const auto start = f.find("T = ") + 4;
   const auto end = f.find_first_of(";]", start);
-  std::string name(f.substr(start, end - start));
-  for (std::size_t p; (p = name.find("::")) != std::string::npos;) name.replace(p, 2, ".");
+  const std::string_view full = f.substr(start, end - start);
+  // Built char by char: GCC 12 warns falsely (-Wrestrict) on an in-place replace here.
+  std::string name;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    if (full.compare(i, 2, "::") == 0) {
+      name += '.';
+      ++i;
+    } else {
+      name += full[i];
+    }
+  }
   return name;
 }
 
