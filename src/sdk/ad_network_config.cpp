@@ -31,17 +31,18 @@ double* SecondsField(AdNetworkConfig& c, const std::string& key) {
 std::string ApplyOne(AdNetworkConfig& c, const std::string& key, const engine::Json& v) {
   if (key == "fill") {
     if (v.is_object()) {
-      for (auto& [formatKey, chance] : v.items()) {
+      for (auto& [kind, chance] : v.items()) {
         AdFormat format;
-        if (!ParseFormatKey(formatKey, format)) return "\"fill\" names an unknown ad format \"" + formatKey + "\"";
-        if (auto e = CheckChance(chance, "fill." + formatKey); !e.empty()) return e;
-        c.FillByFormat[format] = chance.get<double>();
+        if (kind != "backfill" && !ParseFormatKey(kind, format))
+          return "\"fill\" names an unknown kind of ad \"" + kind + "\"";
+        if (auto e = CheckChance(chance, "fill." + kind); !e.empty()) return e;
+        c.FillByKind[kind] = chance.get<double>();
       }
       return {};
     }
     if (auto e = CheckChance(v, key); !e.empty()) return e;
     c.Fill = v.get<double>();
-    c.FillByFormat.clear();
+    c.FillByKind.clear();
     return {};
   }
   if (key == "display_fail") {
@@ -63,9 +64,13 @@ std::string ApplyOne(AdNetworkConfig& c, const std::string& key, const engine::J
 }
 }  // namespace
 
-double AdNetworkConfig::FillFor(AdFormat format) const {
-  auto it = FillByFormat.find(format);
-  return it != FillByFormat.end() ? it->second : Fill;
+double AdNetworkConfig::FillFor(const std::string& kind) const {
+  auto it = FillByKind.find(kind);
+  return it != FillByKind.end() ? it->second : Fill;
+}
+
+std::string AdNetworkConfig::FillKey(AdFormat format, bool secondService) {
+  return secondService && format == AdFormat::Interstitial ? "backfill" : FormatKey(format);
 }
 
 AdNetworkConfig AdNetworkConfig::FromBuildSettings() {

@@ -78,7 +78,7 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId, FullSc
       [this, format, adUnitId, &events] {
         Unit& u = _units[{format, adUnitId}];
         if (u.State != Status::Loading) return;
-        if (adUnitId.empty() || !RollChance(_config.FillFor(format))) {
+        if (adUnitId.empty() || !RollChance(_config.FillFor(AdNetworkConfig::FillKey(format, false)))) {
           u.State = Status::Idle;
           events.OnAdLoadFailed.Invoke(adUnitId, ErrorInfo{kErrorNoFill, "No Fill"});
           return;
@@ -168,7 +168,7 @@ void LocalAdMediation::LoadView(View& view) {
   _tasks.Post(
       [this, &view, generation] {
         if (view.Generation != generation) return;
-        if (!_initialized || view.Id.empty() || !RollChance(_config.FillFor(view.Format))) {
+        if (!_initialized || view.Id.empty() || !RollChance(_config.FillFor(AdNetworkConfig::FillKey(view.Format, false)))) {
           view.Events->OnAdLoadFailed.Invoke(view.Id, ErrorInfo{kErrorNoFill, "No Fill"});
           // Views retry on their own, at the refresh interval.
           _tasks.Post([this, &view, generation] {

@@ -77,7 +77,7 @@ void LocalMobileAds::LoadFullScreen(AdFormat format, const std::string& adUnitId
       [this, format, adUnitId, serial, onLoaded = std::move(onLoaded)] {
         if (!onLoaded) return;
         if (adUnitId.empty()) return onLoaded(nullptr, AdError{kErrorInvalidRequest, "The ad unit id is missing."});
-        if (!RollChance(_config.FillFor(format))) return onLoaded(nullptr, AdError{kErrorNoFill, "No fill."});
+        if (!RollChance(_config.FillFor(AdNetworkConfig::FillKey(format, true)))) return onLoaded(nullptr, AdError{kErrorNoFill, "No fill."});
         onLoaded(std::make_shared<LocalFullScreenAd>(*this, format, serial), std::nullopt);
       },
       _config.Latency);
@@ -98,7 +98,7 @@ void LocalMobileAds::LoadNativeAd(const std::string& id, const AdRequest&, Nativ
       [this, id, serial, onLoaded = std::move(onLoaded)] {
         if (!onLoaded) return;
         if (id.empty()) return onLoaded(nullptr, AdError{kErrorInvalidRequest, "The ad unit id is missing."});
-        if (!RollChance(_config.FillFor(AdFormat::Native))) return onLoaded(nullptr, AdError{kErrorNoFill, "No fill."});
+        if (!RollChance(_config.FillFor("native"))) return onLoaded(nullptr, AdError{kErrorNoFill, "No fill."});
         onLoaded(std::make_shared<LocalNativeAd>(PickHouseAd(), serial), std::nullopt);
       },
       _config.Latency);

@@ -184,8 +184,9 @@ TEST(AdNetworkConfigApply, RejectsBadValuesAndChangesNothing) {
   }
   AdNetworkConfig config;
   config.Apply({{"fill", {{"interstitial", 0.0}}}});
-  EXPECT_EQ(config.FillFor(AdFormat::Interstitial), 0.0);
-  EXPECT_EQ(config.FillFor(AdFormat::Rewarded), 1.0);
+  EXPECT_EQ(config.FillFor("interstitial"), 0.0);
+  EXPECT_EQ(config.FillFor("backfill"), 1.0);
+  EXPECT_EQ(config.FillFor("rewarded"), 1.0);
 }
 
 TEST(SdkServices, OfflineUntilInstalledAndAfterUninstall) {

@@ -77,7 +77,10 @@ void AdsAppOpenAds::OnAppStateChanged(sdk::AppState state) {
   auto self = GetHandle<AdsAppOpenAds>();
   sdk::Services::GetMobileAds().RunOnMainThread([self, state] {
     AdsAppOpenAds* me = self.Get();
-    if (!me || me->IsDestroyed() || state != sdk::AppState::Foreground || me->_isCapping) return;
+    // The cover guard is read on return as well: coming back soon after a mediation ad closed shows none,
+    // however long the delay.
+    if (!me || me->IsDestroyed() || state != sdk::AppState::Foreground || me->_isCapping || me->_isMediationShow)
+      return;
     me->RestartCoroutine("ShowAfterDelay", me->ShowAfterDelay());
   });
 }

@@ -193,21 +193,31 @@ void AdsManager::LoadRewardedAd() { Mediation().LoadRewardedAd(AdRewardId); }
 
 void AdsManager::CheckLoadReward() {
   if (IsVideoAvailable()) return;
-  RestartCoroutine("CheckLoadReward", Repeat(kRewardPollSeconds, &AdsManager::CheckLoadReward));
+  RetryRewardLater();
   Mediation().LoadRewardedAd(AdRewardId);
 }
 
 void AdsManager::CheckLoadInters() {
   if (IsInterAvailable()) return;
-  RestartCoroutine("CheckLoadInters", Repeat(kInterPollSeconds, &AdsManager::CheckLoadInters));
+  RetryInterLater();
   Mediation().LoadInterstitial(AdInterId);
+}
+
+void AdsManager::RetryRewardLater() {
+  if (IsVideoAvailable()) return;
+  RestartCoroutine("CheckLoadReward", Repeat(kRewardPollSeconds, &AdsManager::CheckLoadReward));
+}
+
+void AdsManager::RetryInterLater() {
+  if (IsInterAvailable()) return;
+  RestartCoroutine("CheckLoadInters", Repeat(kInterPollSeconds, &AdsManager::CheckLoadInters));
 }
 
 // Service events.
 
 void AdsManager::OnRewardedAdLoadedEvent(const std::string&, const sdk::AdInfo&) { AfRewardApiCalled(); }
 
-void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const sdk::ErrorInfo&) { CheckLoadReward(); }
+void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const sdk::ErrorInfo&) { RetryRewardLater(); }
 
 void AdsManager::OnRewardedAdDisplayedEvent(const std::string&, const sdk::AdInfo&) {
   GameAnalytic::RewardAds();
@@ -232,7 +242,7 @@ void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const sdk::
 
 void AdsManager::OnInterstitialLoadedEvent(const std::string&, const sdk::AdInfo&) { AfInterApiCalled(); }
 
-void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const sdk::ErrorInfo&) { CheckLoadInters(); }
+void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const sdk::ErrorInfo&) { RetryInterLater(); }
 
 void AdsManager::OnInterstitialDisplayedEvent(const std::string&, const sdk::AdInfo&) {
   GameAnalytic::InterAds();

@@ -108,6 +108,10 @@ private:
   void OnBannerAdClickedEvent(const std::string& adUnitId, const sdk::AdInfo& info);
   void OnAdRevenuePaidEvent(const std::string& adUnitId, const sdk::AdInfo& info);
 
+  /// After a failed load the next try is the poll's: loading again at once would retry as fast as the
+  /// network fails.
+  void RetryRewardLater();
+  void RetryInterLater();
   void SendAttributionEvent(const char* name);
   engine::Routine Repeat(double seconds, void (AdsManager::*step)());
 
