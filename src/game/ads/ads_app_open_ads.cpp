@@ -59,18 +59,7 @@ engine::Routine AdsAppOpenAds::ClearMediationShow() {
 
 void AdsAppOpenAds::LoadOpenAds() {
   isShowingAd = false;
-  auto self = GetHandle<AdsAppOpenAds>();
-  sdk::Services::GetMobileAds().LoadAppOpenAd(
-      AdUnitId, sdk::AdRequest{}, [self](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
-        AdsAppOpenAds* me = self.Get();
-        if (!me || me->IsDestroyed()) return;
-        if (error || !ad) {
-          engine::Log::Info(std::string(kLogPrefix) + "Failed: " + (error ? error->ToString() : "no ad"));
-          return;
-        }
-        engine::Log::Info(std::string(kLogPrefix) + "Success: " + ad->GetResponseInfo().ToString());
-        me->HoldAd(ad);
-      });
+  RequestAd(kLogPrefix, nullptr);
 }
 
 void AdsAppOpenAds::OnAppStateChanged(sdk::AppState state) {

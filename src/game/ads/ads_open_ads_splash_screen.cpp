@@ -53,22 +53,12 @@ float AdsOpenAdsSplashScreen::GetTimeAoa() const {
 }
 
 void AdsOpenAdsSplashScreen::RequestAndShowStartGame() {
-  auto self = GetHandle<AdsOpenAdsSplashScreen>();
-  sdk::Services::GetMobileAds().LoadAppOpenAd(
-      AdUnitId, sdk::AdRequest{}, [self](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
-        AdsOpenAdsSplashScreen* me = self.Get();
-        if (!me || me->IsDestroyed()) return;
-        if (error || !ad) {
-          engine::Log::Info(std::string(kLogPrefix) + "Failed: " + (error ? error->ToString() : "no ad"));
-          return;
-        }
-        engine::Log::Info(std::string(kLogPrefix) + "Success: " + ad->GetResponseInfo().ToString());
-        me->HoldAd(ad);
-        if (me->IsCanOpen() && me->IsSplashScreen() && AdsHost::Current().IsSplashScreen()) {
-          engine::Log::Info(std::string(kLogPrefix) + "Show On Splash Screen");
-          me->ShowAdIfAvailable();
-        }
-      });
+  RequestAd(kLogPrefix, [](AdsOpenAdsSplashScreen& me) {
+    if (me.IsCanOpen() && me.IsSplashScreen() && AdsHost::Current().IsSplashScreen()) {
+      engine::Log::Info(std::string(kLogPrefix) + "Show On Splash Screen");
+      me.ShowAdIfAvailable();
+    }
+  });
 }
 
 void AdsOpenAdsSplashScreen::OnAppStateChanged(sdk::AppState state) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/framework/singleton_game.hpp"
 #include "sdk/event.hpp"
 #include "sdk/mobile_ads.hpp"
+#include "sdk/services.hpp"
 
 /// What the two app-open ad components share: the held ad and its expiry, the show conditions, and the
 /// subscriptions to the events of every ad they loaded until it is spent.
@@ -48,6 +50,24 @@ public:
 protected:
   static constexpr std::int64_t kExpirySeconds = 4 * 3600;
 
+  /// Requests an app-open ad for AdUnitId; logs "<prefix>Failed: " or "<prefix>Success: " with the answer,
+  /// holds the ad and then calls `onHeld` (no retry on failure).
+  void RequestAd(const std::string& logPrefix, std::function<void(T&)> onHeld) {
+    auto self = this->template GetHandle<T>();
+    sdk::Services::GetMobileAds().LoadAppOpenAd(
+        AdUnitId, sdk::AdRequest{},
+        [self, logPrefix, onHeld](std::shared_ptr<sdk::FullScreenAd> ad, std::optional<sdk::AdError> error) {
+          T* me = self.Get();
+          if (!me || me->IsDestroyed()) return;
+          if (error || !ad) {
+            engine::Log::Info(logPrefix + "Failed: " + (error ? error->ToString() : "no ad"));
+            return;
+          }
+          engine::Log::Info(logPrefix + "Success: " + ad->GetResponseInfo().ToString());
+          me->HoldAd(ad);
+          if (onHeld) onHeld(*me);
+        });
+  }
   /// Keeps a freshly loaded ad (destroying a held one that is not on screen) and listens to its events.
   void HoldAd(std::shared_ptr<sdk::FullScreenAd> ad) {
     _spent.clear();

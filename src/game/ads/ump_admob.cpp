@@ -28,12 +28,17 @@ void UMP_Admob::StartLoadUmp() {
   });
 }
 
+void UMP_Admob::Settle(UMPStatus status) {
+  SetTimeScale(1);
+  UmpCallback.Invoke(status);
+  InitMobileAds();
+}
+
 void UMP_Admob::OnConsentInfoUpdated(const std::optional<sdk::FormError>& error) {
   if (error) {
+    // A consent error still leads to the ads.
     engine::Log::Warning("QMR ERROR 1: " + error->Message);
-    SetTimeScale(1);
-    UmpCallback.Invoke(UMPStatus::Failed);
-    InitMobileAds();
+    Settle(UMPStatus::Failed);
     return;
   }
   engine::Log::Info("QMR SHOW UMP");
@@ -48,16 +53,12 @@ void UMP_Admob::OnConsentInfoUpdated(const std::optional<sdk::FormError>& error)
 void UMP_Admob::OnConsentFormDismissed(const std::optional<sdk::FormError>& error) {
   if (error) {
     engine::Log::Warning("QMR ERROR 2: " + error->Message);
-    SetTimeScale(1);
-    UmpCallback.Invoke(UMPStatus::Failed);
-    InitMobileAds();
+    Settle(UMPStatus::Failed);
     return;
   }
   if (sdk::Services::GetConsent().CanRequestAds()) {
     engine::Log::Info("QMR REQUEST ADS");
-    SetTimeScale(1);
-    UmpCallback.Invoke(UMPStatus::CanRequestAds);
-    InitMobileAds();
+    Settle(UMPStatus::CanRequestAds);
     return;
   }
   // No consent: the second service stays off, but the game must not stay frozen behind a closed form.

@@ -38,4 +38,6 @@ private:
   void OnConsentInfoUpdated(const std::optional<sdk::FormError>& error);
   void OnConsentFormDismissed(const std::optional<sdk::FormError>& error);
   void SetTimeScale(float scale);
+  /// The consent step is over: time runs again, listeners hear how it ended, the second service starts.
+  void Settle(UMPStatus status);
 };
