@@ -153,6 +153,16 @@ void RegisterSteps() {
         return StepOutcome::Success();
       });
   Automation::RegisterStep(
+      "settings",
+      [](const Json& a) -> std::string {
+        if (!a.is_object() || a.empty()) return "settings takes an object of dotted names and values";
+        return "";
+      },
+      [](const Json& a, engine::ScenarioContext&) {
+        for (auto& [name, value] : a.items()) engine::BuildSettings::Override(name + "=" + value.dump());
+        return StepOutcome::Success();
+      });
+  Automation::RegisterStep(
       "time_scale", [](const Json& a) { return a.is_number() && a.get<double>() >= 0 ? "" : "time_scale takes 0 or more"; },
       [](const Json& a, engine::ScenarioContext&) {
         Eng().time().SetTimeScale(a.get<float>());

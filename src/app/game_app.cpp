@@ -12,7 +12,9 @@
 #include "game/flow/game_context.hpp"
 #include "game/flow/loading_manager.hpp"
 #include "engine/ui/ui_automation.hpp"
+#include "game/ads/ads_automation.hpp"
 #include "game/data/data_automation.hpp"
+#include "game/flow/game_services.hpp"
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
@@ -53,21 +55,32 @@ GameApp::GameApp(const Options& options) : _options(options) {
 }
 
 GameApp::~GameApp() {
-  _events.reset();
-  _engine.reset();
+  TearDown();
   engine::PlayerPrefs::Close();
   engine::Log::CloseFile();
 }
 
-void GameApp::Boot() {
+void GameApp::TearDown() {
+  // The scene goes first, while the services and the event system it talks to still run.
+  if (_engine) {
+    auto roots = _engine->Roots();
+    for (auto& r : roots) engine::GameObject::Destroy(r.get());
+    _engine->Frame();
+  }
+  _services.reset();
   _events.reset();
   _engine.reset();
+}
+
+void GameApp::Boot() {
+  TearDown();
   GameContext::Reset();
   LoadingManager::Index = 0;
   FlowHooks::Reset();
   for (auto& r : Resets()) r();
   _engine = std::make_unique<engine::Engine>();
   _events = std::make_unique<engine::ui::EventSystem>();
+  _services = std::make_unique<sdk::LocalServices>();
   if (_options.Seed) _engine->random().Seed(*_options.Seed);
   for (auto& i : Installers()) i(*_engine);
   _engine->LoadSceneNow(Constants::SplashScene);
@@ -81,6 +94,8 @@ void RegisterGame() {
   RegisterDriveTestScene();
   RegisterCoreAutomation();
   RegisterDataAutomation();
+  RegisterAdsAutomation();
+  InstallGameServices();
   engine::ui::RegisterUiAutomation();
   render::RegisterRenderAutomation();
   // A fresh process: empty records, then the splash runs the save store's start sequence.
@@ -88,6 +103,7 @@ void RegisterGame() {
     KestSave::KestConfig = {};
     KestSave::MirrorConfig = {};
     FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
+    ResetGameServiceHooks();
     TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
       ::KestConfig& root = KestSave::Root();
       if (!root.PlayerData) root.PlayerData.emplace();

@@ -5,6 +5,7 @@
 #include "app/options.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/event_system.hpp"
+#include "sdk/local_services.hpp"
 
 namespace app {
 
@@ -19,6 +20,8 @@ public:
   /// makes a new engine and opens the splash scene.
   void Boot();
   engine::Engine& Engine() { return *_engine; }
+  bool HasEngine() const { return _engine != nullptr; }
+  sdk::LocalServices* Services() { return _services.get(); }
   const Options& Opts() const { return _options; }
 
   /// Code to run at every Boot before the splash opens (static state of a fresh process).
@@ -27,9 +30,11 @@ public:
   static void AddSystemInstaller(std::function<void(engine::Engine&)> fn);
 
 private:
+  void TearDown();
   Options _options;
   std::unique_ptr<engine::Engine> _engine;
   std::unique_ptr<engine::ui::EventSystem> _events;  // made after the engine, gone before it
+  std::unique_ptr<sdk::LocalServices> _services;     // the same
 };
 
 /// Registers every scene, state path, step and function of the game (once per process).

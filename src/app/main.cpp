@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
     app::GameApp::AddSystemInstaller([&](engine::Engine& e) { renderer->Install(e); });
   }
 
-  game.Boot();
   if (!options->Scenario.empty()) {
     app::ScenarioRunner runner(game, std::cout);
     return runner.RunFile(options->Scenario);
   }
+  game.Boot();
   if (!options->Autoplay.empty()) {
     std::cerr << "parkora: the autopilot is not part of this build yet\n";
     return 2;

@@ -59,6 +59,8 @@ ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
       return Malformed;
     }
   }
+  // A scenario that does not start with its own boot runs on a game started as the process starts.
+  if (steps.empty() || StepName(steps[0]) != "boot") _app.Boot();
   Result result = Passed;
   Context ctx;
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
 
-/// Status of the app-open ad shown over the splash.
-enum class OpenAdsStatus { Show, Failed, Loaded, Close };
+#include "game/ads/open_ads_status.hpp"
 
 /// Seams between the game flow and the services it calls that live in other subsystems.
 /// Each has a smallest stand-in until its owner installs the real one at start-up.

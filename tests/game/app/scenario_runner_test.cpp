@@ -20,7 +20,6 @@ struct ScenarioTest : ::testing::Test {
     o.DataDir = dir.string();
     game = std::make_unique<app::GameApp>(o);
     app::SetAutomationApp(game.get());
-    game->Boot();
   }
   void TearDown() override {
     app::SetAutomationApp(nullptr);
@@ -39,7 +38,7 @@ struct ScenarioTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ScenarioTest, BootPlayAndExpect) {
-  EXPECT_EQ(Run(R"([{"boot":{}},{"expect":{"scene":"MenuScene"}},
+  EXPECT_EQ(Run(R"([{"settings":{"ads.fill":0}},{"boot":{}},{"expect":{"scene":"MenuScene"}},
                     {"play":{"type":"Parking","level":3}},
                     {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
                     {"expect":{"GameContext.GameType":"Parking","GameContext.GetCurrentParking":3}}])"),
@@ -64,11 +63,12 @@ TEST_F(ScenarioTest, MalformedStepsRunNothing) {
     EXPECT_EQ(Run(c.scenario), app::ScenarioRunner::Malformed) << c.scenario;
     EXPECT_NE(out.str().find(c.reason), std::string::npos) << out.str();
   }
-  EXPECT_EQ(game->Engine().ActiveSceneName(), "SplashScene");  // the valid first step never ran
+  EXPECT_FALSE(game->HasEngine());  // nothing ran, not even the start
 }
 
 TEST_F(ScenarioTest, FailedExpectPrintsTheValueSeen) {
-  EXPECT_EQ(Run(R"([{"expect":{"scene":"GameScene"}},{"dump":["scene"]}])"), app::ScenarioRunner::Failed);
+  EXPECT_EQ(Run(R"([{"settings":{"ads.fill":0}},{"expect":{"scene":"GameScene"}},{"dump":["scene"]}])"),
+            app::ScenarioRunner::Failed);
   EXPECT_NE(out.str().find(R"("seen":{"scene":"SplashScene"},"ok":false)"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find(R"("dump")"), std::string::npos);
   EXPECT_EQ(Run(R"([{"wait_until":{"path":"scene","equals":"GameScene"},"timeout":0.5}])"),

@@ -1,0 +1,81 @@
+#include "game/flow/game_services.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/prefs_store.hpp"
+#include "game/ads/ads_app_open_ads.hpp"
+#include "game/ads/ads_back_fill_admob.hpp"
+#include "game/ads/ads_capping.hpp"
+#include "game/ads/ads_host.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/ads_open_ads_splash_screen.hpp"
+#include "game/ads/ads_reward_content.hpp"
+#include "game/ads/ads_show.hpp"
+#include "game/ads/ump_admob.hpp"
+#include "game/flow/constants.hpp"
+#include "game/flow/flow_hooks.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/scenes.hpp"
+#include "game/online/analytics_context.hpp"
+#include "game/online/firebase_execute.hpp"
+
+using engine::GameObject;
+
+namespace {
+class GameAdsHost : public AdsHost {
+public:
+  int GetInt(const std::string& key) override { return engine::PlayerPrefs::GetInt(key); }
+  void SetInt(const std::string& key, int value) override { engine::PlayerPrefs::SetInt(key, value); }
+  bool IsSplashScreen() override { return GameContext::IsSplashScreen; }
+  void ShowPausePopup() override {
+    if (PausePopup) PausePopup();
+  }
+  std::function<void()> PausePopup;
+};
+
+class GameAnalyticsContext : public AnalyticsContext {
+public:
+  int GameType() const override { return static_cast<int>(GameContext::GameType); }
+  int CurrentParking() const override { return GameContext::GetCurrentParking(); }
+  int CurrentLicense() const override { return GameContext::GetCurrentLicense(); }
+  int CurrentVodid() const override { return GameContext::GetCurrentVodid(); }
+};
+
+// The ad components each scene carries; the splash also has the splash's app-open ad.
+void BuildAds(bool splash) {
+  GameObject* ads = GameObject::Create("Ads");
+  ads->AddComponent<FirebaseExecute>();
+  ads->AddComponent<AdsCapping>();
+  ads->AddComponent<AdsManager>();
+  ads->AddComponent<AdsRewardContent>();
+  ads->AddComponent<AdsShow>();
+  ads->AddComponent<UMP_Admob>();
+  ads->AddComponent<AdsBackFillAdmob>();
+  if (splash)
+    ads->AddComponent<AdsOpenAdsSplashScreen>();
+  else
+    ads->AddComponent<AdsAppOpenAds>();
+}
+}  // namespace
+
+void InstallGameServices() {
+  static GameAdsHost host;
+  static GameAnalyticsContext context;
+  AdsHost::Install(&host);
+  AnalyticsContext::Install(&context);
+  AddSceneContent(Constants::SplashScene, [] { BuildAds(true); });
+  AddSceneContent(Constants::MenuScene, [] { BuildAds(false); });
+  AddSceneContent(Constants::GameScene, [] { BuildAds(false); });
+}
+
+void ResetGameServiceHooks() {
+  FlowHooks::GetTimeAoa = [] {
+    auto* aoa = engine::Engine::Get().FindObjectOfType<AdsOpenAdsSplashScreen>();
+    return aoa ? static_cast<double>(aoa->GetTimeAoa()) : FlowHooks::DefaultTimeAoa();
+  };
+  FlowHooks::SubscribeOpenAdsShow = [](std::function<void(OpenAdsStatus)> handler) {
+    auto* aoa = engine::Engine::Get().FindObjectOfType<AdsOpenAdsSplashScreen>();
+    if (!aoa) return std::function<void()>([] {});
+    auto connection = std::make_shared<sdk::Connection>(aoa->OpenAdsShowCallback.Subscribe(std::move(handler)));
+    return std::function<void()>([connection] { connection->Disconnect(); });
+  };
+}
