@@ -69,6 +69,7 @@ void AddEngine(Signal& out, const EngineSound& e, engine::Random& random) {
   // exactly periodic and its loop has no seam.
   constexpr int kPattern = 32;
   constexpr std::size_t kBurst = 160;
+  constexpr float kPopGain = 1.0f / 14.0f;
   std::array<float, kPattern> strength{};
   for (float& s : strength) s = random.Range(0.75f, 1.1f);
   std::vector<float> burst(kPattern * kBurst);
@@ -111,7 +112,8 @@ void AddEngine(Signal& out, const EngineSound& e, engine::Random& random) {
     crank += fireHz * 0.5 / dsp::kRate;
     const float hum = 0.22f * dsp::SinTurns(crank) + 0.18f * dsp::SinTurns(crank * 2.0);
     const float pop = 0.9f * block.Run(excite) + 0.35f * exhaust.Run(excite) + 0.25f * noiseTone.Low(excite);
-    out.Add(start + i, (pop + hum * std::min(1.0f, rpm / 400.0f)) * level);
+    // The resonators ring up to ~15 from a firing; scaled so a running engine peaks near 1.
+    out.Add(start + i, (pop * kPopGain + hum * std::min(1.0f, rpm / 400.0f)) * level);
   }
 }
 

@@ -11,41 +11,40 @@
 namespace audio {
 namespace {
 
-constexpr int kOneShotGroup = 1;
 constexpr float kMinPitch = 0.25f;
 constexpr float kMaxPitch = 4.0f;
 
 // Runs on the mixing thread for a looping player: replaces the channel's silent carrier with
-// the clip read at the current pitch (linear interpolation), gliding to a new pitch over one
-// buffer so speed changes do not click. The mixer applies the channel volume afterwards.
+// the voice's clip. The mixer applies the channel volume afterwards.
 void LoopEffect(int, void* stream, int len, void* udata) {
-  auto* voice = static_cast<MixerAudioDevice::LoopVoice*>(udata);
-  auto* out = static_cast<std::int16_t*>(stream);
-  const int count = len / 2;
-  if (!voice->Data || voice->Length < 2 || count <= 0) return;
-  const float target = voice->Pitch.load(std::memory_order_relaxed);
-  float pitch = voice->CurrentPitch;
-  const float glide = (target - pitch) / static_cast<float>(count);
-  const double length = static_cast<double>(voice->Length);
-  double pos = voice->Position;
-  for (int i = 0; i < count; ++i) {
-    const auto index = static_cast<std::size_t>(pos);
-    const std::size_t next = index + 1 == voice->Length ? 0 : index + 1;
-    const float frac = static_cast<float>(pos - static_cast<double>(index));
-    const float a = voice->Data[index];
-    const float b = voice->Data[next];
-    out[i] = static_cast<std::int16_t>(std::lround(a + (b - a) * frac));
-    pos += pitch;
-    while (pos >= length) pos -= length;
-    pitch += glide;
-  }
-  voice->Position = pos;
-  voice->CurrentPitch = target;
+  static_cast<MixerAudioDevice::LoopVoice*>(udata)->Fill(static_cast<std::int16_t*>(stream), len / 2);
 }
 
 int MixLevel(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 }  // namespace
+
+void MixerAudioDevice::LoopVoice::Fill(std::int16_t* out, int count) {
+  if (!Data || Length < 2 || count <= 0) return;
+  const float target = Pitch.load(std::memory_order_relaxed);
+  const float glide = (target - CurrentPitch) / static_cast<float>(count);
+  const double length = static_cast<double>(Length);
+  float pitch = CurrentPitch;
+  double pos = Position;
+  for (int i = 0; i < count; ++i) {
+    const auto index = static_cast<std::size_t>(pos);
+    const std::size_t next = index + 1 == Length ? 0 : index + 1;
+    const float frac = static_cast<float>(pos - static_cast<double>(index));
+    const float a = Data[index];
+    const float b = Data[next];
+    out[i] = static_cast<std::int16_t>(std::lround(a + (b - a) * frac));
+    pitch += glide;
+    pos += pitch;
+    while (pos >= length) pos -= length;
+  }
+  Position = pos;
+  CurrentPitch = target;
+}
 
 MixerAudioDevice::MixerAudioDevice() = default;
 
@@ -84,7 +83,6 @@ bool MixerAudioDevice::Open(const AudioOptions& options) {
   const int total = music + loops + _options.OneShotChannels;
   Mix_AllocateChannels(total);
   Mix_ReserveChannels(music + loops);  // Mix_PlayChannel(-1) never takes a music or looping channel
-  Mix_GroupChannels(music + loops, total - 1, kOneShotGroup);
   _channels.assign(static_cast<std::size_t>(total), Channel{});
   for (int c = 0; c < total; ++c)
     _channels[c].Kind = c < music ? Role::Music : (c < music + loops ? Role::Loop : Role::OneShot);
@@ -184,6 +182,15 @@ int MixerAudioDevice::FreeChannel(Role role) const {
   return -1;
 }
 
+int MixerAudioDevice::OldestOneShot() const {
+  // Counted in plays rather than the mixer's millisecond start times, which tie within a frame.
+  int oldest = -1;
+  for (int c = 0; c < static_cast<int>(_channels.size()); ++c)
+    if (_channels[c].Kind == Role::OneShot && (oldest < 0 || _channels[c].Order < _channels[oldest].Order))
+      oldest = c;
+  return oldest;
+}
+
 void MixerAudioDevice::ApplyVolume(int channel) {
   const Channel& c = _channels[channel];
   const float master = c.Kind == Role::Music ? _musicVolume : _sfxVolume;
@@ -198,13 +205,14 @@ int MixerAudioDevice::PlayOneShot(const std::string& name, float volume) {
   int channel = FreeChannel(Role::OneShot);
   if (channel < 0) {
     // Every one-shot channel busy: the newest sound wins over the oldest.
-    channel = Mix_GroupOldest(kOneShotGroup);
+    channel = OldestOneShot();
     if (channel < 0) return -1;
     Mix_HaltChannel(channel);
   }
   Channel& c = _channels[channel];
   c.Clip = name;
   c.Volume = Clamp01(volume);
+  c.Order = ++_plays;
   ApplyVolume(channel);  // before it starts, so no buffer mixes at the previous sound's volume
   if (Mix_PlayChannel(channel, chunk, 0) < 0) {
     c.Clip.clear();

@@ -59,6 +59,9 @@ public:
     std::atomic<float> Pitch{1.0f};      // set by the main thread
     float CurrentPitch = 1.0f;           // mixing thread only
     double Position = 0;                 // mixing thread only
+    /// Writes the next `count` samples: the clip read at the current pitch, looping, gliding
+    /// to a newly set pitch over these samples so a speed change does not click.
+    void Fill(std::int16_t* out, int count);
   };
 
 private:
@@ -71,6 +74,7 @@ private:
     Role Kind = Role::OneShot;
     std::string Clip;
     float Volume = 1.0f;  // before the master volume
+    std::uint64_t Order = 0;  // when it was started, counted in plays
   };
   struct PendingMusic {
     std::string Name;
@@ -81,6 +85,7 @@ private:
   Mix_Chunk* ChunkFor(const std::string& name);
   bool IsHandedOut(int channel) const;
   int FreeChannel(Role role) const;
+  int OldestOneShot() const;
   void ApplyVolume(int channel);
   void StartMusic(const std::string& name, bool loop, float volume);
   void FreeChunks();
@@ -96,6 +101,7 @@ private:
   Mix_Chunk* _carrier = nullptr;
   std::vector<PendingMusic> _pendingMusic;
   bool _noLoopLogged = false;
+  std::uint64_t _plays = 0;
 };
 
 }  // namespace audio
