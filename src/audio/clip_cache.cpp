@@ -47,10 +47,13 @@ std::string ClipCache::PathFor(std::string_view name) const {
 ClipCache::Status ClipCache::Load(std::string_view name, std::size_t expectedSamples,
                                   std::vector<std::int16_t>& out, std::string& error) const {
   const std::string path = PathFor(name);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return Status::Missing;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  const std::streamoff size = in.tellg();
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (size < 0 || !in) {
     error = "read error";
     return Status::Corrupt;
   }

@@ -127,25 +127,22 @@ RbjTerms Terms(float hz, float q) {
 }
 }  // namespace
 
-void Biquad::LowPass(float hz, float q) {
+namespace {
+// Low-pass (sign +1) and high-pass (sign -1) differ only in the sign of the cosine term.
+void SetPass(Biquad& f, float hz, float q, double sign) {
   const auto [c, al] = Terms(hz, q);
   const double a0 = 1 + al;
-  B0 = static_cast<float>((1 - c) / 2 / a0);
-  B1 = static_cast<float>((1 - c) / a0);
-  B2 = B0;
-  A1 = static_cast<float>(-2 * c / a0);
-  A2 = static_cast<float>((1 - al) / a0);
+  f.B0 = static_cast<float>((1 - sign * c) / 2 / a0);
+  f.B1 = static_cast<float>(sign * (1 - sign * c) / a0);
+  f.B2 = f.B0;
+  f.A1 = static_cast<float>(-2 * c / a0);
+  f.A2 = static_cast<float>((1 - al) / a0);
 }
+}  // namespace
 
-void Biquad::HighPass(float hz, float q) {
-  const auto [c, al] = Terms(hz, q);
-  const double a0 = 1 + al;
-  B0 = static_cast<float>((1 + c) / 2 / a0);
-  B1 = static_cast<float>(-(1 + c) / a0);
-  B2 = B0;
-  A1 = static_cast<float>(-2 * c / a0);
-  A2 = static_cast<float>((1 - al) / a0);
-}
+void Biquad::LowPass(float hz, float q) { SetPass(*this, hz, q, 1.0); }
+
+void Biquad::HighPass(float hz, float q) { SetPass(*this, hz, q, -1.0); }
 
 void Biquad::BandPass(float hz, float q) {
   const auto [c, al] = Terms(hz, q);

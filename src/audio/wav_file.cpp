@@ -1,5 +1,6 @@
 #include "audio/wav_file.hpp"
 
+#include <bit>
 #include <cstring>
 
 namespace audio {
@@ -66,7 +67,11 @@ std::string WavFile::Encode(const std::vector<std::int16_t>& samples, int rate, 
   Put64(s, Digest(samples));
   s += "data";
   Put32(s, dataBytes);
-  for (std::int16_t v : samples) Put16(s, static_cast<std::uint16_t>(v));
+  if constexpr (std::endian::native == std::endian::little) {
+    s.append(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+  } else {
+    for (std::int16_t v : samples) Put16(s, static_cast<std::uint16_t>(v));
+  }
   return s;
 }
 
@@ -120,7 +125,11 @@ bool WavFile::Decode(const std::string& bytes, int rate, std::uint32_t version, 
         return false;
       }
       out.resize(size / 2);
-      for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::int16_t>(Get16(bytes, body + 2 * i));
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out.data(), bytes.data() + body, size);
+      } else {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::int16_t>(Get16(bytes, body + 2 * i));
+      }
       if (Digest(out) != digest) {
         out.clear();
         error = "samples do not match their digest";

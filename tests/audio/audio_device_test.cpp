@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/clip_cache.hpp"
 #include "audio/clip_synth.hpp"
 #include "audio/mixer_audio_device.hpp"
 #include "audio/null_audio_device.hpp"
@@ -250,6 +251,12 @@ TEST(LoopVoice, ReadsTheClipAtItsPitchAcrossTheLoopPoint) {
 TEST(MixerDevice, ClipsLoadFromTheSynthColdInTheBackgroundAndWarmAtOnce) {
   engine::Log::ClearLines();
   audio_test::TempDir dir;
+  // Music already cached (as silence of the right length) keeps the test quick: the effects
+  // still start cold.
+  const audio::ClipCache cache(dir.Path, ClipSynth::Version, ClipSynth::SampleRate);
+  std::string error;
+  for (const auto& name : ClipSynth::Names(ClipKind::Music))
+    ASSERT_TRUE(cache.Store(name, std::vector<std::int16_t>(ClipSynth::LengthSamples(name)), error)) << error;
   {
     ClipSynth synth(dir.Path);
     MixerAudioDevice device;
