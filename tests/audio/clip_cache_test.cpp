@@ -137,16 +137,16 @@ TEST_F(ClipCacheTest, UnknownNameIsRefusedWithALogLine) {
 TEST_F(ClipCacheTest, CacheFilesAreStandardWavThatSdlReads) {
   const auto pcm = ClipSynth::Render("dingdong");
   const std::string bytes = audio::WavFile::Encode(pcm, ClipSynth::SampleRate, ClipSynth::Version);
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer,
+  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &buffer,
                            &length),
             nullptr)
       << SDL_GetError();
-  EXPECT_EQ(spec.freq, ClipSynth::SampleRate);
-  EXPECT_EQ(spec.channels, 1);
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
+  EXPECT_EQ(wav.freq, ClipSynth::SampleRate);
+  EXPECT_EQ(wav.channels, 1);
+  EXPECT_EQ(wav.format, AUDIO_S16LSB);
   ASSERT_EQ(length, pcm.size() * 2);
   EXPECT_EQ(std::memcmp(buffer, pcm.data(), length), 0);
   SDL_FreeWAV(buffer);
