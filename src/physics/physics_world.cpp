@@ -9,6 +9,7 @@
 #include "physics/collider.hpp"
 #include "physics/contact_tracker.hpp"
 #include "physics/rigidbody.hpp"
+#include "physics/vehicle_controller.hpp"
 #include "physics/world_internal.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -85,15 +86,66 @@ btTransform ColliderPose(const Collider& c) {
   return MakeTransform(t.TransformPoint(c.Center), t.rotation());
 }
 
-// Ray test that honours layers, triggers and an ignored body, child by child.
+// Exact ray test against a box (slab method) in the box's frame; the fraction along from..to or -1.
+btScalar RayBoxFraction(const btCollisionObject& o, const btBoxShape& box, const btVector3& from, const btVector3& to,
+                        btVector3& normal) {
+  const btTransform inv = o.getWorldTransform().inverse();
+  const btVector3 a = inv(from), d = inv.getBasis() * (to - from);
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  btScalar enter = 0, leave = 1;
+  int axis = -1;
+  btScalar sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < SIMD_EPSILON) {
+      if (a[i] < -half[i] || a[i] > half[i]) return -1;
+      continue;
+    }
+    btScalar t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+    btScalar s = -1;
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      s = 1;
+    }
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+      sign = s;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return -1;
+  }
+  if (axis < 0) return -1;  // the ray starts inside: no surface hit, as with Bullet's own test
+  btVector3 n(0, 0, 0);
+  n[axis] = sign;
+  normal = o.getWorldTransform().getBasis() * n;
+  return enter;
+}
+
+// Ray test that honours layers, triggers and an ignored body, child by child. Plain boxes are
+// tested exactly here: Bullet's general convex ray cast loses precision on large boxes (a level's
+// ground slab), which would make wheels stutter far from its centre.
 struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
   FilteredRay(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers, const Rigidbody* ignore)
       : ClosestRayResultCallback(from, to), Mask(mask), Triggers(triggers), Ignore(ignore) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const Proxy* p = ProxyOf(o);
     if (!p || (p->Layers & Mask) == 0) return false;
     if (Ignore && p->Body == Ignore) return false;
-    return Triggers || !p->HasTrigger;
+    if (!Triggers && p->HasTrigger) return false;
+    if (p->IsCompound || o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    btVector3 normal;
+    const btScalar f =
+        RayBoxFraction(*o, *static_cast<const btBoxShape*>(o->getCollisionShape()), m_rayFromWorld, m_rayToWorld, normal);
+    auto* self = const_cast<FilteredRay*>(this);
+    if (f >= 0 && f < self->m_closestHitFraction) {
+      self->m_closestHitFraction = f;
+      self->m_collisionObject = o;
+      self->m_hitNormalWorld = normal;
+      self->m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, f);
+      self->Hit = p->Colliders[0];
+    }
+    return false;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const Proxy* p = ProxyOf(r.m_collisionObject);
@@ -174,6 +226,10 @@ std::unique_ptr<PhysicsWorld> PhysicsWorld::Install(engine::Engine& engine) {
     if (rb->IsActiveAndEnabled()) raw->AddBody(rb);
   for (auto* c : engine.FindObjectsOfType<Collider>())
     if (c->IsActiveAndEnabled()) raw->AddCollider(c);
+  for (auto* v : engine.FindObjectsOfType<VehicleController>(true)) {
+    v->_world = raw;
+    raw->AddListener(v);
+  }
   return w;
 }
 

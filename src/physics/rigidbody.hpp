@@ -81,6 +81,8 @@ public:
   engine::GameObject* AttachedTo() const { return _carrier.Get(); }
   /// Velocity of the carrying frame at a world point (zero when not attached), m/s.
   engine::Vec3 CarrierVelocityAt(const engine::Vec3& worldPoint) const;
+  /// Angular velocity of the carrying frame (zero when not attached), rad/s.
+  engine::Vec3 CarrierAngularVelocity() const { return _carrier ? _carrierOmega : engine::Vec3(0.0f); }
 
   /// Wakes a sleeping dynamic body.
   void WakeUp();
