@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "game/vehicle/engine_config.hpp"
+#include "physics/vehicle_settings.hpp"
+
+/// The body shapes a car model is drawn with.
+enum class BodyStyle { Hatchback, Saloon, Estate, Suv, Pickup, Van, Sports, Coupe };
+
+/// One car model of the catalogue: dimensions, mass, running gear, drive profiles and looks.
+struct CarSpec {
+  int Id = 0;
+  std::string Name;
+  int Price = 0;                      ///< gold
+  BodyStyle Style = BodyStyle::Hatchback;
+  float Length = 4.2f;                ///< m, bumper to bumper
+  float Width = 1.78f;                ///< m, body without mirrors
+  float Height = 1.48f;               ///< m, ground to roof
+  float Mass = 1250.0f;               ///< kg
+  float Wheelbase = 2.6f;             ///< m
+  float Track = 1.52f;                ///< m, between wheel centres
+  float WheelRadius = 0.31f;          ///< m
+  float RideHeight = 0.14f;           ///< m, ground clearance of the body
+  float FrontOverhang = 0.88f;        ///< m, front bumper to front axle
+  float MaxSteerAngle = 39.0f;        ///< degrees at full lock
+  physics::DrivenAxle Driven = physics::DrivenAxle::Front;
+  /// Entry 0: gas released (creep); entry 1: gas held.
+  std::vector<EngineConfig> EngineConfigList{EngineConfig{}, EngineConfig{40.0f, 15.0f, 3700.0f, 6000.0f}};
+  engine::Vec3 BodyColor{0.8f, 0.8f, 0.8f};    ///< linear RGB 0..1
+  engine::Vec3 AccentColor{0.1f, 0.1f, 0.1f};  ///< trim, bumpers and windows frame
+
+  /// z of the point halfway between the axles, in the car's frame (origin under the body's centre).
+  float AxleCenterZ() const { return 0.5f * Length - FrontOverhang - 0.5f * Wheelbase; }
+};
+
+/// The catalogue of car models, read from content/cars.json.
+class CarSpecs {
+public:
+  /// Reads the catalogue; false (one log line naming the file and the fault) when the file cannot
+  /// be used, keeping what was loaded before. A bad entry is logged and left out; the rest load.
+  static bool Load(const std::string& path);
+  /// The model with that id, or nullptr.
+  static const CarSpec* Get(int id);
+  /// Every model, in id order.
+  static const std::vector<CarSpec>& All();
+  /// Forgets every model.
+  static void Clear();
+};
+
+/// Name of a body style as written in the catalogue file ("hatchback", "suv", ...).
+const char* BodyStyleName(BodyStyle style);
