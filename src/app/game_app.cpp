@@ -13,6 +13,7 @@
 #include "game/flow/loading_manager.hpp"
 #include "engine/ui/ui_automation.hpp"
 #include "game/ads/ads_automation.hpp"
+#include "physics/physics_world.hpp"
 #include "game/data/data_automation.hpp"
 #include "game/flow/game_services.hpp"
 #include "game/data/kest_save.hpp"
@@ -81,6 +82,7 @@ void GameApp::Boot() {
   _engine = std::make_unique<engine::Engine>();
   _events = std::make_unique<engine::ui::EventSystem>();
   _services = std::make_unique<sdk::LocalServices>();
+  physics::PhysicsWorld::Install(*_engine);
   if (_options.Seed) _engine->random().Seed(*_options.Seed);
   for (auto& i : Installers()) i(*_engine);
   _engine->LoadSceneNow(Constants::SplashScene);
