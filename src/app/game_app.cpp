@@ -69,6 +69,7 @@ void GameApp::TearDown() {
     _engine->Frame();
   }
   _services.reset();
+  _physics.reset();
   _events.reset();
   _engine.reset();
 }
@@ -82,7 +83,7 @@ void GameApp::Boot() {
   _engine = std::make_unique<engine::Engine>();
   _events = std::make_unique<engine::ui::EventSystem>();
   _services = std::make_unique<sdk::LocalServices>();
-  physics::PhysicsWorld::Install(*_engine);
+  _physics = physics::PhysicsWorld::Install(*_engine);
   if (_options.Seed) _engine->random().Seed(*_options.Seed);
   for (auto& i : Installers()) i(*_engine);
   _engine->LoadSceneNow(Constants::SplashScene);

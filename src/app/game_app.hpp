@@ -5,6 +5,7 @@
 #include "app/options.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/event_system.hpp"
+#include "physics/physics_world.hpp"
 #include "sdk/local_services.hpp"
 
 namespace app {
@@ -35,6 +36,7 @@ private:
   std::unique_ptr<engine::Engine> _engine;
   std::unique_ptr<engine::ui::EventSystem> _events;  // made after the engine, gone before it
   std::unique_ptr<sdk::LocalServices> _services;     // the same
+  std::unique_ptr<physics::PhysicsWorld> _physics;   // the same
 };
 
 /// Registers every scene, state path, step and function of the game (once per process).
