@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/core_automation.hpp"
+#include "engine/automation.hpp"
 #include "engine/log.hpp"
+#include "game/framework/sound_player.hpp"
 #include "engine/prefs_store.hpp"
 #include "engine/settings_file.hpp"
 #include "game/flow/constants.hpp"
@@ -24,6 +26,8 @@
 
 namespace app {
 namespace {
+audio::AudioDevice* g_audio = nullptr;
+
 std::vector<std::function<void()>>& Resets() {
   static std::vector<std::function<void()>> r;
   return r;
@@ -53,10 +57,26 @@ GameApp::GameApp(const Options& options) : _options(options) {
   for (auto& s : options.Settings) engine::BuildSettings::Override(s);
   engine::PlayerPrefs::Open(engine::Paths::DataDir() + "/prefs.db");
   RegisterGame();
+  OpenAudio();
+}
+
+void GameApp::OpenAudio() {
+  audio::AudioOptions o;
+  // Without a window there is nobody to listen: the dummy driver mixes the same sounds into nothing.
+  if (_options.Headless || _options.Render == "offscreen") o.Driver = "dummy";
+  _clips = std::make_unique<audio::ClipSynth>(engine::Paths::DataDir() + "/audio-cache");
+  _audio = audio::AudioDevice::Create(o);
+  _audio->LoadClips(*_clips);
+  Toval::SoundPlayer::Device = _audio.get();
+  g_audio = _audio.get();
 }
 
 GameApp::~GameApp() {
   TearDown();
+  Toval::SoundPlayer::Device = nullptr;
+  g_audio = nullptr;
+  _audio.reset();
+  _clips.reset();
   engine::PlayerPrefs::Close();
   engine::Log::CloseFile();
 }
@@ -84,6 +104,7 @@ void GameApp::Boot() {
   _events = std::make_unique<engine::ui::EventSystem>();
   _services = std::make_unique<sdk::LocalServices>();
   _physics = physics::PhysicsWorld::Install(*_engine);
+  if (_audio) _engine->AddHook(engine::FramePhase::Deferred, [device = _audio.get()] { device->Update(); });
   if (_options.Seed) _engine->random().Seed(*_options.Seed);
   for (auto& i : Installers()) i(*_engine);
   _engine->LoadSceneNow(Constants::SplashScene);
@@ -101,6 +122,11 @@ void RegisterGame() {
   InstallGameServices();
   engine::ui::RegisterUiAutomation();
   render::RegisterRenderAutomation();
+  // Clips played since the previous read.
+  engine::Automation::RegisterPath("sound", [](std::string_view rest) -> std::optional<engine::Json> {
+    if (rest != "played") return std::nullopt;
+    return engine::Json(g_audio ? g_audio->TakePlayed() : std::vector<std::string>{});
+  });
   // A fresh process: empty records, then the splash runs the save store's start sequence.
   GameApp::AddProcessReset([] {
     KestSave::KestConfig = {};

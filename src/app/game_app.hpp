@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/options.hpp"
+#include "audio/audio_device.hpp"
+#include "audio/clip_synth.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/event_system.hpp"
 #include "physics/physics_world.hpp"
@@ -23,6 +25,7 @@ public:
   engine::Engine& Engine() { return *_engine; }
   bool HasEngine() const { return _engine != nullptr; }
   sdk::LocalServices* Services() { return _services.get(); }
+  audio::AudioDevice* Audio() { return _audio.get(); }
   const Options& Opts() const { return _options; }
 
   /// Code to run at every Boot before the splash opens (static state of a fresh process).
@@ -32,7 +35,10 @@ public:
 
 private:
   void TearDown();
+  void OpenAudio();
   Options _options;
+  std::unique_ptr<audio::ClipSynth> _clips;      // outlives the device
+  std::unique_ptr<audio::AudioDevice> _audio;    // one for the whole process
   std::unique_ptr<engine::Engine> _engine;
   std::unique_ptr<engine::ui::EventSystem> _events;  // made after the engine, gone before it
   std::unique_ptr<sdk::LocalServices> _services;     // the same

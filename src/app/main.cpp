@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // A scenario's output is its JSON lines; the log goes to the log file only.
+  if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
   app::GameApp game(*options);
   app::SetAutomationApp(&game);
-  if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
 
   // A window (real or offscreen) whenever frames are to be drawn; headless runs draw nothing.
   render::GlWindow window;

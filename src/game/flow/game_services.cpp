@@ -1,6 +1,7 @@
 #include "game/flow/game_services.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/pool.hpp"
 #include "engine/prefs_store.hpp"
 #include "game/ads/ads_app_open_ads.hpp"
 #include "game/ads/ads_back_fill_admob.hpp"
@@ -11,7 +12,11 @@
 #include "game/ads/ads_reward_content.hpp"
 #include "game/ads/ads_show.hpp"
 #include "game/ads/ump_admob.hpp"
+#include "game/data/kest_save.hpp"
 #include "game/flow/constants.hpp"
+#include "game/framework/pool_utils.hpp"
+#include "game/framework/sound_manager.hpp"
+#include "game/framework/sound_utils.hpp"
 #include "game/flow/flow_hooks.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/scenes.hpp"
@@ -40,6 +45,13 @@ public:
   int CurrentVodid() const override { return GameContext::GetCurrentVodid(); }
 };
 
+// The object pools and the sound manager every scene has.
+void BuildPoolsAndSound() {
+  engine::PoolManager::Get().Create(Toval::PoolUtils::POOL_KEY);
+  engine::PoolManager::Get().Create(Toval::PoolUtils::POOL_SOUND_KEY);
+  GameObject::Create("SoundManager")->AddComponent<Toval::SoundManager>();
+}
+
 // The ad components each scene carries; the splash also has the splash's app-open ad.
 void BuildAds(bool splash) {
   GameObject* ads = GameObject::Create("Ads");
@@ -62,12 +74,17 @@ void InstallGameServices() {
   static GameAnalyticsContext context;
   AdsHost::Install(&host);
   AnalyticsContext::Install(&context);
+  for (const char* scene : {Constants::SplashScene, Constants::MenuScene, Constants::LoadingScene, Constants::GameScene})
+    AddSceneContent(scene, BuildPoolsAndSound);
   AddSceneContent(Constants::SplashScene, [] { BuildAds(true); });
   AddSceneContent(Constants::MenuScene, [] { BuildAds(false); });
   AddSceneContent(Constants::GameScene, [] { BuildAds(false); });
+  Toval::RegisterSoundTemplates();
 }
 
 void ResetGameServiceHooks() {
+  FlowHooks::PlayStartGameSound = [] { SoundUtils::StartGame(); };
+  KestSave::MenuMusicHook = [] { SoundUtils::MusicMenu(); };
   FlowHooks::GetTimeAoa = [] {
     auto* aoa = engine::Engine::Get().FindObjectOfType<AdsOpenAdsSplashScreen>();
     return aoa ? static_cast<double>(aoa->GetTimeAoa()) : FlowHooks::DefaultTimeAoa();
