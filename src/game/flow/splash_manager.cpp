@@ -28,23 +28,11 @@ void SplashManager::OnDestroy() {
 engine::Routine SplashManager::SplashRoutine() {
   co_await engine::WaitSeconds{0.1};
   const double seconds = FlowHooks::GetTimeAoa ? FlowHooks::GetTimeAoa() : FlowHooks::DefaultTimeAoa();
-  StartCoroutine("fill", FillRoutine(seconds));
-}
-
-engine::Routine SplashManager::FillRoutine(double seconds) {
-  auto& time = engine::Engine::Get().time();
-  const engine::Ticks start = time.GameTicks();
-  const engine::Ticks length = engine::SecondsToTicks(seconds);
-  while (true) {
-    const engine::Ticks elapsed = time.GameTicks() - start;
-    if (elapsed >= length) break;
-    const float t = static_cast<float>(elapsed) / static_cast<float>(length);
-    _ratio = 1.0f - (1.0f - t) * (1.0f - t);  // ease-out quadratic, the tween default
-    co_await engine::NextFrame{};
-    while (_tweenPaused) co_await engine::NextFrame{};
-  }
-  _ratio = 1;
-  OnFillComplete();
+  // The fill runs with the tween library's default easing.
+  _tween = engine::Tween::Float([this] { return _ratio; }, [this](float v) { _ratio = v; }, 1.0f,
+                                static_cast<float>(seconds))
+               .SetTarget(this)
+               .OnComplete([this] { OnFillComplete(); });
 }
 
 void SplashManager::OnFillComplete() {
@@ -54,7 +42,7 @@ void SplashManager::OnFillComplete() {
 
 void SplashManager::OnOpenAdsStatus(OpenAdsStatus status) {
   if (status != OpenAdsStatus::Close) return;
-  _tweenPaused = true;
+  _tween.Pause();  // it never completes
   _ratio = 1;
   GameContext::IsSplashScreen = false;
   StartCoroutine(MenuLoadRoutine());

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/game_object.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/flow/flow_hooks.hpp"
 #include "game/framework/singleton_game.hpp"
 
@@ -24,12 +25,11 @@ public:
 
 private:
   engine::Routine SplashRoutine();
-  engine::Routine FillRoutine(double seconds);
   engine::Routine MenuLoadRoutine();
   void OnFillComplete();
 
   float _ratio = 0;
-  bool _tweenPaused = false;
+  engine::Tween _tween;
   bool _isLoadScene = false;
   std::function<void()> _unsubscribe;
 };
