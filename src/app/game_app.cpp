@@ -83,11 +83,7 @@ GameApp::~GameApp() {
 
 void GameApp::TearDown() {
   // The scene goes first, while the services and the event system it talks to still run.
-  if (_engine) {
-    auto roots = _engine->Roots();
-    for (auto& r : roots) engine::GameObject::Destroy(r.get());
-    _engine->Frame();
-  }
+  if (_engine) _engine->DestroyAll();
   _services.reset();
   _physics.reset();
   _events.reset();

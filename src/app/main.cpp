@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ads_overlay.hpp"
 #include "app/core_automation.hpp"
 #include "app/game_app.hpp"
 #include "app/options.hpp"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     app::GameApp::AddSystemInstaller([&](engine::Engine& e) { renderer->Install(e); });
+    renderer->AddOverlay([&](ImDrawList* list, ImFont* font, int w, int h) {
+      if (sdk::LocalServices* s = game.Services()) app::DrawAdsOverlay(list, font, *s, w, h);
+    });
   }
 
   if (!options->Scenario.empty()) {

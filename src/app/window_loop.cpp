@@ -3,10 +3,26 @@
 #include <SDL.h>
 
 #include "app/game_app.hpp"
+#include "app/ads_overlay.hpp"
 #include "app/sdl_input.hpp"
+#include "sdk/app_lifecycle.hpp"
+#include "sdk/services.hpp"
 #include "render/render_system.hpp"
 
 namespace app {
+namespace {
+// The desktop's "back to the foreground": the window regains focus or is restored.
+void NotifyLifecycle(Uint8 windowEvent) {
+  sdk::AppLifecycle& life = sdk::Services::GetLifecycle();
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: life.OnApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: life.OnApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: life.OnApplicationPause(true); break;
+    case SDL_WINDOWEVENT_RESTORED: life.OnApplicationPause(false); break;
+    default: break;
+  }
+}
+}  // namespace
 
 int RunWindowed(GameApp& game) {
   render::RenderSystem* renderer = render::RenderSystem::Current();
@@ -22,7 +38,15 @@ int RunWindowed(GameApp& game) {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer->Window().ToggleFullscreen();
-      FeedEvent(e, game.Engine().input(), w, h);
+      if (e.type == SDL_WINDOWEVENT) NotifyLifecycle(e.window.event);
+      engine::Input& input = game.Engine().input();
+      const std::size_t before = input.PendingPointers().size();
+      FeedEvent(e, input, w, h);
+      // Ads and the consent dialog cover the game: their buttons take the pointer first.
+      if (sdk::LocalServices* services = game.Services(); services && input.PendingPointers().size() > before) {
+        const engine::PointerEvent p = input.PendingPointers().back();
+        if (TakeAdsPointer(p, *services, w, h)) input.PendingPointers().pop_back();
+      }
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     accumulator += static_cast<double>(now - last) / freq;

@@ -16,9 +16,7 @@ std::map<std::string, SceneBuilder>& SceneRegistry() {
 Engine::Engine() { g_engine = this; }
 
 Engine::~Engine() {
-  auto roots = _roots;
-  for (auto& r : roots) DestroyNow(r.get());
-  _roots.clear();
+  DestroyAll();
   _routines.StopEverything();
   if (g_engine == this) g_engine = nullptr;
 }
@@ -93,6 +91,14 @@ void Engine::Destroy(GameObject* object, double delaySeconds) {
     _delayedDestroy.emplace_back(object->weak_from_this(), _time.GameTicks() + SecondsToTicks(delaySeconds));
   else
     _pendingDestroy.push_back(object->weak_from_this());
+}
+
+void Engine::DestroyAll() {
+  auto roots = _roots;
+  for (auto& r : roots) DestroyNow(r.get());
+  _roots.clear();
+  std::erase(_components, nullptr);
+  for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
 }
 
 void Engine::Destroy(Component* component) {

@@ -69,6 +69,8 @@ public:
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   void Destroy(GameObject* object, double delaySeconds = 0);
+  /// Destroys every object now, persistent ones too (tear-down, before the systems the scene uses go).
+  void DestroyAll();
   void Destroy(Component* component);
 
   // Systems of the other layers hook into the frame.

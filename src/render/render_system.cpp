@@ -30,6 +30,7 @@ void RenderSystem::Draw(engine::Engine& engine) {
   _scene.RenderFrame(engine, _window.Width(), _window.Height());
   ImDrawList* list = _ui.Begin(_window.Width(), _window.Height());
   DrawUiTree(list, _ui.Font(), _scene, _window.Height());
+  for (auto& overlay : _overlays) overlay(list, _ui.Font(), _window.Width(), _window.Height());
   _ui.End();
 }
 

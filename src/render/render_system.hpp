@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "render/gl_window.hpp"
 #include "render/scene_renderer.hpp"
@@ -25,11 +27,15 @@ public:
   GlWindow& Window() { return _window; }
   SceneRenderer& Scene() { return _scene; }
   static RenderSystem* Current();
+  /// Something drawn over the interface each frame (ad cards, dialogs of outside services).
+  using Overlay = std::function<void(ImDrawList*, ImFont*, int width, int height)>;
+  void AddOverlay(Overlay overlay) { _overlays.push_back(std::move(overlay)); }
 
 private:
   GlWindow& _window;
   SceneRenderer _scene;
   UiRenderer _ui;
+  std::vector<Overlay> _overlays;
 };
 
 /// Registers the `screenshot` scenario step (writes the last drawn frame as PNG).
