@@ -4,4 +4,7 @@ parkora_tests(audio_tests audio parkora_audio)
 parkora_tests(sdk_tests sdk parkora_sdk)
 parkora_tests(game_tests game parkora_app)
 parkora_tests(autopilot_tests autopilot parkora_app)
+# Mesa's GL driver keeps allocations until exit that LeakSanitizer would report as ours.
+set(PARKORA_TEST_ENV "ASAN_OPTIONS=detect_leaks=0")
 parkora_tests(render_tests render parkora_app)
+set(PARKORA_TEST_ENV "")
