@@ -259,7 +259,7 @@ void Print(const Json& v, int indent, std::string& out) {
                        (v.is_object() && indent > 0 && [&] {
                          for (const auto& e : v)
                            if (!IsFlat(e)) return false;
-                         return Inline(v).size() <= 140;
+                         return Inline(v).size() <= 180;
                        }());
   if (oneLine) {
     out += Inline(v);
