@@ -145,7 +145,8 @@ LevelObject ReadObject(const LevelJson& j) {
   o.Position = j.Position("Position");
   o.Rotation = j.Angles("Rotation", Vec3(0.0f));
   const std::string problem = LevelObjectTypes::Validate(o.Type, j.Value());
-  if (!problem.empty()) throw LevelFormatError(j.Path() + "." + problem);
+  // Validators name the field first ("TimeTraffic must be…") or speak of the entry ("has an unknown field…").
+  if (!problem.empty()) throw LevelFormatError(j.Path() + (problem.rfind("has ", 0) == 0 ? " " : ".") + problem);
   o.Fields = j.Value();
   return o;
 }
