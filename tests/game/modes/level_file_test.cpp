@@ -174,6 +174,16 @@ TEST(LevelFile, ValidLevelLoadsWithItsValuesAndDefaults) {
   EXPECT_EQ(d.Route.size(), 2u);
 }
 
+TEST(LevelFile, TheDocumentedExampleLoadsAndIsFeasible) {
+  const std::string doc = ReadText(fs::path(__FILE__).parent_path() / "../../../docs/levels.md");
+  const auto begin = doc.find("```json\n"), end = doc.find("```", begin + 8);
+  ASSERT_NE(begin, std::string::npos);
+  LevelDefinition d;
+  std::string error;
+  ASSERT_TRUE(ParseLevelText(doc.substr(begin + 8, end - begin - 8), "level_012.json", d, error)) << error;
+  EXPECT_EQ(LevelFeasibility(d).Check(), "");
+}
+
 TEST(LevelFile, WritingAndReadingBackKeepsTheLevel) {
   for (int n : {6, 10, 64, 180}) {
     const LevelDefinition d = LoadShipped(n);
