@@ -69,7 +69,7 @@ ShapeKind MarkingShape(MarkingKind kind) {
 
 void BuildBay(const LevelBay& bay, GameObject* parent) {
   GameObject* o = Place("ParkingLot_" + std::to_string(bay.Id), parent, bay.Position, bay.Yaw);
-  o->AddComponent<LevelBayInfo>()->Bay = bay;
+  o->AddComponent<LevelBayInfo>()->Data = bay;
   AddTrigger(o, Vec3(bay.Width, kBayTriggerHeight, bay.Length), Vec3(0.0f, kBayTriggerHeight / 2, 0.0f));
 
   GameObject* paint = Place("ParkingRenderer", o, Vec3(0.0f), 0.0f);
@@ -114,7 +114,7 @@ GameObject* BuildLevelObjects(const LevelDefinition& level) {
   // Every descriptor is in place before any component of the level first activates.
   engine.BeginBuild();
   GameObject* root = GameObject::Create(LevelObjectName(level.Mode, level.Level));
-  root->AddComponent<LevelInfo>()->Definition = level;
+  root->AddComponent<LevelInfo>()->Data = level;
 
   GameObject* ground = Place("Ground", root, level.Ground.Position, 0.0f);
   // A slab whose top is the driving surface, so fast cars never tunnel through a zero-thickness plane.
@@ -162,12 +162,12 @@ GameObject* BuildLevelObjects(const LevelDefinition& level) {
         objects);
     o->transform().localPosition = entry.Position;
     o->transform().SetLocalEulerAngles(entry.Rotation);
-    o->AddComponent<LevelObjectInfo>()->Entry = entry;
+    o->AddComponent<LevelObjectInfo>()->Data = entry;
     if (const auto* build = LevelObjectTypes::FindBuilder(entry.Type)) (*build)(*o, entry);
   }
 
   GameObject* intro = GameObject::Create(IntroObjectName(level.Mode), root);
-  intro->AddComponent<LevelIntroInfo>()->Intro = level.Intro;
+  intro->AddComponent<LevelIntroInfo>()->Data = level.Intro;
 
   GameObject* start = GameObject::Create("CarStart", root);
   start->transform().localPosition = level.CarPosition;

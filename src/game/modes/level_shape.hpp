@@ -51,30 +51,20 @@ public:
   bool WantsUpdate() const override { return false; }
 };
 
-/// Descriptor on the level root: the whole definition the level was built from.
-class LevelInfo : public engine::Component {
+/// A plain descriptor holding one piece of level data on a scene object, for the component of the
+/// mode that runs it.
+template <typename T>
+class LevelData : public engine::Component {
 public:
-  LevelDefinition Definition;
+  T Data;
   bool WantsUpdate() const override { return false; }
 };
 
-/// Descriptor on each bay object: its data, for the bay component that runs it.
-class LevelBayInfo : public engine::Component {
-public:
-  LevelBay Bay;
-  bool WantsUpdate() const override { return false; }
-};
-
-/// Descriptor on the "ParkingContent" object: the intro camera placement of the level.
-class LevelIntroInfo : public engine::Component {
-public:
-  LevelIntro Intro;
-  bool WantsUpdate() const override { return false; }
-};
-
-/// Descriptor on each typed level object: its entry, for the mode component that runs it.
-class LevelObjectInfo : public engine::Component {
-public:
-  LevelObject Entry;
-  bool WantsUpdate() const override { return false; }
-};
+/// On the level root: the whole definition the level was built from.
+using LevelInfo = LevelData<LevelDefinition>;
+/// On each bay object: its bay.
+using LevelBayInfo = LevelData<LevelBay>;
+/// On the "ParkingContent" object: the intro camera placement.
+using LevelIntroInfo = LevelData<LevelIntro>;
+/// On each typed level object: its entry.
+using LevelObjectInfo = LevelData<LevelObject>;

@@ -356,7 +356,7 @@ TEST_F(LevelObjectsTest, TreeHasTheNamesTagsAndDescriptorsTheGameLooksFor) {
   EXPECT_EQ(root->name, "Level_6");
   EXPECT_TRUE(root->activeInHierarchy());
   ASSERT_NE(root->GetComponent<LevelInfo>(), nullptr);
-  EXPECT_EQ(root->GetComponent<LevelInfo>()->Definition.Bays.size(), 2u);
+  EXPECT_EQ(root->GetComponent<LevelInfo>()->Data.Bays.size(), 2u);
   std::vector<std::string> names;
   for (const auto& c : root->Children()) names.push_back(c->name);
   EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Bays", "Obstacles", "Markings", "Props", "Objects", "ParkingContent",
@@ -366,7 +366,7 @@ TEST_F(LevelObjectsTest, TreeHasTheNamesTagsAndDescriptorsTheGameLooksFor) {
   ASSERT_EQ(bays->ChildCount(), 2u);
   engine::GameObject* first = root->Find("Bays/ParkingLot_0");
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->GetComponent<LevelBayInfo>()->Bay.Id, 0);
+  EXPECT_EQ(first->GetComponent<LevelBayInfo>()->Data.Id, 0);
   EXPECT_EQ(first->ChildCount(), 3u);  // ParkingRenderer, PointParking, Arrow
   EXPECT_NE(first->Find("ParkingRenderer"), nullptr);
   EXPECT_NE(first->Find("Arrow"), nullptr);
@@ -413,7 +413,7 @@ TEST_F(LevelObjectsTest, TreeHasTheNamesTagsAndDescriptorsTheGameLooksFor) {
   EXPECT_EQ(root->Find("Props")->ChildCount(), d.Props.size());
   EXPECT_TRUE(root->Find("Ground")->GetComponent<LevelShape>()->Collides);
   ASSERT_NE(root->Find("ParkingContent")->GetComponent<LevelIntroInfo>(), nullptr);
-  EXPECT_EQ(root->Find("ParkingContent")->GetComponent<LevelIntroInfo>()->Intro.CameraRotate, d.Intro.CameraRotate);
+  EXPECT_EQ(root->Find("ParkingContent")->GetComponent<LevelIntroInfo>()->Data.CameraRotate, d.Intro.CameraRotate);
   EXPECT_EQ(root->Find("CarStart")->transform().position(), d.CarPosition);
 }
 
@@ -432,7 +432,7 @@ TEST_F(LevelObjectsTest, TypedObjectsCarryTheirEntryAndRunTheirBuilder) {
   EXPECT_EQ(built, 1);
   engine::GameObject* light = root->Find("Objects/TrafficLight_0");
   ASSERT_NE(light, nullptr);
-  EXPECT_EQ(light->GetComponent<LevelObjectInfo>()->Entry.Type, "TrafficLight");
+  EXPECT_EQ(light->GetComponent<LevelObjectInfo>()->Data.Type, "TrafficLight");
   EXPECT_FALSE(LevelObjectTypes::SetBuilder("Rocket", nullptr));
 }
 
