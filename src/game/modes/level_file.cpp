@@ -343,6 +343,7 @@ const char* LevelFolder(CarEnum::GameType mode) {
 }
 
 std::string LevelFilePath(CarEnum::GameType mode, int level) {
+  if (mode == CarEnum::GameType::None) return "";
   char file[32];
   std::snprintf(file, sizeof file, "level_%03d.json", level);
   return engine::Paths::ContentDir() + "/levels/" + LevelFolder(mode) + "/" + file;

@@ -176,7 +176,7 @@ struct LevelDefinition {
 bool LoadLevelFile(const std::string& path, LevelDefinition& out, std::string& error);
 /// The same for level text already in memory; `fileName` names it in errors.
 bool ParseLevelText(const std::string& text, const std::string& fileName, LevelDefinition& out, std::string& error);
-/// Path of a level file in the content directory: <content>/levels/parking/level_012.json.
+/// Path of a level file in the content directory: <content>/levels/parking/level_012.json ("" for None).
 std::string LevelFilePath(CarEnum::GameType mode, int level);
 /// Folder name of a game type's levels ("parking", "license", "vodid", "bonus"; "" for None).
 const char* LevelFolder(CarEnum::GameType mode);

@@ -296,6 +296,7 @@ TEST(LevelFile, PathsFollowTheModeAndNumber) {
   EXPECT_EQ(LevelFilePath(CarEnum::GameType::Parking, 12), "data/levels/parking/level_012.json");
   EXPECT_EQ(LevelFilePath(CarEnum::GameType::License, 3), "data/levels/license/level_003.json");
   EXPECT_EQ(LevelFilePath(CarEnum::GameType::Parking, 1000), "data/levels/parking/level_1000.json");
+  EXPECT_EQ(LevelFilePath(CarEnum::GameType::None, 1), "");
   engine::Paths::SetContentDir(saved);
   EXPECT_EQ(LevelObjectName(CarEnum::GameType::Parking, 12), "Level_12");
   EXPECT_EQ(LevelObjectName(CarEnum::GameType::License, 12), "L_Level_12");
