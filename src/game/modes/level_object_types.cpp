@@ -7,14 +7,14 @@
 namespace {
 enum class FieldType { Number, NonNegative, Positive, Int, Bool, String, Position, Size, Points, Trigger, Choice };
 
-struct FieldSpec {
+struct FieldRule {
   const char* Key;
   FieldType Type;
   bool Required;
   std::vector<const char*> Choices = {};
 };
 
-void CheckField(const LevelJson& j, const FieldSpec& f) {
+void CheckField(const LevelJson& j, const FieldRule& f) {
   if (!j.Has(f.Key)) {
     if (f.Required) j.Fail(f.Key, "is missing");
     return;
@@ -41,7 +41,7 @@ void CheckField(const LevelJson& j, const FieldSpec& f) {
 }
 
 // A validator that knows every field of a type: the common ones, then `fields`; anything else is a typo.
-LevelObjectTypes::Validator FieldsValidator(std::vector<FieldSpec> fields) {
+LevelObjectTypes::Validator FieldsValidator(std::vector<FieldRule> fields) {
   return [fields = std::move(fields)](const engine::Json& entry) -> std::string {
     try {
       const LevelJson j(entry, "");
@@ -70,12 +70,12 @@ std::map<std::string, Entry>& Registry() {
   static std::map<std::string, Entry> registry = [] {
     // The rule and moving objects the game types place in their levels; their behaviour is added
     // by the modes through SetBuilder.
-    const FieldSpec path{"Path", F::Points, true};
-    const FieldSpec duration{"Duration", F::Positive, true};
-    const FieldSpec size{"Size", F::Size, true};
-    const FieldSpec carModel{"CarModel", F::Int, false};
+    const FieldRule path{"Path", F::Points, true};
+    const FieldRule duration{"Duration", F::Positive, true};
+    const FieldRule size{"Size", F::Size, true};
+    const FieldRule carModel{"CarModel", F::Int, false};
     std::map<std::string, Entry> r;
-    auto add = [&](const char* type, std::vector<FieldSpec> fields) { r[type] = {FieldsValidator(std::move(fields)), nullptr}; };
+    auto add = [&](const char* type, std::vector<FieldRule> fields) { r[type] = {FieldsValidator(std::move(fields)), nullptr}; };
     add("SignalCheck", {{"LightType", F::Choice, true, {"Left", "Right"}}, size});
     add("TrafficLight", {{"TimeTraffic", F::Positive, true}, {"StopLine", F::Trigger, true}});
     add("BarrierSwitch", {size, path, duration, {"TimeClose", F::NonNegative, true}, {"Switch", F::Trigger, true}});
