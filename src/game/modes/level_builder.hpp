@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/game_object.hpp"
+#include "game/flow/car_enum.hpp"
+#include "game/modes/level_file.hpp"
+
+/// Name of a level's root object: "Level_12" (Parking), "L_Level_12" (License), "Bonus_3" (Bonus), "City" (Vodid).
+std::string LevelObjectName(CarEnum::GameType mode, int level);
+
+/// Builds the scene objects of a level in the running engine and returns the root. The tree:
+///   <root> (LevelInfo)
+///     Ground (LevelShape)
+///     Bays/ParkingLot_<Id> (LevelBayInfo, trigger LevelShape), children ParkingRenderer,
+///       PointParking (trigger LevelShape when the bay demands a heading), ArrowRenderer and Arrow when set
+///     Obstacles/<Kind>_<i>, Markings/<Kind>_<i>, Props/<Kind>_<i> (LevelShape each)
+///     Objects/<Name or Type_i> (LevelObjectInfo; the type's builder runs on it)
+///     ParkingContent (LevelIntroInfo; "LicenseContent" in License levels)
+///     CarStart (placed at the start pose)
+engine::GameObject* BuildLevelObjects(const LevelDefinition& level);
+
+/// Loads the level file of a game type and level and builds it; a missing or invalid file logs one
+/// error line naming the file and the fault and builds nothing (nullptr).
+engine::GameObject* LoadLevelObjects(CarEnum::GameType mode, int level);
