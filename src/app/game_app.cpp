@@ -91,12 +91,15 @@ void GameApp::TearDown() {
 }
 
 void GameApp::Boot() {
+  // A clock set by the automation keeps running across a restart, as the device's clock would.
+  const engine::Clock clock = _engine ? _engine->clock() : engine::Clock{};
   TearDown();
   GameContext::Reset();
   LoadingManager::Index = 0;
   FlowHooks::Reset();
   for (auto& r : Resets()) r();
   _engine = std::make_unique<engine::Engine>();
+  _engine->clock() = clock;
   _events = std::make_unique<engine::ui::EventSystem>();
   _services = std::make_unique<sdk::LocalServices>();
   _physics = physics::PhysicsWorld::Install(*_engine);
