@@ -16,6 +16,10 @@
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/ui/menu_hooks.hpp"
+#include "game/ui/menu_scene.hpp"
+#include "game/ui/music_player_ui.hpp"
+#include "game/ui/popup_automation.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
@@ -78,16 +82,20 @@ void RegisterGame() {
   if (done) return;
   done = true;
   RegisterScenes();
+  RegisterMenuScene();
   RegisterDriveTestScene();
   RegisterCoreAutomation();
   RegisterDataAutomation();
   engine::ui::RegisterUiAutomation();
+  RegisterPopupAutomation();
   render::RegisterRenderAutomation();
   // A fresh process: empty records, then the splash runs the save store's start sequence.
   GameApp::AddProcessReset([] {
     KestSave::KestConfig = {};
     KestSave::MirrorConfig = {};
     FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
+    MenuHooks::Reset();
+    MusicSwitch::Reset();
     TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
       ::KestConfig& root = KestSave::Root();
       if (!root.PlayerData) root.PlayerData.emplace();
