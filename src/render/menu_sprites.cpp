@@ -78,18 +78,19 @@ void CarSide(const Pen& p, const Profile& f) {
   }
 }
 
+// A pointing hand, finger up; drawn with turned primitives only, so it may be rotated to point anywhere.
 void Hand(const Pen& p) {
   const ImU32 skin = IM_COL32(255, 224, 189, 255);
-  const float r = MinHalf(p);
   // Outline first, a little larger, then the fill: reads on light and dark screens alike.
   for (int pass = 0; pass < 2; ++pass) {
-    const float g = pass == 0 ? 0.07f : 0.0f;
+    const float g = pass == 0 ? 0.08f : 0.0f;
     const ImU32 c = pass == 0 ? kInk : skin;
-    p.Box(-0.2f - g, -0.95f - g, 0.12f + g, 0.2f, c, r * 0.18f);  // index finger
-    p.Box(-0.5f - g, -0.15f - g, 0.55f + g, 0.85f + g, c, r * 0.3f);  // palm and fist
-    p.Box(-0.72f - g, 0.0f - g, -0.35f + g, 0.45f + g, c, r * 0.18f);  // thumb
+    p.Quad(-0.2f - g, -0.78f, 0.14f + g, 0.2f, c);  // index finger
+    p.Circle(-0.03f, -0.78f, 0.17f + g, c);        // its tip
+    p.Quad(-0.5f - g, -0.12f - g, 0.56f + g, 0.86f + g, c);  // palm and fist
+    p.Quad(-0.74f - g, 0.0f - g, -0.34f + g, 0.46f + g, c);  // thumb
   }
-  for (float y : {0.12f, 0.38f, 0.62f}) p.Line(0.18f, y, 0.5f, y, IM_COL32(200, 160, 130, 255), 0.05f);
+  for (float y : {0.14f, 0.4f, 0.64f}) p.Line(0.18f, y, 0.5f, y, IM_COL32(200, 160, 130, 255), 0.05f);
 }
 }  // namespace
 
@@ -174,11 +175,10 @@ void AddMenuSprites(SpritePainters& r) {
   };
   r["icon_trophy"] = [](const Pen& p) {
     p.Poly({{-0.6f, -0.8f}, {0.6f, -0.8f}, {0.45f, -0.05f}, {0.0f, 0.2f}, {-0.45f, -0.05f}}, kWhite);
-    p.Arc(0.3f, kPi / 2, 3 * kPi / 2, kWhite, 0.1f);
+    p.Arc(0.24f, kPi / 2, 3 * kPi / 2, kWhite, 0.1f, -0.58f, -0.52f);
+    p.Arc(0.24f, -kPi / 2, kPi / 2, kWhite, 0.1f, 0.58f, -0.52f);
     p.Quad(-0.1f, 0.15f, 0.1f, 0.55f, kWhite);
     p.Quad(-0.45f, 0.55f, 0.45f, 0.8f, kWhite);
-    p.Line(0.6f, -0.6f, 0.85f, -0.4f, kWhite, 0.1f);
-    p.Line(-0.6f, -0.6f, -0.85f, -0.4f, kWhite, 0.1f);
   };
   r["icon_star"] = [](const Pen& p) { Star(p, 0, 0.05f, 0.95f, kWhite); };
   r["icon_car"] = [](const Pen& p) {
@@ -217,10 +217,11 @@ void AddMenuSprites(SpritePainters& r) {
   };
   r["icon_parking"] = [](const Pen& p) {
     p.Box(-0.85f, -0.85f, 0.85f, 0.85f, IM_COL32(47, 110, 230, 255), MinHalf(p) * 0.3f);
-    p.Line(-0.3f, -0.55f, -0.3f, 0.6f, kWhite, 0.2f);
-    p.Arc(0.28f, -kPi / 2, kPi / 2, kWhite, 0.2f);
-    p.Line(-0.3f, -0.56f, 0.02f, -0.56f, kWhite, 0.2f);
-    p.Line(-0.3f, 0.0f, 0.02f, 0.0f, kWhite, 0.2f);
+    // The letter P: a stem and a bowl from the top to the middle.
+    p.Line(-0.32f, -0.62f, -0.32f, 0.62f, kWhite, 0.22f);
+    p.Line(-0.32f, -0.52f, 0.02f, -0.52f, kWhite, 0.2f);
+    p.Line(-0.32f, 0.04f, 0.02f, 0.04f, kWhite, 0.2f);
+    p.Arc(0.28f, -kPi / 2, kPi / 2, kWhite, 0.2f, 0.02f, -0.24f);
   };
   r["avatar"] = [](const Pen& p) {
     p.Circle(0, 0, 1.0f, IM_COL32(47, 110, 230, 255));

@@ -54,11 +54,11 @@ public:
     for (auto& p : pts) v.push_back(P(p.x, p.y));
     _l->AddConvexPolyFilled(v.data(), static_cast<int>(v.size()), Tint(c));
   }
-  void Arc(float r, float from, float to, ImU32 c, float thick) const {
+  void Arc(float r, float from, float to, ImU32 c, float thick, float cx = 0, float cy = 0) const {
     _l->PathClear();
     for (int i = 0; i <= 32; ++i) {
       const float a = from + (to - from) * i / 32.0f;
-      _l->PathLineTo(P(r * std::cos(a), r * std::sin(a)));
+      _l->PathLineTo(P(cx + r * std::cos(a), cy + r * std::sin(a)));
     }
     _l->PathStroke(Tint(c), 0, S(thick));
   }

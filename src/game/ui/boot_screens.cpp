@@ -36,8 +36,8 @@ void Backdrop(GameObject* canvas) {
   engine::ui::Image& road = B::Image("Road", canvas, "", Vec4(0.05f, 0.07f, 0.12f, 0.7f));
   road.raycastTarget = false;
   road.rectTransform().SetAnchors(Vec2(0, 0), Vec2(1, 0), Vec2(0.5f, 0));
-  road.rectTransform().sizeDelta = Vec2(80, 190);
-  road.rectTransform().anchoredPosition = Vec2(0, 60);
+  road.rectTransform().sizeDelta = Vec2(80, 120);
+  road.rectTransform().anchoredPosition = Vec2(0, 30);
   for (int i = -12; i <= 12; ++i) {
     engine::ui::Image& dash = B::Image("Dash", &road.gameObject(), "pill", Vec4(1, 0.85f, 0.3f, 0.8f));
     dash.raycastTarget = false;
@@ -99,9 +99,9 @@ void BootScreens::BuildLoading(GameObject* canvas) {
   Title(canvas, 190);
   engine::ui::Image& spinner = B::Image("Spinner", canvas, "spinner", UiStyle::Gold);
   spinner.raycastTarget = false;
-  B::Place(spinner.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -60), Vec2(110));
+  B::Place(spinner.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -40), Vec2(100));
   spinner.gameObject().AddComponent<Toval::RotateGame>()->speed = 6;
-  GameObject* fill = Bar(canvas, -190, 700);
+  GameObject* fill = Bar(canvas, -150, 700);
   // Fills over the scene's wait, so the bar is full as the next scene opens.
   engine::Tween::Scale(fill, engine::Vec3(1), static_cast<float>(LoadingManager::WaitSeconds))
       .SetEase(engine::Ease::InOutSine);
@@ -110,7 +110,7 @@ void BootScreens::BuildLoading(GameObject* canvas) {
   const char* tip = tips[engine::Engine::Get().random().Range(0, count)];
   engine::ui::Text& text = B::Label("TxtTip", canvas, tip, UiStyle::Body, UiStyle::TextLight);
   text.wrap = true;
-  B::Place(text.rectTransform(), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 290), Vec2(1500, 110));
+  B::Place(text.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -290), Vec2(1500, 100));
   engine::ui::Text& label = B::Label("TxtLoading", canvas, "LOADING...", UiStyle::Label, UiStyle::TextMuted);
-  B::Place(label.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -250), Vec2(400, 50));
+  B::Place(label.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -205), Vec2(400, 50));
 }

@@ -41,6 +41,7 @@ using B = UiBuilder;
 
 namespace menu_build {
 namespace {
+constexpr float kPi = 3.14159265f;
 GameObject* g_managers = nullptr;
 
 struct Stage {
@@ -74,19 +75,21 @@ Stage BuildStage() {
   Stage stage;
   stage.turntable = GameObject::Create("Turntable", root);
   const float discTop = 0.14f;
-  // Each disc twice, the second turned by half a segment, so the rim reads round.
-  for (float turn : {0.0f, 360.0f / 28}) {
-    Shape(stage.turntable, "Disc", Kind::Cylinder, {0, discTop / 2, 0}, {6.6f, discTop, 6.6f}, {0.2f, 0.24f, 0.32f, 1})
-        ->transform()
-        .SetLocalEulerAngles({0, turn, 0});
-    auto* ring = Shape(stage.turntable, "Ring", Kind::Cylinder, {0, discTop / 2 - 0.01f, 0},
-                       {6.9f, discTop - 0.02f, 6.9f}, {0.2f, 0.52f, 0.98f, 1}, 0.9f);
-    ring->CastShadows = false;
-    ring->transform().SetLocalEulerAngles({0, turn, 0});
+  Shape(stage.turntable, "Disc", Kind::Cylinder, {0, discTop / 2, 0}, {6.4f, discTop, 6.4f}, {0.2f, 0.24f, 0.32f, 1});
+  // The glowing rim: short segments around the disc, which hide its few-sided edge and read round.
+  constexpr int kSegments = 48;
+  const float rimRadius = 3.2f;
+  for (int i = 0; i < kSegments; ++i) {
+    auto* seg = Shape(stage.turntable, "Rim", Kind::Box, {0, 0, 0}, {2 * kPi * rimRadius / kSegments * 1.04f, discTop + 0.02f, 0.3f},
+                      {0.2f, 0.52f, 0.98f, 1}, 0.9f);
+    seg->CastShadows = false;
+    const float a = 2 * kPi * i / kSegments;
+    seg->transform().localPosition = {rimRadius * std::sin(a), (discTop + 0.02f) / 2, rimRadius * std::cos(a)};
+    seg->transform().SetLocalEulerAngles({0, glm::degrees(a), 0});
   }
   for (int i = 0; i < 4; ++i) {
     // Stripes on the disc make its turn visible even under a plain car.
-    GameObject* s = &Shape(stage.turntable, "Stripe", Kind::Box, {0, discTop + 0.003f, 0}, {6.2f, 0.006f, 0.07f},
+    GameObject* s = &Shape(stage.turntable, "Stripe", Kind::Box, {0, discTop + 0.003f, 0}, {5.8f, 0.006f, 0.07f},
                            {0.26f, 0.31f, 0.42f, 1})->gameObject();
     s->transform().SetLocalEulerAngles({0, i * 45.0f, 0});
   }
@@ -105,7 +108,7 @@ Stage BuildStage() {
   rotate->cam = &stage.turntable->transform();
 
   GameObject* cam = GameObject::Create("Main Camera", root);
-  const Vec3 eye{0, 2.9f, -9.2f}, target{0, 0.45f, 0};
+  const Vec3 eye{0, 3.3f, -11.6f}, target{0, 0.3f, 0};
   cam->transform().localPosition = eye;
   cam->transform().SetRotation(glm::quatLookAtLH(glm::normalize(target - eye), {0, 1, 0}));
   cam->AddComponent<engine::Camera>()->FieldOfView = 30;
@@ -186,7 +189,7 @@ void MainView(GameObject* canvas) {
   pop->To = Vec3(1);
   pop->TimeDelay = 0.15f;
   pop->Time = 0.45f;
-  GameObject* hand = PointingHand("Hand", &play.gameObject(), Vec2(-60, -40), 35);
+  GameObject* hand = PointingHand("Hand", &play.gameObject(), Vec2(70, 10), 155);
   Managers()->GetComponent<ModeUI>()->Hand = hand->GetHandle();
 }
 

@@ -154,9 +154,10 @@ void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
   ui.TxtRequire = RequireCard(p, "icon_license", card).GetHandle<engine::ui::Text>();
   ui.PanelRequire = card->GetHandle();
   LicenseModeUI* license = &ui;
-  engine::ui::Button& create = B::Button("ButtonCreate", p, "CREATE DRIVER LICENSE", UiStyle::Blue, Vec2(700, 120),
+  engine::ui::Button& create = B::Button("ButtonCreate", p, "CREATE DRIVER LICENSE", UiStyle::Blue, Vec2(780, 120),
                                          "icon_license");
-  B::Place(engine::ui::RequireRect(create.gameObject()), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -380), Vec2(700, 120));
+  create.gameObject().Find("Text")->GetComponent<engine::ui::Text>()->fontSize = UiStyle::Body;
+  B::Place(engine::ui::RequireRect(create.gameObject()), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -380), Vec2(780, 120));
   B::OnClick(create, [license] { license->OnClickCreate(); });
   ui.ButtonCreate = create.gameObject().GetHandle();
   engine::ui::Button& view = B::Button("ButtonView", p, "MY LICENSE", UiStyle::PanelLight, Vec2(360, 90));
