@@ -21,6 +21,10 @@
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/ui/menu_hooks.hpp"
+#include "game/ui/menu_scene.hpp"
+#include "game/ui/music_player_ui.hpp"
+#include "game/ui/popup_automation.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
@@ -114,12 +118,14 @@ void RegisterGame() {
   if (done) return;
   done = true;
   RegisterScenes();
+  RegisterMenuScene();
   RegisterDriveTestScene();
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();
   InstallGameServices();
   engine::ui::RegisterUiAutomation();
+  RegisterPopupAutomation();
   render::RegisterRenderAutomation();
   // Clips played since the previous read.
   engine::Automation::RegisterPath("sound", [](std::string_view rest) -> std::optional<engine::Json> {
@@ -132,6 +138,8 @@ void RegisterGame() {
     KestSave::MirrorConfig = {};
     FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
     ResetGameServiceHooks();
+    MenuHooks::Reset();
+    MusicSwitch::Reset();
     TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
       ::KestConfig& root = KestSave::Root();
       if (!root.PlayerData) root.PlayerData.emplace();
