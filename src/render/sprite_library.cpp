@@ -210,7 +210,7 @@ const std::map<std::string, Painter>& Painters() {
       p.Arc(0.45f, kPi / 2, 3 * kPi / 2, kWhite, 0.14f);
       for (int i = -2; i <= 2; ++i) p.Line(0.05f, i * 0.18f, 0.7f, i * 0.22f, kWhite, 0.08f);
     };
-    r["hazard_arrow"] = [](const Pen& p) { Arrow(p, IM_COL32(120, 124, 134, 255)); };
+    r["hazard_arrow"] = [](const Pen& p) { Arrow(p, IM_COL32(70, 74, 84, 255)); };
     r["hazard_arrow_lit"] = [](const Pen& p) { Arrow(p, kGreen); };
     auto sensor = [](const Pen& p, ImU32 ring, ImU32 waves) {
       p.Circle(0, 0, 0.95f, ring);
