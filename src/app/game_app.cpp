@@ -21,10 +21,13 @@
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/flow/game_scene.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/popup_automation.hpp"
+#include "game/vehicle/car_automation.hpp"
+#include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
@@ -120,6 +123,9 @@ void RegisterGame() {
   RegisterScenes();
   RegisterMenuScene();
   RegisterDriveTestScene();
+  RegisterCarTemplates();
+  RegisterGameSceneContent();
+  RegisterCarAutomation();
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();

@@ -12,11 +12,7 @@
 using engine::Json;
 
 namespace {
-struct ScenarioTest : ScenarioFixture {
-  void SetUp() override {
-    ScenarioFixture::SetUp();
-  }
-};
+using ScenarioTest = ScenarioFixture;
 }  // namespace
 
 TEST_F(ScenarioTest, BootPlayAndExpect) {
