@@ -15,9 +15,10 @@ namespace Toval {
 using engine::PlayerPrefs;
 
 SoundManager* SoundManager::Instance() {
-  if (ins && !ins->IsDestroyed() && !ins->gameObject().IsDestroyed()) return ins;
-  ins = engine::Engine::Exists() ? engine::Engine::Get().FindObjectOfType<SoundManager>() : nullptr;
-  return ins;
+  if (SoundManager* cached = ins.Get(); cached && !cached->IsDestroyed()) return cached;
+  SoundManager* found = engine::Engine::Exists() ? engine::Engine::Get().FindObjectOfType<SoundManager>() : nullptr;
+  ins = found ? found->GetHandle<SoundManager>() : engine::Handle<SoundManager>{};
+  return found;
 }
 
 void SoundManager::Awake() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/handle.hpp"
 #include "game/framework/component_base.hpp"
 
 namespace Toval {
@@ -46,7 +47,7 @@ public:
   bool WantsUpdate() const override { return false; }
 
 private:
-  static inline SoundManager* ins = nullptr;
+  static inline engine::Handle<SoundManager> ins;  // reads empty once the scene's manager is gone
   SoundPlayer* FindMusicPlayer(const std::string& name) const;
 };
 
