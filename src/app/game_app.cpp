@@ -22,12 +22,12 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
-#include "game/vehicle/car_automation.hpp"
-#include "game/vehicle/car_templates.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/popup_automation.hpp"
+#include "game/vehicle/car_automation.hpp"
+#include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
@@ -98,12 +98,15 @@ void GameApp::TearDown() {
 }
 
 void GameApp::Boot() {
+  // A clock set by the automation keeps running across a restart, as the device's clock would.
+  const engine::Clock clock = _engine ? _engine->clock() : engine::Clock{};
   TearDown();
   GameContext::Reset();
   LoadingManager::Index = 0;
   FlowHooks::Reset();
   for (auto& r : Resets()) r();
   _engine = std::make_unique<engine::Engine>();
+  _engine->clock() = clock;
   _events = std::make_unique<engine::ui::EventSystem>();
   _services = std::make_unique<sdk::LocalServices>();
   _physics = physics::PhysicsWorld::Install(*_engine);

@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // Declared before the game so they outlive it: its tear-down still runs a frame that draws.
-  render::GlWindow window;
-  std::unique_ptr<render::RenderSystem> renderer;
   // A scenario's output is its JSON lines; the log goes to the log file only.
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
+  // Declared before the game so they outlive it.
+  render::GlWindow window;
+  std::unique_ptr<render::RenderSystem> renderer;
   app::GameApp game(*options);
   app::SetAutomationApp(&game);
 

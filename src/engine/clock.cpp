@@ -1,5 +1,6 @@
 #include "engine/clock.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -55,7 +56,8 @@ int DateTime::Weekday() const {
 }
 
 DateTime Clock::Now() const {
-  if (_set) return DateTime::FromSeconds(_base.ToSeconds() + static_cast<std::int64_t>(_elapsed));
+  // The small allowance keeps 120 frames of 1/60 s from reading as 1.999… s.
+  if (_set) return DateTime::FromSeconds(_base.ToSeconds() + static_cast<std::int64_t>(std::floor(_elapsed + 1e-6)));
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

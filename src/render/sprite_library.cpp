@@ -137,6 +137,7 @@ const SpritePainters& Painters() {
       p.Quad(-0.55f, 0.05f, 0.55f, 0.85f, kWhite);
     };
     r["circle"] = [](const Pen& p) { p.Circle(0, 0, 1.0f, kWhite); };
+    AddMenuSprites(r);
     // Lit states of the HUD's lamp buttons, and the parking-sensor indicator.
     r["signal_left_lit"] = [](const Pen& p) {
       p.Circle(0, 0, 0.95f, kGreen);
@@ -162,7 +163,6 @@ const SpritePainters& Painters() {
     };
     r["sensor"] = [sensor](const Pen& p) { sensor(p, kDark, kGrey); };
     r["sensor_lit"] = [sensor](const Pen& p) { sensor(p, kRed, kAmber); };
-    AddMenuSprites(r);
     return r;
   }();
   return m;

@@ -84,13 +84,19 @@ engine::ui::Text& RequireCard(GameObject* parent, const std::string& icon, GameO
   return text;
 }
 
-void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
-  RectTransform& panel = B::Fill(B::Node("ParkingPanel", area));
+// A mode screen filling the grid area with its scroll view; returns the scroll view's content.
+template <typename Ui>
+RectTransform& ModeScreen(const std::string& name, GameObject* area, Ui& ui, GameObject* active, bool horizontal) {
+  RectTransform& panel = B::Fill(B::Node(name, area));
   ui.Panel = panel.gameObject().GetHandle();
   ui.Active = active->GetHandle();
-  engine::ui::ScrollRect& scroll = GridScroll(&panel.gameObject(), true);
+  engine::ui::ScrollRect& scroll = GridScroll(&panel.gameObject(), horizontal);
   ui.Scroll = scroll.GetHandle<engine::ui::ScrollRect>();
-  RectTransform& content = *scroll.content.Get();
+  return *scroll.content.Get();
+}
+
+void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
+  RectTransform& content = ModeScreen("ParkingPanel", area, ui, active, true);
   auto* row = content.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
   row->spacing = 110;
   row->padding = {60, 60, 0, 0};
@@ -128,13 +134,8 @@ void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
 }
 
 void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
-  RectTransform& panel = B::Fill(B::Node("LicensePanel", area));
-  GameObject* p = &panel.gameObject();
-  ui.Panel = p->GetHandle();
-  ui.Active = active->GetHandle();
-  engine::ui::ScrollRect& scroll = GridScroll(p, false);
-  ui.Scroll = scroll.GetHandle<engine::ui::ScrollRect>();
-  RectTransform& content = *scroll.content.Get();
+  RectTransform& content = ModeScreen("LicensePanel", area, ui, active, false);
+  GameObject* p = ui.Panel.Get();
   auto* grid = content.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
   grid->cellSize = Vec2(kTile);
   grid->spacing = Vec2(kGap);
@@ -167,13 +168,8 @@ void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
 }
 
 void VodidGrid(GameObject* area, VodidModeUI& ui, GameObject* active) {
-  RectTransform& panel = B::Fill(B::Node("VodidPanel", area));
-  GameObject* p = &panel.gameObject();
-  ui.Panel = p->GetHandle();
-  ui.Active = active->GetHandle();
-  engine::ui::ScrollRect& scroll = GridScroll(p, false);
-  ui.Scroll = scroll.GetHandle<engine::ui::ScrollRect>();
-  RectTransform& content = *scroll.content.Get();
+  RectTransform& content = ModeScreen("VodidPanel", area, ui, active, false);
+  GameObject* p = ui.Panel.Get();
   auto* column = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   column->spacing = kGap;
   column->padding = {0, 0, 20, 20};

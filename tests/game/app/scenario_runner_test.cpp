@@ -7,34 +7,12 @@
 #include "app/game_app.hpp"
 #include "app/options.hpp"
 #include "app/scenario_runner.hpp"
+#include "game/app/scenario_fixture.hpp"
 
 using engine::Json;
 
 namespace {
-struct ScenarioTest : ::testing::Test {
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("parkora-scenario-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    app::Options o;
-    o.Headless = true;
-    o.DataDir = dir.string();
-    game = std::make_unique<app::GameApp>(o);
-    app::SetAutomationApp(game.get());
-  }
-  void TearDown() override {
-    app::SetAutomationApp(nullptr);
-    game.reset();
-    std::filesystem::remove_all(dir);
-  }
-  app::ScenarioRunner::Result Run(const char* text) {
-    out.str("");
-    app::ScenarioRunner runner(*game, out);
-    return runner.Run(Json::parse(text));
-  }
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-  std::ostringstream out;
-};
+using ScenarioTest = ScenarioFixture;
 }  // namespace
 
 TEST_F(ScenarioTest, BootPlayAndExpect) {
@@ -87,4 +65,34 @@ TEST(OptionsTest, ParsesAndRejects) {
     EXPECT_FALSE(app::ParseOptions(bad, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+// What a player's first launch, a second launch and a damaged save do, end to end.
+TEST_F(ScenarioTest, FirstLaunchSecondLaunchAndAnUnreadableSave) {
+  ASSERT_EQ(Run(R"([{"settings":{"ads.fill":0}},{"boot":{}},
+                    {"expect":{"prefs.current_parking":1,"prefs.current_license":1,"prefs.current_vodid":1,
+                               "prefs.music":1,"prefs.sound":1,"KestConfig.ItemData.ShieldAmount":2,
+                               "KestConfig.PlayerData.ParkingMaxLevel":1,"KestConfig.IsThird":true}},
+                    {"call":"PlayerModels.SetGold","args":[700]},
+                    {"set_pref":{"key":"current_parking","int":9}},
+                    {"boot":{}},
+                    {"expect":{"KestConfig.PlayerData.Gold":700,"prefs.current_parking":9}}])"),
+            app::ScenarioRunner::Passed)
+      << out.str();
+  ASSERT_EQ(Run(R"([{"clock":"2026-12-22T20:30:00"},
+                    {"set_pref":{"key":"kestConfig","string":"{\"PlayerData\":{\"Gold\":12345"}},
+                    {"boot":{}},
+                    {"expect":{"scene":"MenuScene","KestConfig.PlayerData.Gold":0,
+                               "prefs.kestConfig_unreadable_20261222T203000":"{\"PlayerData\":{\"Gold\":12345"}}])"),
+            app::ScenarioRunner::Passed)
+      << out.str();
+}
+
+// The menu opens 0.1 s + the bar's time + 0.25 s after the splash starts, within one frame.
+TEST_F(ScenarioTest, BootReachesTheMenuOnTime) {
+  ASSERT_EQ(Run(R"([{"settings":{"ads.fill":0,"splash.TimeSessionFirst":2.0}},{"boot":{"until_menu":false}},
+                    {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},
+                    {"expect":{"time.game":{"near":2.35,"within":0.0167}}}])"),
+            app::ScenarioRunner::Passed)
+      << out.str();
 }
