@@ -12,6 +12,7 @@
 #include "game/flow/game_scene.hpp"
 #include "game/flow/hud_ui.hpp"
 #include "game/flow/loading_manager.hpp"
+#include "game/flow/scenes.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_templates.hpp"
@@ -32,6 +33,7 @@ struct ParkingTest : DriveTest_ {
 
   void SetUp() override {
     DriveTest_::SetUp();
+    RegisterScenes();
     RegisterParkingModeHooks();
     ParkingSounds::DingDong = [this] { ++dings; };
     engine::Engine::RegisterScene("ParkingTestScene", [] {
