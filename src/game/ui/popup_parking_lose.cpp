@@ -81,20 +81,14 @@ PopupParkingLose& PopupParkingLose::Create(engine::GameObject* canvas) {
   engine::ui::Text& message = UiBuilder::Label("TxtMessage", p.Body, "Oh no, you crashed!", UiStyle::Heading, UiStyle::TextLight);
   UiBuilder::Place(message.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -10), Vec2(880, 80));
 
-  engine::ui::Button& skip = UiBuilder::Button("ButtonSkip", p.Body, "SKIP LEVEL", UiStyle::Purple, Vec2(460, 120), "icon_video");
-  UiBuilder::Place(engine::ui::RequireRect(skip.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 20), Vec2(460, 120));
-  UiBuilder::OnClick(skip, on(&PopupParkingLose::OnClickNext));
-  auto* check = skip.gameObject().AddComponent<AdsButtonCheck>();
-  engine::ui::Image& mask = UiBuilder::Image("Mask", &skip.gameObject(), "button", engine::Vec4(0.2f, 0.2f, 0.24f, 0.7f));
-  UiBuilder::Fill(mask.rectTransform());
-  mask.raycastTarget = false;
-  check->Mask = mask.gameObject().GetHandle();
+  AdsButtonCheck& check =
+      PopupAds::CreateVideoButton("ButtonSkip", p.Body, "SKIP LEVEL", UiStyle::Purple, 20, on(&PopupParkingLose::OnClickNext));
 
   engine::ui::Button& menu = p.AddButton("ButtonMenu", "MENU", UiStyle::Blue);
   UiBuilder::OnClick(menu, on(&PopupParkingLose::OnClickMenu));
   engine::ui::Button& replay = p.AddButton("ButtonReplay", "REPLAY", UiStyle::Green);
   UiBuilder::OnClick(replay, on(&PopupParkingLose::OnClickReload));
   popup->ButtonReplay = replay.gameObject().GetHandle();
-  popup->ButtonCheckNext = check->GetHandle<AdsButtonCheck>();
+  popup->ButtonCheckNext = check.GetHandle<AdsButtonCheck>();
   return *popup;
 }

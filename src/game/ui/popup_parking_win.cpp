@@ -180,14 +180,8 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
     UiBuilder::Place(c.rectTransform(), Vec2(0.5f), Vec2(0.5f), spots[i], Vec2(i % 2 ? 54 : 70));
   }
 
-  engine::ui::Button& x3 = UiBuilder::Button("ButtonX2", p.Body, "x3 GOLD", UiStyle::Purple, Vec2(460, 120), "icon_video");
-  UiBuilder::Place(engine::ui::RequireRect(x3.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 10), Vec2(460, 120));
-  UiBuilder::OnClick(x3, on(&PopupParkingWin::OnClickX3));
-  auto* check = x3.gameObject().AddComponent<AdsButtonCheck>();
-  engine::ui::Image& mask = UiBuilder::Image("Mask", &x3.gameObject(), "button", engine::Vec4(0.2f, 0.2f, 0.24f, 0.7f));
-  UiBuilder::Fill(mask.rectTransform());
-  mask.raycastTarget = false;
-  check->Mask = mask.gameObject().GetHandle();
+  AdsButtonCheck& check =
+      PopupAds::CreateVideoButton("ButtonX2", p.Body, "x3 GOLD", UiStyle::Purple, 10, on(&PopupParkingWin::OnClickX3));
 
   engine::ui::Text& time = UiBuilder::Label("TxtTime", p.Buttons, "3", UiStyle::Heading, UiStyle::TextLight);
   time.rectTransform().sizeDelta = Vec2(120, 120);
@@ -210,11 +204,11 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
   popup->TxtGold = gold.GetHandle<engine::ui::Text>();
   popup->TxtTime = time.GetHandle<engine::ui::Text>();
   popup->TxtLevel = level.GetHandle<engine::ui::Text>();
-  popup->ButtonX2 = x3.gameObject().GetHandle();
+  popup->ButtonX2 = check.gameObject().GetHandle();
   popup->ButtonNext = next.gameObject().GetHandle();
   popup->ButtonPrev = prev.gameObject().GetHandle();
   popup->ButtonFavorite = favorite.gameObject().GetHandle();
-  popup->ButtonCheckX2 = check->GetHandle<AdsButtonCheck>();
+  popup->ButtonCheckX2 = check.GetHandle<AdsButtonCheck>();
   popup->Coin = coin.gameObject().GetHandle();
   coin.gameObject().SetActive(false);
   return *popup;

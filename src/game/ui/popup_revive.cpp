@@ -99,16 +99,9 @@ PopupRevive& PopupRevive::Create(engine::GameObject* canvas) {
   engine::ui::Text& time = UiBuilder::Label("TxtTime", &ring.gameObject(), "5", UiStyle::Display, UiStyle::Gold);
   time.fontStyle = engine::ui::Text::FontStyle::Bold;
 
-  engine::ui::Button& revive = UiBuilder::Button("ButtonRevive", p.Body, "REVIVE", UiStyle::Green, Vec2(460, 120), "icon_video");
-  UiBuilder::Place(engine::ui::RequireRect(revive.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 0), Vec2(460, 120));
-  UiBuilder::OnClick(revive, [h] {
+  AdsButtonCheck& check = PopupAds::CreateVideoButton("ButtonRevive", p.Body, "REVIVE", UiStyle::Green, 0, [h] {
     if (PopupRevive* r = h.Get()) r->OnClickRevive();
   });
-  auto* check = revive.gameObject().AddComponent<AdsButtonCheck>();
-  engine::ui::Image& mask = UiBuilder::Image("Mask", &revive.gameObject(), "button", engine::Vec4(0.2f, 0.2f, 0.24f, 0.7f));
-  UiBuilder::Fill(mask.rectTransform());
-  mask.raycastTarget = false;
-  check->Mask = mask.gameObject().GetHandle();
 
   engine::ui::Button& no = p.AddButton("ButtonNoThank", "NO, THANKS", UiStyle::PanelLight);
   UiBuilder::OnClick(no, [h] {
@@ -116,6 +109,6 @@ PopupRevive& PopupRevive::Create(engine::GameObject* canvas) {
   });
   popup->TxtTime = time.GetHandle<engine::ui::Text>();
   popup->ButtonNoThank = no.gameObject().GetHandle();
-  popup->ButtonCheck = check->GetHandle<AdsButtonCheck>();
+  popup->ButtonCheck = check.GetHandle<AdsButtonCheck>();
   return *popup;
 }
