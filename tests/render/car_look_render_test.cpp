@@ -94,7 +94,7 @@ struct CarRenderTest : ::testing::Test {
   Pixels Portrait(const CarLook& look, float azimuth, int w, int h) {
     Camera* cam = Stage(&look);
     cam->FieldOfView = 32;
-    const float a = glm::radians(azimuth), dist = 2.1f * look.Length;
+    const float a = glm::radians(azimuth), dist = (w > 400 ? 1.45f : 2.1f) * look.Length;
     const Vec3 at(0, look.Height * 0.45f, 0), eye(dist * std::sin(a), look.Height + 1.4f, dist * std::cos(a));
     cam->transform().localPosition = eye;
     cam->transform().SetRotation(glm::quatLookAtLH(glm::normalize(at - eye), {0, 1, 0}));
@@ -105,11 +105,14 @@ struct CarRenderTest : ::testing::Test {
   // with no car, as the reference of what the scene looks like from there).
   Pixels DriverView(const CarLook& look, bool withCar, int w, int h) {
     Stage(&look);
-    const Vec3 eye = engine.Find("Car")->Find("DriverEye")->transform().position();
+    const Transform& seat = engine.Find("Car")->Find("DriverEye")->transform();
+    const Vec3 eye = seat.position();
+    const Quat facing = seat.rotation();
     if (!withCar) Stage(nullptr);
     Camera* cam = engine.Find("View")->GetComponent<Camera>();
     cam->FieldOfView = 71;
     cam->transform().localPosition = eye;
+    cam->transform().SetRotation(facing);
     return Render(w, h);
   }
 };
@@ -208,6 +211,12 @@ TEST_F(CarRenderTest, CatalogueCarsDraw) {
   }
   if (!dir) return;
   const std::string out(dir);
+  // Closer looks at one car of each style, the front from the left and the back from the right.
+  std::vector<Pixels> close;
+  for (int id : {0, 2, 3, 4, 7, 8, 14, 17})
+    for (float azimuth : {-40.0f, 140.0f}) close.push_back(Portrait(looks[static_cast<std::size_t>(id)], azimuth, 600, 380));
+  EXPECT_TRUE(render::SavePng(out + "/cars_close_a.png", 1200, 380 * 4, Sheet({close.begin(), close.begin() + 8}, 600, 380, 2)));
+  EXPECT_TRUE(render::SavePng(out + "/cars_close_b.png", 1200, 380 * 4, Sheet({close.begin() + 8, close.end()}, 600, 380, 2)));
   for (const auto& [name, tiles] : {std::pair{"cars_front.png", &front}, std::pair{"cars_rear.png", &rear},
                                     std::pair{"cars_side.png", &side}, std::pair{"cars_driver.png", &driver}})
     EXPECT_TRUE(render::SavePng(out + "/" + name, w * 5, h * 4, Sheet(*tiles, w, h, 5)));

@@ -14,11 +14,11 @@ using engine::Vec4;
 namespace {
 using Kind = ShapeRenderer::Kind;
 
-const Vec4 kGlass{0.2f, 0.26f, 0.32f, 0.45f};
+const Vec4 kGlass{0.3f, 0.38f, 0.46f, 0.38f};
 const Vec4 kBlack{0.05f, 0.05f, 0.055f, 1};
 const Vec4 kTyre{0.07f, 0.07f, 0.075f, 1};
 const Vec4 kSilver{0.72f, 0.74f, 0.77f, 1};
-const Vec4 kDash{0.1f, 0.1f, 0.11f, 1};
+const Vec4 kDash{0.17f, 0.17f, 0.18f, 1};
 const Vec4 kHeadLamp{1, 0.97f, 0.86f, 1};
 const Vec4 kBrakeLamp{0.72f, 0.04f, 0.04f, 1};
 const Vec4 kIndicator{1, 0.55f, 0.05f, 1};
@@ -38,11 +38,11 @@ struct StyleLines {
 
 StyleLines LinesOf(BodyStyle s) {
   switch (s) {
-    case BodyStyle::Hatchback: return {0.60f, 0.50f, 0.10f, 1.45f, 0.40f, 0, 0.10f, 0.10f, 2};
+    case BodyStyle::Hatchback: return {0.59f, 0.50f, 0.10f, 1.45f, 0.80f, 0, 0.10f, 0.10f, 2};
     case BodyStyle::Saloon: return {0.63f, 0.55f, 0.08f, 1.75f, 1.50f, 0.21f, 0.11f, 0.10f, 2};
     case BodyStyle::Estate: return {0.62f, 0.54f, 0.08f, 1.70f, 0.22f, 0, 0.09f, 0.10f, 2};
     case BodyStyle::SUV: return {0.59f, 0.58f, 0.07f, 1.30f, 0.28f, 0, 0.08f, 0.06f, 2};
-    case BodyStyle::Pickup: return {0.58f, 0.56f, 0.05f, 1.15f, 0.08f, 0.34f, 0.06f, 0.05f, 2};
+    case BodyStyle::Pickup: return {0.61f, 0.58f, 0.05f, 1.15f, 0.08f, 0.34f, 0.06f, 0.05f, 2};
     case BodyStyle::Van: return {0.52f, 0.44f, 0.00f, 1.10f, 0.05f, 0, 0.05f, 0.12f, 2};
     case BodyStyle::Sports: return {0.65f, 0.40f, 0.36f, 2.30f, 2.00f, 0.13f, 0.14f, 0.16f, 1};
   }
@@ -121,7 +121,7 @@ Layout LayoutOf(const CarLook& c) {
 
   g.driverX = -W * 0.22f;  // left-hand drive
   g.eyeZ = g.screenBase - 1.05f;
-  g.eyeY = g.belt + 0.55f * g.Rise();
+  g.eyeY = g.belt + 0.6f * g.Rise();
   g.bPillar = g.eyeZ - (s.doors > 1 ? 0.3f : 0.45f);
   g.cPillar = std::max({g.bPillar - 0.95f, g.rearBase + 0.35f, g.rearAxle - 0.1f});
   if (g.pickup) g.cPillar = std::max(g.bPillar - 0.9f, g.rearBase + 0.05f);
@@ -220,13 +220,16 @@ void BuildShell(const CarLook& c, const Layout& g, GameObject* body) {
   }
   if (g.tallVan) {
     // The load box behind the cab and the high roof over both, its front leaning back over the screen.
-    Block(body, "LoadBox", Kind::Box, W, g.belt, g.glassTop, g.rear + 0.12f, g.rearBase, paint);
+    Block(body, "LoadBox", Kind::Box, W, g.belt, g.glassTop, g.rear + 0.005f, g.rearBase, paint);
     ShapeRenderer* high = Block(body, "HighRoof", Kind::Prism, W, g.glassTop - 0.005f, g.roof, g.rear, g.screenTop + 0.1f, paint);
-    high->Taper = {0.25f / (g.screenTop + 0.1f - g.rear), 0.02f, 0.02f};
+    high->Taper = {0.25f / (g.screenTop + 0.1f - g.rear), 0.005f, 0.02f};
+    Detail(body, "RearDoorLine", Kind::Box, {0, (g.floor + g.roof) / 2, g.rear - 0.003f}, {0.012f, g.roof - g.floor - 0.1f, 0.01f}, kBlack);
   }
   if (g.pickup) {
     Block(body, "CabBack", Kind::Box, W - 0.04f, g.floor, g.belt, g.rearBase - 0.06f, g.rearBase, paint);
-    Block(body, "BedFloor", Kind::Box, W - 0.12f, g.floor, g.belt - 0.5f, g.rear + 0.07f, g.rearBase - 0.06f, kBlack);
+    // The load floor clears the rear wheels, as their tubs would.
+    const float bedTop = std::max(g.belt - 0.5f, 2 * c.WheelRadius + 0.03f);
+    Block(body, "BedFloor", Kind::Box, W - 0.12f, g.floor, bedTop, g.rear + 0.07f, g.rearBase - 0.06f, kBlack);
   }
 }
 
@@ -243,10 +246,10 @@ void BuildDetails(const CarLook& c, const Layout& g, GameObject* body, GameObjec
   const float faceZ = OnFace(g.front, 1, rake, g.floor, g.nose, lampY) + 0.01f;
   const float grilleH = rugged ? 0.26f : style == BodyStyle::Sports ? 0.06f : 0.14f;
   const float grilleY = style == BodyStyle::Sports ? g.sill + 0.12f : g.nose - 0.04f - grilleH / 2;
-  Detail(body, "Grille", Kind::Box, {0, grilleY, OnFace(g.front, 1, rake, g.floor, g.nose, grilleY) + (style == BodyStyle::Sports ? 0.04f : 0.01f)},
+  Detail(body, "Grille", Kind::Box, {0, grilleY, OnFace(g.front, 1, rake, g.floor, g.nose, grilleY) + (style == BodyStyle::Sports ? 0.025f : 0.01f)},
          {W * (rugged ? 0.48f : 0.36f), grilleH, 0.03f}, rugged ? Mix(kBlack, kSilver, 0.3f) : kBlack);
   if (style == BodyStyle::SUV)
-    Detail(body, "SkidPlate", Kind::Box, {0, g.sill + 0.03f, g.front - 0.02f}, {W * 0.55f, 0.06f, 0.16f}, kSilver);
+    Detail(body, "SkidPlate", Kind::Box, {0, g.sill + 0.03f, g.front - 0.05f}, {W * 0.55f, 0.06f, 0.16f}, kSilver);
   // Tail: bumper and lamps; two-box bodies carry tall lamps up the rear corners.
   Block(body, "BumperRear", Kind::Box, W + 0.02f, g.sill + 0.01f, g.sill + 0.23f, g.rear - 0.03f, g.rear + 0.14f, trim);
   const bool tallLamps = !g.threeBox;
@@ -277,24 +280,31 @@ void BuildDetails(const CarLook& c, const Layout& g, GameObject* body, GameObjec
     light->Range = 28;
     light->SpotAngle = 55;
   }
-  // Door shut lines and handles run through the body, so one shape marks both flanks.
+  // Door shut lines with a handle ahead of each; the van's rear door slides on a rail.
   const float gapH = g.belt - g.floor - 0.06f;
-  Detail(body, "DoorLineFront", Kind::Box, {0, g.floor + 0.03f + gapH / 2, g.bPillar}, {W + 0.006f, gapH, 0.012f}, kBlack);
-  Detail(body, "HandleFront", Kind::Box, {0, g.belt - 0.09f, g.bPillar + 0.13f}, {W + 0.03f, 0.03f, 0.13f}, Shade(paint, 0.6f));
-  if (g.lines.doors > 1) {
-    Detail(body, "DoorLineRear", Kind::Box, {0, g.floor + 0.03f + gapH / 2, g.cPillar}, {W + 0.006f, gapH, 0.012f}, kBlack);
-    Detail(body, "HandleRear", Kind::Box, {0, g.belt - 0.09f, g.cPillar + 0.13f}, {W + 0.03f, 0.03f, 0.13f}, Shade(paint, 0.6f));
+  for (int side : {-1, 1}) {
+    const std::string s = side < 0 ? "_L" : "_R";
+    const float x = side * (W / 2 + 0.002f);
+    for (int door = 0; door < g.lines.doors; ++door) {
+      const float z = door == 0 ? g.bPillar : g.cPillar;
+      const std::string which = door == 0 ? "Front" : "Rear";
+      Detail(body, "DoorLine" + which + s, Kind::Box, {x, g.floor + 0.03f + gapH / 2, z}, {0.008f, gapH, 0.012f}, kBlack);
+      if (door == 0)  // the driver's and the front passenger's
+        Detail(body, "Handle" + s, Kind::Box, {x + side * 0.01f, g.belt - 0.09f, z + 0.13f}, {0.02f, 0.03f, 0.13f},
+               Shade(paint, 0.6f));
+    }
+    if (style == BodyStyle::Van)
+      Detail(body, "SlideRail" + s, Kind::Box, {x, g.belt - 0.03f, (g.bPillar + g.rear + 0.3f) / 2},
+             {0.01f, 0.03f, g.bPillar - g.rear - 0.3f}, kBlack);
   }
-  if (style == BodyStyle::Van)  // the sliding door's rail under the rear windows
-    Detail(body, "SlideRail", Kind::Box, {0, g.belt - 0.03f, (g.bPillar + g.rear + 0.3f) / 2}, {W + 0.01f, 0.03f, g.bPillar - g.rear - 0.3f}, kBlack);
   if (rugged)  // unpainted sills
     Detail(body, "Cladding", Kind::Box, {0, g.floor, (g.rearAxle + g.frontAxle) / 2}, {W + 0.012f, 0.12f, c.Wheelbase - 2.3f * c.WheelRadius}, kBlack);
-  if (style == BodyStyle::SUV || style == BodyStyle::Estate) {
+  if (style == BodyStyle::SUV) {
     const float railLen = (g.screenTop - g.rearTop) * 0.85f;
     for (int side : {-1, 1})
       Detail(body, side < 0 ? "RoofRail_L" : "RoofRail_R", Kind::Box,
              {side * (g.topWidth / 2 - 0.06f), g.roof + 0.03f, (g.screenTop + g.rearTop) / 2}, {0.04f, 0.05f, railLen},
-             style == BodyStyle::SUV ? kSilver : kBlack);
+             kSilver);
   }
   if (style == BodyStyle::Sports) {
     const float wingY = g.belt + 0.11f, wingZ = g.rear + 0.2f;
@@ -322,10 +332,11 @@ void BuildWheels(const CarLook& c, const Layout& g, GameObject* body, GameObject
       tyre->transform().SetLocalEulerAngles({0, 0, -90.0f * side});
       ShapeRenderer* rim = Detail(wheel, "Rim", Kind::Rim, {side * (shift + tyreW / 2 + 0.004f), 0, 0}, {1.36f * r, 0.04f, 1.36f * r}, kSilver);
       rim->transform().SetLocalEulerAngles({0, 0, -90.0f * side});
-      Detail(body, "Arch" + name.substr(5), Kind::Arch, {side * (W / 2 - 0.045f), r, z}, {0.1f, 2 * archR, 2 * archR}, kBlack);
+      // Thin, so it shows on the flank but not inside a load bed.
+      Detail(body, "Arch" + name.substr(5), Kind::Arch, {side * (W / 2 - 0.015f), r, z}, {0.04f, 2 * archR, 2 * archR}, kBlack);
       // Where the bonnet or the tail sits lower than the arch, a flared wing covers it.
       if (g.BodyTopAt(z) < r + archR + 0.05f)
-        Part(body, "Wing" + name.substr(5), Kind::Arch, {side * (W / 2 - 0.09f), r, z}, {0.18f, 2 * archR + 0.1f, 2 * archR + 0.16f}, c.BodyColor);
+        Part(body, "Wing" + name.substr(5), Kind::Arch, {side * (W / 2 - 0.09f), r, z}, {0.18f, 2 * archR + 0.07f, 2 * archR + 0.24f}, c.BodyColor);
     }
 }
 
@@ -333,13 +344,11 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
   GameObject* interior = GameObject::Create("Interior", root);
   const Vec4 seat = Mix(c.AccentColor, {0.13f, 0.13f, 0.14f, 1}, 0.6f);
   // Dashboard under the windscreen, its face sloping towards the driver, and the instruments' hood.
-  ShapeRenderer* dash = Block(interior, "Dashboard", Kind::Prism, g.glassWidth - 0.02f, g.belt - 0.32f, g.belt + 0.03f,
-                              g.screenBase - 0.55f, g.screenBase + 0.05f, kDash);
-  dash->Taper = {0, 0.25f, 0};
+  ShapeRenderer* dash = Block(interior, "Dashboard", Kind::Prism, g.glassWidth - 0.02f, g.belt - 0.3f, g.belt - 0.01f,
+                              g.screenBase - 0.48f, g.screenBase + 0.05f, kDash);
+  dash->Taper = {0, 0.3f, 0};
   dash->CastShadows = false;
-  const float hoodZ = g.screenBase - 0.47f;
-  Detail(interior, "InstrumentHood", Kind::Box, {g.driverX, g.belt + 0.06f, hoodZ}, {0.36f, 0.09f, 0.2f}, kDash);
-  Detail(interior, "Instruments", Kind::Box, {g.driverX, g.belt + 0.05f, hoodZ - 0.1f}, {0.3f, 0.06f, 0.01f},
+  Detail(interior, "Instruments", Kind::Box, {g.driverX, g.belt + 0.02f, g.screenBase - 0.45f}, {0.3f, 0.06f, 0.06f},
          {0.55f, 0.7f, 0.8f, 1}, 0.5f);
   // Seats: reclined backs with their headrests; a bench behind on four-door cars.
   const float backTop = g.eyeY + 0.06f, backBottom = g.floor + 0.18f;
@@ -359,17 +368,16 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
   GameObject* column = GameObject::Create("SteeringColumn", interior);
   column->transform().localPosition = {g.driverX, g.eyeY - 0.32f, g.eyeZ + 0.42f};
   column->transform().SetLocalEulerAngles({-65, 0, 0});
-  Detail(column, "ColumnShroud", Kind::Cylinder, {0, -0.17f, 0}, {0.07f, 0.3f, 0.07f}, kDash);
   GameObject* wheel = GameObject::Create("SteeringWheel3D", column);
   auto* rim = wheel->AddComponent<ShapeRenderer>();
   rim->Shape = Kind::Torus;
   rim->Size = {0.38f, 0.035f, 0.38f};
-  rim->Color = {0.12f, 0.12f, 0.12f, 1};
+  rim->Color = {0.06f, 0.06f, 0.06f, 1};
   rim->CastShadows = false;
   Detail(wheel, "Spoke", Kind::Box, {0, 0, -0.02f}, {0.34f, 0.025f, 0.05f}, {0.2f, 0.2f, 0.21f, 1});
-  Detail(wheel, "SpokeLow", Kind::Box, {0, 0, -0.1f}, {0.05f, 0.025f, 0.17f}, {0.2f, 0.2f, 0.21f, 1});
   GameObject* eye = GameObject::Create("DriverEye", root);
   eye->transform().localPosition = {g.driverX, g.eyeY, g.eyeZ};
+  eye->transform().SetLocalEulerAngles({4, 0, 0});  // a glance down the bonnet
 }
 }  // namespace
 
