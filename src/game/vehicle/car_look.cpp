@@ -1,6 +1,7 @@
 #include "game/vehicle/car_look.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/game_object.hpp"
@@ -212,8 +213,11 @@ void BuildShell(const CarLook& c, const Layout& g, GameObject* body) {
     Strut(body, "PillarB_" + s, g.GlassSide(side, g.belt, g.bPillar), g.GlassSide(side, g.GlassTopAt(g.bPillar), g.bPillar),
           0.06f, 0.1f, paint);
     // The last pillar is broad on two-box bodies, where it carries the tailgate.
-    Strut(body, "PillarRear_" + s, g.GlassSide(side, g.belt, g.rearBase), g.GlassSide(side, g.glassTop, g.rearTop), 0.07f,
-          g.threeBox ? 0.12f : 0.22f, paint);
+    // Its top stops short of the roof, so the broad bar's square end stays under it.
+    const float broad = g.threeBox ? 0.12f : 0.2f;
+    const float topY = g.glassTop - 0.5f * broad * g.lines.rearRake / std::hypot(1.0f, g.lines.rearRake);
+    const float topZ = g.rearBase + (g.rearTop - g.rearBase) * (topY - g.belt) / g.Rise();
+    Strut(body, "PillarRear_" + s, g.GlassSide(side, g.belt, g.rearBase), g.GlassSide(side, topY, topZ), 0.07f, broad, paint);
     if (g.wagon && !g.tallVan)
       Strut(body, "PillarC_" + s, g.GlassSide(side, g.belt, g.cPillar - 0.05f),
             g.GlassSide(side, g.GlassTopAt(g.cPillar - 0.05f), g.cPillar - 0.05f), 0.06f, 0.12f, paint);
@@ -348,8 +352,8 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
                               g.screenBase - 0.48f, g.screenBase + 0.05f, kDash);
   dash->Taper = {0, 0.3f, 0};
   dash->CastShadows = false;
-  Detail(interior, "Instruments", Kind::Box, {g.driverX, g.belt + 0.02f, g.screenBase - 0.45f}, {0.3f, 0.06f, 0.06f},
-         {0.55f, 0.7f, 0.8f, 1}, 0.5f);
+  Detail(interior, "Instruments", Kind::Box, {g.driverX, g.belt + 0.02f, g.screenBase - 0.45f}, {0.28f, 0.045f, 0.06f},
+         {0.3f, 0.42f, 0.48f, 1}, 0.35f);
   // Seats: reclined backs with their headrests; a bench behind on four-door cars.
   const float backTop = g.eyeY + 0.06f, backBottom = g.floor + 0.18f;
   for (int side : {-1, 1}) {
@@ -366,15 +370,15 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
   }
   // Steering: the column leans back towards the driver; the wheel turns about the column (its local y).
   GameObject* column = GameObject::Create("SteeringColumn", interior);
-  column->transform().localPosition = {g.driverX, g.eyeY - 0.32f, g.eyeZ + 0.42f};
+  column->transform().localPosition = {g.driverX, g.eyeY - 0.35f, g.eyeZ + 0.42f};
   column->transform().SetLocalEulerAngles({-65, 0, 0});
   GameObject* wheel = GameObject::Create("SteeringWheel3D", column);
   auto* rim = wheel->AddComponent<ShapeRenderer>();
   rim->Shape = Kind::Torus;
-  rim->Size = {0.38f, 0.035f, 0.38f};
+  rim->Size = {0.36f, 0.035f, 0.36f};
   rim->Color = {0.06f, 0.06f, 0.06f, 1};
   rim->CastShadows = false;
-  Detail(wheel, "Spoke", Kind::Box, {0, 0, -0.02f}, {0.34f, 0.025f, 0.05f}, {0.2f, 0.2f, 0.21f, 1});
+  Detail(wheel, "Spoke", Kind::Box, {0, 0, -0.02f}, {0.32f, 0.025f, 0.05f}, {0.2f, 0.2f, 0.21f, 1});
   GameObject* eye = GameObject::Create("DriverEye", root);
   eye->transform().localPosition = {g.driverX, g.eyeY, g.eyeZ};
   eye->transform().SetLocalEulerAngles({4, 0, 0});  // a glance down the bonnet
