@@ -48,6 +48,9 @@ CarLook LookOf(const Case& c) {
   return look;
 }
 
+// z of the front bumper: the overhang ahead of the front axle, or half the length when unset.
+float FrontOf(const Case& c) { return c.FrontOverhang > 0 ? c.Wheelbase / 2 + c.FrontOverhang : c.Length / 2; }
+
 std::string Describe(const Case& c) { return "style " + std::to_string(static_cast<int>(c.Style)) + ", " + std::to_string(c.Length) + " m"; }
 
 // Every named child the game drives sits where it belongs, once.
@@ -58,7 +61,7 @@ TEST(CarLookTest, EveryStyleBuildsTheAnimatedPartsInPlace) {
     GameObject* car = GameObject::Create("Car");
     const CarLook look = LookOf(c);
     BuildCarLook(look, car);
-    const float front = c.FrontOverhang > 0 ? c.Wheelbase / 2 + c.FrontOverhang : c.Length / 2;
+    const float front = FrontOf(c);
 
     for (const char* name : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"}) {
       GameObject* wheel = car->Find(name);
@@ -123,7 +126,7 @@ TEST(CarLookTest, ShapesStayWithinTheCarAndTheBudget) {
     BuildCarLook(LookOf(c), car);
     const auto shapes = car->GetComponentsInChildren<ShapeRenderer>();
     EXPECT_LE(shapes.size(), kShapeBudget);
-    const float front = c.FrontOverhang > 0 ? c.Wheelbase / 2 + c.FrontOverhang : c.Length / 2;
+    const float front = FrontOf(c);
     Vec3 lo(1e9f), hi(-1e9f);
     for (ShapeRenderer* s : shapes) {
       const Mat4 m = s->transform().LocalToWorld();
