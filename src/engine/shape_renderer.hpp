@@ -9,10 +9,17 @@ namespace engine {
 /// What a scene object looks like to the renderer: a lit primitive of the object's placement.
 class ShapeRenderer : public Component {
 public:
-  enum class Kind { Box, Cylinder, Sphere, Capsule, Plane, Cone, Wedge };
+  /// Prism: a box whose top face is drawn inset by Taper (trapezoid sections), open underneath.
+  /// Arch: the upper half of a cylinder lying along local x (flat side down through the centre).
+  /// Torus: a ring around local y, its tube a share of the diameter (steering wheels).
+  /// Rim: a wheel's face around local y: a ring, five spokes and a hub, facing +y.
+  enum class Kind { Box, Cylinder, Sphere, Capsule, Plane, Cone, Wedge, Prism, Arch, Torus, Rim };
   Kind Shape = Kind::Box;
-  /// Size in metres in the object's local space (cylinders and capsules run along local y).
+  /// Size in metres in the object's local space (cylinders, capsules, tori and rims run along local y).
   Vec3 Size{1.0f};
+  /// Prism only: how far the top face is drawn in, as shares of Size: x from the front (+z),
+  /// y from the back (-z), z from each side (x); 0 draws a plain box.
+  Vec3 Taper{0.0f};
   /// Offset of the shape's centre from the object's origin, in local space.
   Vec3 Center{0.0f};
   /// Base colour, RGBA 0..1 (alpha below 1 draws blended).

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace render {
 using engine::Vec3;
@@ -21,6 +22,35 @@ void AddTriangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c) {
   for (const Vec3& p : {a, b, c}) m.Vertices.push_back({p, n});
   for (unsigned i : {0u, 1u, 2u}) m.Indices.push_back(base + i);
 }
+// A quad with its own vertex normals; wound so that its front faces the normals' side, as the
+// lit shader flips the normal of faces seen from behind.
+void AddSmoothQuad(MeshData& m, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  const Vec3 facing = glm::cross(b.Position - a.Position, c.Position - a.Position);
+  const bool flip = glm::dot(facing, a.Normal + b.Normal + c.Normal + d.Normal) < 0;
+  const unsigned base = static_cast<unsigned>(m.Vertices.size());
+  for (const Vertex& v : {a, b, c, d}) m.Vertices.push_back(v);
+  if (flip)
+    for (unsigned i : {0u, 2u, 1u, 0u, 3u, 2u}) m.Indices.push_back(base + i);
+  else
+    for (unsigned i : {0u, 1u, 2u, 0u, 2u, 3u}) m.Indices.push_back(base + i);
+}
+// A flat quad facing `out`.
+void AddFlatQuad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 out) {
+  const Vec3 n = glm::normalize(out);
+  AddSmoothQuad(m, {a, n}, {b, n}, {c, n}, {d, n});
+}
+// A flat triangle fan around `centre` over the ring of points, facing `out`.
+void AddFan(MeshData& m, Vec3 centre, const std::vector<Vec3>& ring, Vec3 out) {
+  const Vec3 n = glm::normalize(out);
+  for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+    const Vec3 a = ring[i], b = ring[i + 1];
+    if (glm::dot(glm::cross(a - centre, b - centre), n) >= 0)
+      AddTriangle(m, centre, a, b);
+    else
+      AddTriangle(m, centre, b, a);
+  }
+}
+Vec3 Around(float angle, float radius, float y) { return {radius * std::sin(angle), y, radius * std::cos(angle)}; }
 }  // namespace
 
 MeshData MakeBox() {
@@ -100,6 +130,85 @@ MeshData MakeWedge() {
   return m;
 }
 
+MeshData MakePrism() {
+  MeshData m = MakeBox();
+  // The bottom quad is the last one MakeBox adds.
+  m.Vertices.resize(m.Vertices.size() - 4);
+  m.Indices.resize(m.Indices.size() - 6);
+  return m;
+}
+
+MeshData MakeArch(int n) {
+  MeshData m;
+  std::vector<Vec3> left, right;
+  for (int i = 0; i <= n; ++i) {
+    const float a = engine::kPi * i / n;
+    left.push_back({-0.5f, 0.5f * std::sin(a), 0.5f * std::cos(a)});
+    right.push_back({0.5f, 0.5f * std::sin(a), 0.5f * std::cos(a)});
+  }
+  for (int i = 0; i < n; ++i) {
+    const Vec3 n0(0, left[i].y * 2, left[i].z * 2), n1(0, left[i + 1].y * 2, left[i + 1].z * 2);
+    AddSmoothQuad(m, {left[i], n0}, {right[i], n0}, {right[i + 1], n1}, {left[i + 1], n1});
+  }
+  AddFan(m, {-0.5f, 0, 0}, left, {-1, 0, 0});
+  AddFan(m, {0.5f, 0, 0}, right, {1, 0, 0});
+  AddFlatQuad(m, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, -1, 0});
+  return m;
+}
+
+MeshData MakeTorus(int n, int sides) {
+  MeshData m;
+  const float tube = 0.07f, centre = 0.5f - tube;
+  auto vertex = [&](int i, int j) {
+    const float a = 2 * engine::kPi * i / n, b = 2 * engine::kPi * j / sides;
+    const Vec3 radial(std::sin(a), 0, std::cos(a));
+    const Vec3 p = radial * (centre + tube * std::cos(b)) + Vec3(0, 0.5f * std::sin(b), 0);
+    // The tube's section is an ellipse: its normal leans by the ratio of its half-axes.
+    const Vec3 normal = glm::normalize(radial * (std::cos(b) / tube) + Vec3(0, std::sin(b) / 0.5f, 0));
+    return Vertex{p, normal};
+  };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < sides; ++j) AddSmoothQuad(m, vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1));
+  return m;
+}
+
+MeshData MakeRim(int spokes) {
+  MeshData m;
+  const float top = 0.5f, bottom = -0.5f, outer = 0.5f, inner = 0.4f, hub = 0.13f;
+  const int n = 12;
+  const Vec3 up(0, 1, 0);
+  for (int i = 0; i < n; ++i) {
+    const float a0 = 2 * engine::kPi * i / n, a1 = 2 * engine::kPi * (i + 1) / n;
+    AddFlatQuad(m, Around(a0, inner, top), Around(a0, outer, top), Around(a1, outer, top), Around(a1, inner, top), up);
+    const Vec3 r0 = Around(a0, 1, 0), r1 = Around(a1, 1, 0);
+    AddSmoothQuad(m, {Around(a0, outer, bottom), r0}, {Around(a1, outer, bottom), r1}, {Around(a1, outer, top), r1},
+                  {Around(a0, outer, top), r0});
+    AddSmoothQuad(m, {Around(a0, inner, bottom), -r0}, {Around(a1, inner, bottom), -r1}, {Around(a1, inner, top), -r1},
+                  {Around(a0, inner, top), -r0});
+  }
+  // Spokes: flat bars from the hub to the ring, their faces and both flanks.
+  const float halfWidth = 0.05f, spokeTop = top - 0.1f;
+  for (int s = 0; s < spokes; ++s) {
+    const float a = 2 * engine::kPi * s / spokes;
+    const Vec3 along = Around(a, 1, 0), across(along.z, 0, -along.x);
+    const Vec3 i0 = along * hub, o0 = along * (inner + 0.02f);
+    const Vec3 l = across * halfWidth, y0(0, bottom, 0), y1(0, spokeTop, 0);
+    AddFlatQuad(m, i0 - l + y1, o0 - l + y1, o0 + l + y1, i0 + l + y1, up);
+    AddFlatQuad(m, i0 + l + y0, o0 + l + y0, o0 + l + y1, i0 + l + y1, across);
+    AddFlatQuad(m, i0 - l + y0, o0 - l + y0, o0 - l + y1, i0 - l + y1, -across);
+  }
+  // Hub: a raised cap over the spokes' roots.
+  const int hubSides = 10;
+  std::vector<Vec3> cap;
+  for (int i = 0; i <= hubSides; ++i) cap.push_back(Around(2 * engine::kPi * i / hubSides, hub, top));
+  AddFan(m, {0, top, 0}, cap, up);
+  for (int i = 0; i < hubSides; ++i) {
+    const Vec3 r0 = Around(2 * engine::kPi * i / hubSides, 1, 0), r1 = Around(2 * engine::kPi * (i + 1) / hubSides, 1, 0);
+    AddSmoothQuad(m, {cap[i] - Vec3(0, 1, 0), r0}, {cap[i + 1] - Vec3(0, 1, 0), r1}, {cap[i + 1], r1}, {cap[i], r0});
+  }
+  return m;
+}
+
 GpuMesh::~GpuMesh() {
   if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
   if (_ibo) glDeleteBuffers(1, &_ibo);
@@ -139,6 +248,9 @@ void GpuMesh::Upload(const MeshData& d) {
   glEnableVertexAttribArray(10);
   glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Emissive)));
   glVertexAttribDivisor(10, 1);
+  glEnableVertexAttribArray(11);
+  glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Taper)));
+  glVertexAttribDivisor(11, 1);
   glBindVertexArray(0);
   _count = static_cast<int>(d.Indices.size());
 }

@@ -23,6 +23,10 @@ MeshData MakeSphere(int rings, int segments);  ///< diameter 1
 MeshData MakeCone(int segments);         ///< base diameter 1 at y=-0.5, apex at y=+0.5
 MeshData MakePlane();                    ///< 1×1 in x-z facing +y
 MeshData MakeWedge();                    ///< ramp: full height at -z, zero at +z, 1×1×1
+MeshData MakePrism();                    ///< 1×1×1 box without its bottom face (tapered by the shader)
+MeshData MakeArch(int segments);         ///< upper half of a cylinder along x: 1 long, 1 across, 0.5 tall
+MeshData MakeTorus(int segments, int sides);  ///< ring around y: outer diameter 1, tube 0.07 wide, 1 tall
+MeshData MakeRim(int spokes);            ///< wheel face around y, facing +y: ring, spokes, hub; diameter 1
 
 /// Geometry uploaded to the GPU.
 class GpuMesh {
@@ -47,6 +51,8 @@ struct InstanceData {
   float Normal[9];
   float Color[4];
   float Emissive;
+  /// Top-face inset of a prism (front, back, side shares); zero for every other shape.
+  float Taper[3];
 };
 
 }  // namespace render

@@ -76,6 +76,10 @@ bool SceneRenderer::Init() {
   add(ShapeRenderer::Kind::Plane, MakePlane());
   add(ShapeRenderer::Kind::Cone, MakeCone(14));
   add(ShapeRenderer::Kind::Wedge, MakeWedge());
+  add(ShapeRenderer::Kind::Prism, MakePrism());
+  add(ShapeRenderer::Kind::Arch, MakeArch(8));
+  add(ShapeRenderer::Kind::Torus, MakeTorus(14, 5));
+  add(ShapeRenderer::Kind::Rim, MakeRim(5));
 
   glGenTextures(1, &_shadowTex);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
@@ -139,6 +143,8 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     std::memcpy(it.Data.Normal, &n[0][0], sizeof it.Data.Normal);
     std::memcpy(it.Data.Color, &s->Color[0], sizeof it.Data.Color);
     it.Data.Emissive = s->Emissive;
+    const Vec3 taper = s->Shape == ShapeRenderer::Kind::Prism ? s->Taper : Vec3(0);
+    std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
     it.Position = Vec3(m[3]);
     // Bounding sphere: half the diagonal of the scaled unit shape.
     it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));

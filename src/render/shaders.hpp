@@ -13,6 +13,7 @@ layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in float iEmissive;
+layout(location = 11) in vec3 iTaper;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -20,10 +21,21 @@ out vec3 vNormal;
 out vec4 vLight;
 out vec4 vColor;
 out float vEmissive;
+// Prisms: the top face (y = +0.5) drawn in by iTaper (front, back, side shares), the sides
+// blending linearly down to the full bottom face.
+vec3 Tapered(vec3 p) {
+  float t = p.y + 0.5;
+  p.x *= 1.0 - 2.0 * iTaper.z * t;
+  p.z += t * ((0.5 - p.z) * iTaper.y - (p.z + 0.5) * iTaper.x);
+  return p;
+}
 void main() {
-  vec4 w = iModel * vec4(aPos, 1.0);
+  vec4 w = iModel * vec4(Tapered(aPos), 1.0);
   vWorld = w.xyz;
-  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+  // A tapered face leans back by its inset; its normal tilts up by the same share.
+  vec3 n = aNormal;
+  n.y += abs(n.x) * iTaper.z + max(n.z, 0.0) * iTaper.x + max(-n.z, 0.0) * iTaper.y;
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * n;
   vLight = uLightViewProj * w;
   vColor = iColor;
   vEmissive = iEmissive;
@@ -86,8 +98,17 @@ void main() {
 inline const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in mat4 iModel;
+layout(location = 11) in vec3 iTaper;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
+// Prisms: the top face (y = +0.5) drawn in by iTaper (front, back, side shares), the sides
+// blending linearly down to the full bottom face.
+vec3 Tapered(vec3 p) {
+  float t = p.y + 0.5;
+  p.x *= 1.0 - 2.0 * iTaper.z * t;
+  p.z += t * ((0.5 - p.z) * iTaper.y - (p.z + 0.5) * iTaper.x);
+  return p;
+}
+void main() { gl_Position = uLightViewProj * iModel * vec4(Tapered(aPos), 1.0); }
 )";
 
 inline const char* kDepthFragment = R"(#version 330 core

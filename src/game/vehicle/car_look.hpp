@@ -8,7 +8,8 @@ namespace engine {
 class GameObject;
 }
 
-/// Parses "hatchback", "saloon", … (case-sensitive, lower case); false when unknown.
+/// Parses "hatchback", "saloon", … (case-sensitive, lower case; "coupe" is drawn as a sports car);
+/// false when unknown.
 bool ParseBodyStyle(const std::string& text, BodyStyle& out);
 
 /// What a car model looks like: its style, size in metres and colours.
@@ -18,13 +19,18 @@ struct CarLook {
   float Wheelbase = 2.7f, Track = 1.55f, WheelRadius = 0.32f;
   engine::Vec4 BodyColor{0.75f, 0.1f, 0.1f, 1};
   engine::Vec4 AccentColor{0.15f, 0.15f, 0.15f, 1};
+  /// Front bumper to front axle, metres; 0 centres the body on the axles.
+  float FrontOverhang = 0;
+  /// Ground to the underside of the body, metres; 0 takes half the wheel radius.
+  float RideHeight = 0;
 };
 
 /// Builds the visible body of a car under `root` (origin on the ground midway between the axles,
 /// +z forward): body, cabin and glass, bumpers, lamps, mirrors, four wheels and a driver's interior.
 /// Named children the game animates: "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR",
 /// "HeadLamp_L", "HeadLamp_R", "BrakeLamp_L", "BrakeLamp_R", "Indicator_FL", "Indicator_FR",
-/// "Indicator_RL", "Indicator_RR", "HeadLight" (spot lights, off), "SteeringWheel3D", "DriverEye".
+/// "Indicator_RL", "Indicator_RR", "HeadLight_L", "HeadLight_R" (spot lights, off),
+/// "SteeringWheel3D" (turns about its local y) and "DriverEye" (the driver's viewpoint, facing +z).
 void BuildCarLook(const CarLook& look, engine::GameObject* root);
 
 /// Adds the three mirror cameras under the car's "CarCamera" node: "CameraBack", "CameraLeft",
