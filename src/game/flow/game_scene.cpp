@@ -49,5 +49,8 @@ GameObject* BuildDrivingContent(bool buildLevel) {
 }
 
 void RegisterGameSceneContent() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   AddSceneContent(Constants::GameScene, [] { BuildDrivingContent(true); });
 }

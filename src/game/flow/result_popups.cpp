@@ -11,21 +11,19 @@ void ResultPopups::Register(CarEnum::GameType type, std::function<void()> win, s
   Table()[type] = ResultPopup{std::move(win), std::move(lose)};
 }
 
-void ResultPopups::ShowWin(CarEnum::GameType type) {
-  auto it = Table().find(type);
-  if (it != Table().end() && it->second.Win)
-    it->second.Win();
+namespace {
+void Open(CarEnum::GameType type, std::function<void()> ResultPopup::*which, const char* what) {
+  auto& table = ResultPopups::Table();
+  auto it = table.find(type);
+  if (it != table.end() && it->second.*which)
+    (it->second.*which)();
   else
-    engine::Log::Info(std::string("GameManager: no win popup for ") + CarEnum::Name(type));
+    engine::Log::Info(std::string("GameManager: no ") + what + " popup for " + CarEnum::Name(type));
 }
+}  // namespace
 
-void ResultPopups::ShowLose(CarEnum::GameType type) {
-  auto it = Table().find(type);
-  if (it != Table().end() && it->second.Lose)
-    it->second.Lose();
-  else
-    engine::Log::Info(std::string("GameManager: no lose popup for ") + CarEnum::Name(type));
-}
+void ResultPopups::ShowWin(CarEnum::GameType type) { Open(type, &ResultPopup::Win, "win"); }
+void ResultPopups::ShowLose(CarEnum::GameType type) { Open(type, &ResultPopup::Lose, "lose"); }
 
 void ResultPopups::Clear() {
   Table().clear();

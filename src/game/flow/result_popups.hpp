@@ -24,7 +24,6 @@ public:
   /// Opens the lose popup of a type.
   static void ShowLose(CarEnum::GameType type);
   static void Clear();
-
-private:
+  /// The registered popups.
   static std::map<CarEnum::GameType, ResultPopup>& Table();
 };

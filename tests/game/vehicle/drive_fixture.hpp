@@ -11,6 +11,7 @@
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/kest_save.hpp"
+#include "game/data/player_models.hpp"
 #include "game/data/setting_pref.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/game_manager.hpp"
@@ -40,6 +41,8 @@ struct DriveTest_ : ::testing::Test {
     KestSave::MirrorConfig = {};
     KestSave::StartSequence();
     SettingPref::Default();
+    // A player past the first levels, which keep reverse and drive out.
+    PlayerModels::GetPlayerData().ParkingMaxLevel = 5;
     GameContext::Reset();
     VehicleHooks::Reset();
     CarSounds::Reset();
