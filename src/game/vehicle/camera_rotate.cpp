@@ -10,10 +10,8 @@ namespace {
 float FrameSeconds() { return static_cast<float>(engine::Engine::Get().time().DeltaTime()); }
 }  // namespace
 
-void CameraRotate::OnBeginDrag(engine::ui::PointerEventData& e) {
-  _isRotate = true;
-  _frameDelta += e.delta;
-}
+// The movement that began the drag is delivered again to OnDrag: it is counted there only.
+void CameraRotate::OnBeginDrag(engine::ui::PointerEventData&) { _isRotate = true; }
 
 void CameraRotate::OnDrag(engine::ui::PointerEventData& e) {
   _isRotate = true;

@@ -32,10 +32,9 @@ void TouchToCamera::OnPointerDown(engine::ui::PointerEventData& e) {
   Feed(engine::Vec2(0));
 }
 
+// The movement that began the drag is delivered again to OnDrag: it is counted there only.
 void TouchToCamera::OnBeginDrag(engine::ui::PointerEventData& e) {
-  if (e.pointerId != _pointer) return;
-  Status = 2;
-  Feed(e.delta);
+  if (e.pointerId == _pointer) Status = 2;
 }
 
 void TouchToCamera::OnDrag(engine::ui::PointerEventData& e) {
