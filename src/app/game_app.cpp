@@ -22,6 +22,7 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
+#include "game/vehicle/camera_automation.hpp"
 #include "game/vehicle/car_automation.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
@@ -118,6 +119,7 @@ void RegisterGame() {
   RegisterCarTemplates();
   RegisterGameSceneContent();
   RegisterCarAutomation();
+  RegisterCameraAutomation();
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();
