@@ -18,6 +18,7 @@
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/controller_gas_brake.hpp"
 #include "game/vehicle/controller_steer_wheel.hpp"
+#include "game/vehicle/gamepad_controls.hpp"
 #include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/hud_shield_ui.hpp"
 #include "game/vehicle/mirror.hpp"
@@ -267,6 +268,7 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   }
   // The camera button, zoom, look buttons, hints and mirror adjusting.
   BuildCameraHud(area, controllers, gm);
+  controllers->AddComponent<GamepadControls>();
   if (hud) hud->SafeArea = area->GetHandle();
 
   if (layout) {
