@@ -22,6 +22,7 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
+#include "game/ui/help_overlay.hpp"
 #include "game/vehicle/camera_automation.hpp"
 #include "game/vehicle/car_automation.hpp"
 #include "game/vehicle/car_templates.hpp"
@@ -120,6 +121,7 @@ void RegisterGame() {
   RegisterGameSceneContent();
   RegisterCarAutomation();
   RegisterCameraAutomation();
+  GameApp::AddSystemInstaller([](engine::Engine& e) { HelpOverlay::Install(e); });
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();

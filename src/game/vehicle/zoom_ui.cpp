@@ -44,6 +44,6 @@ void ZoomUI::OnClickReset() {
 
 void ZoomUI::Update() {
   // The key works the control only while the player can see it.
-  if (!IsIconShown() || !engine::Engine::Get().input().GetKeyDown("Z")) return;
+  if (!IsIconShown() || !engine::Engine::Get().input().GetKeyDown("F")) return;
   _isZoomed ? OnClickReset() : OnClickZoom();
 }
