@@ -29,6 +29,8 @@
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/popup_automation.hpp"
+#include "game/ui/help_overlay.hpp"
+#include "game/vehicle/camera_automation.hpp"
 #include "game/vehicle/car_automation.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
@@ -132,6 +134,8 @@ void RegisterGame() {
   RegisterGamePopups();
   RegisterParkingAutomation();
   RegisterCarAutomation();
+  RegisterCameraAutomation();
+  GameApp::AddSystemInstaller([](engine::Engine& e) { HelpOverlay::Install(e); });
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();

@@ -4,6 +4,7 @@
 
 #include "app/game_app.hpp"
 #include "app/ads_overlay.hpp"
+#include "app/sdl_gamepad.hpp"
 #include "app/sdl_input.hpp"
 #include "sdk/app_lifecycle.hpp"
 #include "sdk/services.hpp"
@@ -31,6 +32,8 @@ int RunWindowed(GameApp& game) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
+  SdlGamepads pads;
+  pads.Init();
   while (running) {
     SDL_Event e;
     int w = 0, h = 0;
@@ -40,6 +43,7 @@ int RunWindowed(GameApp& game) {
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer->Window().ToggleFullscreen();
       if (e.type == SDL_WINDOWEVENT) NotifyLifecycle(e.window.event);
       engine::Input& input = game.Engine().input();
+      if (pads.Feed(e, input)) continue;
       const std::size_t before = input.PendingPointers().size();
       FeedEvent(e, input, w, h);
       // Ads and the consent dialog cover the game: their buttons take the pointer first.

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 
@@ -31,6 +32,17 @@ public:
   bool GetKeyDown(const std::string& key) const { return _down.count(key) > 0; }
   bool GetKeyUp(const std::string& key) const { return _up.count(key) > 0; }
 
+  /// Gamepad buttons are keys too: "PadA", "PadB", "PadX", "PadY", "PadBack", "PadStart",
+  /// "PadLeftShoulder", "PadRightShoulder", "PadLeftStick", "PadRightStick", "PadUp", "PadDown",
+  /// "PadLeft", "PadRight". Analog axes keep their last value: "PadLeftX", "PadLeftY",
+  /// "PadRightX", "PadRightY" (−1..1, x right, y down) and "PadTriggerLeft", "PadTriggerRight" (0..1).
+  void SetAxis(const std::string& axis, float value) { _axes[axis] = value; }
+  /// An axis's value; 0 for one never set (no gamepad).
+  float GetAxis(const std::string& axis) const {
+    auto it = _axes.find(axis);
+    return it == _axes.end() ? 0.0f : it->second;
+  }
+
   /// Pointer events not yet taken; the UI system drains them each frame.
   std::deque<PointerEvent>& PendingPointers() { return _pointers; }
   /// Pointer events the UI did not take this frame (for game code such as camera drags).
@@ -46,6 +58,7 @@ public:
 
 private:
   std::set<std::string> _held, _down, _up;
+  std::map<std::string, float> _axes;
   std::deque<PointerEvent> _pointers, _unclaimed;
   std::string _text;
 };

@@ -278,8 +278,15 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   const Vec3 focus = screen ? screen->transform().position() + screen->transform().forward() * 12.0f : Vec3(0);
   CollectItems(e);
   DrawShadowMap(Vec3(focus.x, 0, focus.z));
+  // Mirrors draw at half the frame rate, taking turns, so each frame pays for about half of them;
+  // a target drawn for the first time is drawn at once.
+  ++_frame;
+  int targetIndex = 0;
   for (Camera* c : cams) {
     if (c->TargetTexture.empty()) continue;
+    const bool fresh = _targets.find(c->TargetTexture) == _targets.end();
+    const bool turn = ((_frame + targetIndex++) & 1) == 0;
+    if (!fresh && !turn && MirrorHalfRate) continue;
     RenderTarget& t = Target(c->TargetTexture, 512, 256);
     glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
     DrawCamera(e, *c, t.Width, t.Height);

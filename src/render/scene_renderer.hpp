@@ -34,6 +34,8 @@ public:
   unsigned TargetTexture(const std::string& name) const;
   /// Shapes drawn in the last frame (for tests and the benchmark).
   int DrawnShapes() const { return _drawn; }
+  /// Whether target cameras (mirrors) take turns, each drawing every second frame.
+  bool MirrorHalfRate = true;
 
 private:
   struct Item {
@@ -60,6 +62,7 @@ private:
   engine::Vec3 _sunDir{0, -1, 0};
   engine::Vec3 _sunColor{0};
   int _drawn = 0;
+  unsigned _frame = 0;
   std::vector<Item> _items;
   std::vector<InstanceData> _batch;
 };

@@ -163,6 +163,50 @@ const SpritePainters& Painters() {
     };
     r["sensor"] = [sensor](const Pen& p) { sensor(p, kDark, kGrey); };
     r["sensor_lit"] = [sensor](const Pen& p) { sensor(p, kRed, kAmber); };
+    // Camera and mirror controls.
+    r["icon_camera_lit"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, IM_COL32(40, 110, 200, 255));
+      p.Quad(-0.55f, -0.3f, 0.55f, 0.4f, kWhite);
+      p.Quad(-0.2f, -0.45f, 0.2f, -0.3f, kWhite);
+      p.Circle(0, 0.05f, 0.22f, IM_COL32(40, 110, 200, 255));
+    };
+    auto magnifier = [](const Pen& p, bool plus) {
+      p.Circle(0, 0, 0.95f, IM_COL32(0, 0, 0, 120));
+      p.Circle(-0.12f, -0.12f, 0.4f, kWhite, 0.12f);
+      p.Line(0.17f, 0.17f, 0.55f, 0.55f, kWhite, 0.16f);
+      p.Line(-0.3f, -0.12f, 0.06f, -0.12f, kWhite, 0.09f);
+      if (plus) p.Line(-0.12f, -0.3f, -0.12f, 0.06f, kWhite, 0.09f);
+    };
+    r["icon_zoom"] = [magnifier](const Pen& p) { magnifier(p, false); };
+    r["icon_zoom_reset"] = [magnifier](const Pen& p) { magnifier(p, true); };
+    auto look = [](const Pen& p, float side) {
+      p.Circle(0, 0, 0.95f, IM_COL32(0, 0, 0, 120));
+      p.Circle(0, 0.1f, 0.3f, kWhite, 0.1f);  // the head seen from above
+      p.Poly({{side * 0.85f, 0.1f}, {side * 0.45f, -0.2f}, {side * 0.45f, 0.4f}}, kAmber);
+    };
+    r["icon_look_left"] = [look](const Pen& p) { look(p, -1); };
+    r["icon_look_right"] = [look](const Pen& p) { look(p, 1); };
+    r["icon_mirror_adjust"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, IM_COL32(0, 0, 0, 120));
+      p.Quad(-0.6f, -0.3f, 0.6f, 0.3f, kWhite);
+      p.Quad(-0.5f, -0.2f, 0.5f, 0.2f, IM_COL32(120, 170, 220, 255));
+      p.Poly({{0.0f, -0.75f}, {0.18f, -0.45f}, {-0.18f, -0.45f}}, kAmber);
+      p.Poly({{0.0f, 0.75f}, {-0.18f, 0.45f}, {0.18f, 0.45f}}, kAmber);
+    };
+    r["arrow_button"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kDark);
+      p.Poly({{0.55f, 0.0f}, {-0.3f, 0.5f}, {-0.3f, -0.5f}}, kWhite);
+    };
+    r["icon_reset"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kDark);
+      p.Arc(0.45f, -kPi * 0.4f, kPi * 1.3f, kWhite, 0.12f);
+      p.Poly({{0.2f, -0.75f}, {0.55f, -0.35f}, {0.05f, -0.3f}}, kWhite);
+    };
+    r["hand_point"] = [](const Pen& p) {
+      p.Circle(0.1f, 0.35f, 0.45f, kWhite);  // palm
+      p.Quad(-0.1f, -0.85f, 0.15f, 0.2f, kWhite);  // pointing finger
+      p.Circle(0.025f, -0.85f, 0.125f, kWhite);
+    };
     return r;
   }();
   return m;

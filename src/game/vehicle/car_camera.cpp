@@ -1,7 +1,7 @@
 #include "game/vehicle/car_camera.hpp"
 
 #include "engine/game_object.hpp"
-#include "game/data/kest_save.hpp"
+#include "game/data/mirror_models.hpp"
 #include "game/vehicle/cars.hpp"
 
 void CarCamera::Hide() { Show(false, false, false); }
@@ -19,14 +19,20 @@ void CarCamera::Start() {
 }
 
 void CarCamera::ApplyMirrorAim(int carId) {
-  const auto& list = KestSave::MirrorConfig.MirrorDataList;
-  if (!list) return;
-  for (const MirrorData& d : *list) {
-    if (d.CarId != carId) continue;
-    const auto& coord = d.IsDefault ? d.DefaultCoord : d.CustomCoord;
-    if (!coord) return;
-    if (auto* c = CameraLeft.Get()) c->transform().SetLocalEulerAngles({coord->XL, coord->YL, coord->ZL});
-    if (auto* c = CameraRight.Get()) c->transform().SetLocalEulerAngles({coord->XR, coord->YR, coord->ZR});
-    return;
-  }
+  // A car without a record keeps the angles its template gave the cameras.
+  const MirrorData* d = MirrorModels::GetMirrorByCarId(carId);
+  if (const MirrorCoordinate* coord = d ? MirrorModels::ActiveCoord(*d) : nullptr) AimSides(*coord);
+}
+
+void CarCamera::AimSides(const MirrorCoordinate& c) {
+  AimLeft(c);
+  AimRight(c);
+}
+
+void CarCamera::AimLeft(const MirrorCoordinate& c) {
+  if (auto* cam = CameraLeft.Get()) cam->transform().SetLocalEulerAngles({c.XL, c.YL, c.ZL});
+}
+
+void CarCamera::AimRight(const MirrorCoordinate& c) {
+  if (auto* cam = CameraRight.Get()) cam->transform().SetLocalEulerAngles({c.XR, c.YR, c.ZR});
 }

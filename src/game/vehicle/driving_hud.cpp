@@ -14,10 +14,11 @@
 #include "game/flow/hud_ui.hpp"
 #include "game/framework/pointer_relay.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
+#include "game/vehicle/camera_hud.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
-#include "game/vehicle/controller_camera.hpp"
 #include "game/vehicle/controller_gas_brake.hpp"
 #include "game/vehicle/controller_steer_wheel.hpp"
+#include "game/vehicle/gamepad_controls.hpp"
 #include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/hud_shield_ui.hpp"
 #include "game/vehicle/mirror.hpp"
@@ -194,10 +195,6 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   Image& pause = ButtonPicture("ButtonPause", area, "icon_pause", {0, 1}, {90, -90}, {110, 110});
   if (auto* b = pause.gameObject().GetComponent<engine::ui::Button>())
     b->onClick.AddListener([h = H(hud)] { if (auto* u = h.Get()) u->OnClickPause(); });
-  auto* camera = controllers->AddComponent<ControllerCamera>();
-  Image& camButton = ButtonPicture("ButtonCamera", area, "icon_camera", {1, 1}, {-90, -90}, {110, 110});
-  if (auto* b = camButton.gameObject().GetComponent<engine::ui::Button>())
-    b->onClick.AddListener([h = H(camera)] { if (auto* c = h.Get()) c->ChangeView(); });
   Image& sensorImg = Picture("Sensor", area, "sensor", {1, 1}, {-90, -220}, {110, 110});
   sensorImg.raycastTarget = false;
   auto* sensor = sensorImg.gameObject().AddComponent<SensorUI>();
@@ -264,12 +261,14 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   auto* steerBridge = controllers->AddComponent<ControllerSteerWheel>();
   steerBridge->CarSteeringWheel = H(steer);
   if (gm) {
-    gm->C_Camera = H(camera);
     gm->C_GasBrake = H(pedals);
     gm->C_Steering = H(steerBridge);
     gm->C_Mirror = H(mirror);
     gm->C_ButtonEngine = H(engineButton);
   }
+  // The camera button, zoom, look buttons, hints and mirror adjusting.
+  BuildCameraHud(area, controllers, gm);
+  controllers->AddComponent<GamepadControls>();
   if (hud) hud->SafeArea = area->GetHandle();
 
   if (layout) {
