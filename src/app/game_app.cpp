@@ -21,6 +21,9 @@
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/flow/game_scene.hpp"
+#include "game/vehicle/car_automation.hpp"
+#include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
@@ -115,6 +118,9 @@ void RegisterGame() {
   done = true;
   RegisterScenes();
   RegisterDriveTestScene();
+  RegisterCarTemplates();
+  RegisterGameSceneContent();
+  RegisterCarAutomation();
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();

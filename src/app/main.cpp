@@ -37,12 +37,13 @@ int main(int argc, char** argv) {
 
   // A scenario's output is its JSON lines; the log goes to the log file only.
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
+  // Declared before the game so they outlive it: its tear-down still runs a frame that draws.
+  render::GlWindow window;
+  std::unique_ptr<render::RenderSystem> renderer;
   app::GameApp game(*options);
   app::SetAutomationApp(&game);
 
   // A window (real or offscreen) whenever frames are to be drawn; headless runs draw nothing.
-  render::GlWindow window;
-  std::unique_ptr<render::RenderSystem> renderer;
   if (!options->Headless || offscreen) {
     render::WindowOptions wo;
     wo.Offscreen = offscreen;

@@ -194,6 +194,31 @@ const std::map<std::string, Painter>& Painters() {
       p.Quad(-0.55f, 0.05f, 0.55f, 0.85f, kWhite);
     };
     r["circle"] = [](const Pen& p) { p.Circle(0, 0, 1.0f, kWhite); };
+    // Lit states of the HUD's lamp buttons, and the parking-sensor indicator.
+    r["signal_left_lit"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kGreen);
+      p.Poly({{-0.75f, 0.0f}, {-0.05f, -0.6f}, {-0.05f, 0.6f}}, kWhite);
+      p.Quad(-0.1f, -0.25f, 0.7f, 0.25f, kWhite);
+    };
+    r["signal_right_lit"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, kGreen);
+      p.Poly({{0.75f, 0.0f}, {0.05f, 0.6f}, {0.05f, -0.6f}}, kWhite);
+      p.Quad(-0.7f, -0.25f, 0.1f, 0.25f, kWhite);
+    };
+    r["head_light_lit"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.95f, IM_COL32(40, 110, 200, 255));
+      p.Arc(0.45f, kPi / 2, 3 * kPi / 2, kWhite, 0.14f);
+      for (int i = -2; i <= 2; ++i) p.Line(0.05f, i * 0.18f, 0.7f, i * 0.22f, kWhite, 0.08f);
+    };
+    r["hazard_arrow"] = [](const Pen& p) { Arrow(p, IM_COL32(70, 74, 84, 255)); };
+    r["hazard_arrow_lit"] = [](const Pen& p) { Arrow(p, kGreen); };
+    auto sensor = [](const Pen& p, ImU32 ring, ImU32 waves) {
+      p.Circle(0, 0, 0.95f, ring);
+      p.Quad(-0.55f, -0.2f, -0.15f, 0.5f, kWhite);  // the car's rear
+      for (float r : {0.35f, 0.6f}) p.Arc(r, -0.7f, 0.7f, waves, 0.1f);
+    };
+    r["sensor"] = [sensor](const Pen& p) { sensor(p, kDark, kGrey); };
+    r["sensor_lit"] = [sensor](const Pen& p) { sensor(p, kRed, kAmber); };
     return r;
   }();
   return m;

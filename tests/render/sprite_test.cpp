@@ -13,16 +13,17 @@ using namespace render;
 
 // Every named sprite draws something visible in its own cell of a sheet, offscreen.
 TEST(SpriteTest, EveryNamedSpriteDrawsVisiblePixels) {
+  const auto names = SpriteLibrary::Names();
+  const int cols = 8, cell = 110;
   GlWindow window;
   WindowOptions o;
   o.Offscreen = true;
   o.Width = 960;
-  o.Height = 480;
+  // As many rows as the library needs.
+  o.Height = static_cast<int>((names.size() + cols - 1) / cols) * cell + 10;
   ASSERT_TRUE(window.Open(o));
   UiRenderer ui;
   ASSERT_TRUE(ui.Init(window));
-  const auto names = SpriteLibrary::Names();
-  const int cols = 8, cell = 110;
   glViewport(0, 0, o.Width, o.Height);
   glClearColor(0.5f, 0.5f, 0.5f, 1);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -38,10 +38,11 @@ Profile ProfileOf(BodyStyle s) {
     case BodyStyle::Hatchback: return {-0.44f, 0.12f, 0.55f, 0.12f, false};
     case BodyStyle::Saloon: return {-0.30f, 0.14f, 0.55f, 0.12f, false};
     case BodyStyle::Estate: return {-0.46f, 0.14f, 0.55f, 0.12f, false};
-    case BodyStyle::SUV: return {-0.44f, 0.16f, 0.60f, 0.10f, false};
+    case BodyStyle::Suv: return {-0.44f, 0.16f, 0.60f, 0.10f, false};
     case BodyStyle::Pickup: return {-0.10f, 0.18f, 0.58f, 0.08f, true};
     case BodyStyle::Van: return {-0.48f, 0.30f, 0.50f, 0.04f, false};
     case BodyStyle::Sports: return {-0.22f, 0.08f, 0.58f, 0.16f, false};
+    case BodyStyle::Coupe: return {-0.26f, 0.10f, 0.56f, 0.14f, false};
   }
   return {-0.3f, 0.14f, 0.55f, 0.12f, false};
 }
@@ -50,8 +51,8 @@ Profile ProfileOf(BodyStyle s) {
 bool ParseBodyStyle(const std::string& text, BodyStyle& out) {
   static const std::map<std::string, BodyStyle> names{
       {"hatchback", BodyStyle::Hatchback}, {"saloon", BodyStyle::Saloon}, {"estate", BodyStyle::Estate},
-      {"suv", BodyStyle::SUV},             {"pickup", BodyStyle::Pickup}, {"van", BodyStyle::Van},
-      {"sports", BodyStyle::Sports}};
+      {"suv", BodyStyle::Suv},             {"pickup", BodyStyle::Pickup}, {"van", BodyStyle::Van},
+      {"sports", BodyStyle::Sports}, {"coupe", BodyStyle::Coupe}};
   auto it = names.find(text);
   if (it == names.end()) return false;
   out = it->second;

@@ -2,13 +2,11 @@
 #include <string>
 
 #include "engine/math.hpp"
+#include "game/vehicle/car_spec.hpp"
 
 namespace engine {
 class GameObject;
 }
-
-/// Body styles the car models are drawn in.
-enum class BodyStyle { Hatchback, Saloon, Estate, SUV, Pickup, Van, Sports };
 
 /// Parses "hatchback", "saloon", … (case-sensitive, lower case); false when unknown.
 bool ParseBodyStyle(const std::string& text, BodyStyle& out);

@@ -2,7 +2,18 @@
 
 #include "engine/engine.hpp"
 #include "engine/shape_renderer.hpp"
-#include "game/vehicle/car_look.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/game_scene.hpp"
+#include "game/flow/hud_ui.hpp"
+#include "game/vehicle/button_engine_start_stop_ui.hpp"
+#include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/car_templates.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/controller_camera.hpp"
+#include "game/vehicle/gear_box.hpp"
+#include "physics/box_collider.hpp"
 
 using engine::GameObject;
 using engine::ShapeRenderer;
@@ -10,12 +21,16 @@ using engine::ShapeRenderer;
 namespace {
 void BuildGround() {
   GameObject* ground = GameObject::Create("Ground");
+  ground->layer = kGroundLayer;
   auto* g = ground->AddComponent<ShapeRenderer>();
   g->Shape = ShapeRenderer::Kind::Box;
   g->Size = {200, 0.1f, 200};
   g->Center = {0, -0.05f, 0};
   g->Color = {0.32f, 0.33f, 0.35f, 1};
   g->CastShadows = false;
+  auto* floor = ground->AddComponent<physics::BoxCollider>();
+  floor->Size = {200, 0.1f, 200};
+  floor->Center = {0, -0.05f, 0};
   // Painted lines every 3 m, so motion and turning circles can be seen.
   for (int i = -5; i <= 5; ++i) {
     GameObject* line = GameObject::Create("Line", ground);
@@ -28,6 +43,25 @@ void BuildGround() {
     l->CastShadows = false;
   }
 }
+
+// Puts the car on the ground with its engine running in P and opens the driving interface.
+class DriveTestStarter : public engine::Component {
+public:
+  void Start() override {
+    GameManager* gm = GetComponent<GameManager>();
+    Cars* car = gm->SpawnCar(DriveTest::CarId, CarPose{});
+    if (auto* hud = GetComponent<HudUI>()) hud->ShowSafeArea();
+    if (car) {
+      car->Run();
+      if (auto* e = car->CEngine.Get()) e->EngineStart();
+    }
+    if (auto* gear = GearBox::InstanceIfExists()) gear->GearP();
+    if (auto* button = gm->C_ButtonEngine.Get()) button->SetEngineStart(true);
+    if (auto* cam = gm->C_Camera.Get()) cam->StartCamera();
+    gm->GameState = CarEnum::GameState::Play;
+  }
+  bool WantsUpdate() const override { return false; }
+};
 }  // namespace
 
 void RegisterDriveTestScene() {
@@ -35,18 +69,12 @@ void RegisterDriveTestScene() {
     auto& e = engine::Engine::Get();
     e.BeginBuild();
     engine::RenderSettings::AmbientIntensity = 1;
-    GameObject* sun = GameObject::Create("Directional Light");
-    sun->transform().SetLocalEulerAngles({50, -30, 0});
-    sun->AddComponent<engine::Light>()->Intensity = 1.1f;
+    GameContext::GameType = CarEnum::GameType::None;
     BuildGround();
-    GameObject* car = GameObject::Create("Car");
-    CarLook look;
-    look.Style = static_cast<BodyStyle>(DriveTest::CarId % 7);
-    BuildCarLook(look, car);
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->transform().localPosition = {4.5f, 2.6f, -6.5f};
-    cam->transform().SetRotation(glm::quatLookAtLH(glm::normalize(engine::Vec3(-4.5f, -1.8f, 6.5f)), {0, 1, 0}));
-    cam->AddComponent<engine::Camera>();
+    engine::ui::CreateCanvas("Canvas");
+    GameObject::Create("ControllerManager");
+    GameObject* managers = BuildDrivingContent(false);
+    managers->AddComponent<DriveTestStarter>();
     e.EndBuild();
   });
 }

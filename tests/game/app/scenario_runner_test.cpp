@@ -7,34 +7,12 @@
 #include "app/game_app.hpp"
 #include "app/options.hpp"
 #include "app/scenario_runner.hpp"
+#include "../../support/game_scenario.hpp"
 
 using engine::Json;
 
 namespace {
-struct ScenarioTest : ::testing::Test {
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("parkora-scenario-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    app::Options o;
-    o.Headless = true;
-    o.DataDir = dir.string();
-    game = std::make_unique<app::GameApp>(o);
-    app::SetAutomationApp(game.get());
-  }
-  void TearDown() override {
-    app::SetAutomationApp(nullptr);
-    game.reset();
-    std::filesystem::remove_all(dir);
-  }
-  app::ScenarioRunner::Result Run(const char* text) {
-    out.str("");
-    app::ScenarioRunner runner(*game, out);
-    return runner.Run(Json::parse(text));
-  }
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-  std::ostringstream out;
-};
+struct ScenarioTest : GameScenarioTest {};
 }  // namespace
 
 TEST_F(ScenarioTest, BootPlayAndExpect) {

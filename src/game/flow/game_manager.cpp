@@ -1,0 +1,211 @@
+#include "game/flow/game_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/prefs_store.hpp"
+#include "game/data/bonus_models.hpp"
+#include "game/data/car_models.hpp"
+#include "game/data/kest_save.hpp"
+#include "game/flow/constants.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/hud_ui.hpp"
+#include "game/flow/result_popups.hpp"
+#include "game/flow/testing_design.hpp"
+#include "game/framework/coroutine_helper.hpp"
+#include "game/framework/pool_utils.hpp"
+#include "game/framework/sound_utils.hpp"
+#include "game/online/kest_analytic.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/controller_camera.hpp"
+#include "game/vehicle/gear_box.hpp"
+#include "game/vehicle/mirror.hpp"
+#include "render/camera_controller.hpp"
+
+using CarEnum::GameState;
+using CarEnum::GameType;
+
+Cars* GameManager::CurrentCar() {
+  GameManager* gm = InstanceIfExists();
+  return gm ? gm->car.Get() : nullptr;
+}
+
+void GameManager::SetVodidCity(engine::Component* city) {
+  _vodidCity = city ? city->GetHandle<engine::Component>() : engine::Handle<engine::Component>();
+}
+
+std::string GameManager::LevelObjectName(GameType type) {
+  switch (type) {
+    case GameType::Parking: return "Level_" + std::to_string(GameContext::GetCurrentParking());
+    case GameType::License: return "L_Level_" + std::to_string(GameContext::GetCurrentLicense());
+    case GameType::Vodid: return "City";
+    case GameType::Bonus: return "Bonus_" + std::to_string(BonusModels::GetIndexBonus());
+    case GameType::None: return "";
+  }
+  return "";
+}
+
+void GameManager::Awake() {
+  ComponentBase::Awake();
+  GameState = GameState::None;
+  if (BuildOnAwake) BuildLevel();
+}
+
+void GameManager::Start() {
+  if (_startAtOnce) StartRun();
+}
+
+void GameManager::TakeCar(Cars* c) {
+  car = c ? c->GetHandle<Cars>() : engine::Handle<Cars>();
+  if (auto* cam = CameraController.Get(); cam && c) {
+    cam->Target = c->gameObject().GetHandle();
+    cam->Snap();
+  }
+}
+
+Cars* GameManager::SpawnCar(int id, const CarPose& pose) {
+  for (const CarTemplate& t : CarList) {
+    if (t.Id != id) continue;
+    engine::GameObject* go = t.Template.Instantiate(nullptr, false);
+    if (!go) break;
+    go->transform().SetPosition(pose.Position);
+    go->transform().SetRotation(engine::EulerDegrees(pose.EulerDegrees));
+    go->SetActive(true);
+    Cars* c = go->GetComponent<Cars>();
+    TakeCar(c);
+    return c;
+  }
+  engine::Log::Warning("GameManager: no car template with id " + std::to_string(id));
+  return nullptr;
+}
+
+void GameManager::BuildLevel() {
+  int carId = -1;
+  TestingDesign* td = TestingDesign::InstanceIfExists();
+  const bool test = td && td->LevelDesign.ActiveTest;
+  if (test) {
+    const ::LevelDesign& ld = td->LevelDesign;
+    engine::PlayerPrefs::DeleteAll();
+    KestSave::Test();
+    GameContext::GameType = ld.GameType;
+    if (ld.GameType == GameType::Parking) GameContext::SetCurrentParking(ld.Level);
+    if (ld.GameType == GameType::License) GameContext::SetCurrentLicense(ld.Level);
+    carId = ld.Car;
+  } else {
+    carId = CarModels::GetCarData().CarActive;
+  }
+  const GameType type = GameContext::GameType;
+  if (type == GameType::None) return;
+
+  const bool keep = test && td->LevelDesign.KeepLevelDesign;
+  engine::GameObject* level = nullptr;
+  // The city is the whole world of a Vodid run: it always loads.
+  if (!keep || type == GameType::Vodid) level = Toval::PrefapUtils::LoadPrefab(LevelObjectName(type), true, nullptr);
+  switch (type) {
+    case GameType::Parking:
+    case GameType::License: NumberRevive = 3; break;
+    case GameType::Bonus: NumberRevive = 1; break;
+    default: break;
+  }
+
+  const ModeHooks* mode = GameModes::Find(type);
+  if (mode && mode->Init) mode->Init(level);
+  const CarPose pose = mode && mode->StartPose ? mode->StartPose().value_or(CarPose{}) : CarPose{};
+  Cars* spawned = nullptr;
+  if (carId == -1 && type != GameType::Vodid) {
+    spawned = engine::Engine::Get().FindObjectOfType<Cars>();
+    TakeCar(spawned);
+  } else {
+    spawned = SpawnCar(carId, pose);
+  }
+  if (spawned && mode && mode->CarSpawned) mode->CarSpawned(*spawned);
+  if (spawned && (type == GameType::Parking || type == GameType::Vodid)) spawned->Run();
+
+  if (mode && mode->Intro) {
+    mode->Intro();
+  } else {
+    // Without a level manager nothing would ever start the run: drive at once.
+    engine::Log::Info(std::string("GameManager: no level manager for ") + CarEnum::Name(type) + "; the run starts at once");
+    _startAtOnce = true;
+  }
+  SoundUtils::MusicPlay();
+  if (type != GameType::Bonus) {
+    KestAnalytic::SetPropertiesUser();
+    KestAnalytic::PlayLevel();
+  }
+}
+
+void GameManager::StartRun() {
+  if (auto* hud = HudUI::InstanceIfExists()) {
+    hud->ShowSafeArea();
+    hud->ShowCanvasController();
+  }
+  const ModeHooks* mode = GameModes::Find(GameContext::GameType);
+  if (mode && mode->StartLevel) mode->StartLevel();
+  if (auto* cam = C_Camera.Get()) cam->StartCamera();
+  if (GearBox* gear = GearBox::InstanceIfExists()) gear->StartGearBox();
+  GameState = GameState::Play;
+}
+
+void GameManager::EndHideUI() {
+  if (auto* hud = HudUI::InstanceIfExists()) hud->HideSafeArea();
+  if (auto* m = C_Mirror.Get()) m->Hide();
+}
+
+void GameManager::Later(double seconds, std::function<void()> fn) {
+  StartCoroutine(CoroutineHelper::Run(seconds, std::move(fn)));
+}
+
+void GameManager::Win() {
+  const GameType type = GameContext::GameType;
+  Cars* c = car.Get();
+  switch (type) {
+    case GameType::Parking:
+      // No stop: a bay counts only in P, which already holds the car.
+      EndHideUI();
+      Later(1.0, [] {
+        const bool rate = GameContext::GetCurrentParking() == Constants::RateLevel &&
+                          engine::PlayerPrefs::GetInt("game_rate") == 0;
+        if (rate && ResultPopups::ShowRate)
+          ResultPopups::ShowRate();
+        else
+          ResultPopups::ShowWin(GameType::Parking);
+      });
+      GameState = GameState::EndGame;
+      break;
+    case GameType::License:
+    case GameType::Bonus:
+      EndHideUI();
+      if (c) c->Stop();
+      Later(2.0, [type] { ResultPopups::ShowWin(type); });
+      GameState = GameState::EndGame;
+      break;
+    case GameType::Vodid:
+      // The city run goes on with the next fare: the state stays Play.
+      if (c) c->Stop();
+      if (auto* hud = HudUI::InstanceIfExists()) hud->HideCanvasController();
+      Later(1.0, [] { ResultPopups::ShowWin(GameType::Vodid); });
+      break;
+    case GameType::None: break;
+  }
+}
+
+void GameManager::Lose() {
+  const GameType type = GameContext::GameType;
+  Cars* c = car.Get();
+  switch (type) {
+    case GameType::Parking:
+    case GameType::License:
+      EndHideUI();
+      if (c) c->Stop();
+      Later(1.0, [type] { ResultPopups::ShowLose(type); });
+      break;
+    case GameType::Vodid:
+      if (auto* hud = HudUI::InstanceIfExists()) hud->HideCanvasController();
+      if (c) c->Stop();
+      Later(1.0, [] { ResultPopups::ShowLose(GameType::Vodid); });
+      break;
+    case GameType::Bonus: EndHideUI(); break;
+    case GameType::None: break;
+  }
+  GameState = GameState::EndGame;
+}

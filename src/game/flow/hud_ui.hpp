@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "engine/handle.hpp"
+#include "game/framework/singleton_game.hpp"
+
+/// The two roots of the in-level interface, and the pause button (key Escape).
+class HudUI : public Toval::SingletonGame<HudUI> {
+public:
+  /// The driving interface.
+  engine::Handle<engine::GameObject> SafeArea;
+  /// The controls root of a Vodid run.
+  engine::Handle<engine::GameObject> CanvasController;
+  /// Opens the pause popup (PopupPause.Show); installed by the popups.
+  static inline std::function<void()> ShowPausePopup;
+
+  void ShowSafeArea();
+  void HideSafeArea();
+  void ShowCanvasController();
+  void HideCanvasController();
+  /// The pause button's handler.
+  void OnClickPause();
+
+  void Update() override;
+};

@@ -1,0 +1,55 @@
+#include "game/vehicle/button_engine_start_stop_ui.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
+#include "game/data/setting_pref.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/framework/action_list.hpp"
+#include "game/modes/arrow_tutorial.hpp"
+#include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/gear_box.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
+#include "game/vehicle/vehicle_visual_effects.hpp"
+
+void ButtonEngineStartStopUI::Start() {
+  if (auto* b = GetComponent<engine::ui::Button>())
+    b->onClick.AddListener([h = GetHandle<ButtonEngineStartStopUI>()] {
+      if (auto* s = h.Get()) s->OnClickStartStopEngine();
+    });
+  gameObject().SetActive(SettingPref::IsEngineStartStopOn());
+}
+
+void ButtonEngineStartStopUI::SetEngineStart(bool running) {
+  _isEngineStart = running;
+  if (auto* img = EngineImage.Get()) img->sprite = running ? "engine_start" : "engine_stop";
+}
+
+void ButtonEngineStartStopUI::OnClickStartStopEngine() {
+  Cars* car = GameManager::CurrentCar();
+  GearBox* gear = GearBox::InstanceIfExists();
+  CarEngine* engine = car ? car->CEngine.Get() : nullptr;
+  const bool inP = gear && gear->IsGearP();
+  if (_isEngineStart) {
+    if (inP && car && car->Speed() < StopSpeed) {
+      CarSounds::StopEngine();
+      SetEngineStart(false);
+      if (engine) engine->EngineStop();
+      if (auto* fx = car->CVisualEffects.Get()) {
+        fx->TurnSignalLeft(false);
+        fx->TurnSignalRight(false);
+        fx->TurnWarningLight(false);
+        fx->TurnHeadLight(false);
+      }
+      Toval::Invoke(EngineStopCallback);
+    }
+  } else if (inP) {
+    SetEngineStart(true);
+    if (engine) engine->EngineStart();
+  }
+  ArrowTutorial::Fire(&ArrowTutorial::Cmd_ButtonEngine_Callback, _isEngineStart);
+}
+
+void ButtonEngineStartStopUI::Update() {
+  if (engine::Engine::Get().input().GetKeyDown("E")) OnClickStartStopEngine();
+}

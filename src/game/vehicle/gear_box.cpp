@@ -1,0 +1,168 @@
+#include "game/vehicle/gear_box.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "game/data/player_models.hpp"
+#include "game/data/setting_pref.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/game_modes.hpp"
+#include "game/framework/action_list.hpp"
+#include "game/modes/arrow_tutorial.hpp"
+#include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/controller_gas_brake.hpp"
+#include "game/vehicle/mirror.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
+#include "physics/vehicle_controller.hpp"
+
+using Gear = CarEnum::CurrentGear;
+
+namespace {
+Mirror* SceneMirror() {
+  GameManager* gm = GameManager::InstanceIfExists();
+  return gm ? gm->C_Mirror.Get() : nullptr;
+}
+
+bool BrakeHeld() {
+  GameManager* gm = GameManager::InstanceIfExists();
+  ControllerGasBrake* pedals = gm ? gm->C_GasBrake.Get() : nullptr;
+  return pedals && pedals->IsHeldBrake();
+}
+
+// The player's newest level is the stored current one: the first levels teach one gear each.
+bool NewestLevelIs(int level) {
+  return GameContext::GetCurrentParking() == level && PlayerModels::GetPlayerData().ParkingMaxLevel == level;
+}
+}  // namespace
+
+int GearBox::PositionOf(Gear gear) {
+  switch (gear) {
+    case Gear::D: return PositionD;
+    case Gear::N: return PositionN;
+    case Gear::R: return PositionR;
+    case Gear::P: return PositionP;
+  }
+  return PositionD;
+}
+
+void GearBox::Start() {
+  if (_listening) return;
+  _listening = true;
+  if (auto* s = GearSlide.Get()) s->onValueChanged.AddListener([h = GetHandle<GearBox>()](float) {
+    if (auto* g = h.Get()) g->OnGearChange();
+  });
+}
+
+void GearBox::ResetGearText() {
+  if (auto* i = DText.Get()) i->sprite = GearDList[0];
+  if (auto* i = RText.Get()) i->sprite = GearRList[0];
+  if (auto* i = NText.Get()) i->sprite = GearNList[0];
+  if (auto* i = PText.Get()) i->sprite = GearPList[0];
+}
+
+void GearBox::SetLever(int position) {
+  if (auto* s = GearSlide.Get()) s->SetValueWithoutNotify(static_cast<float>(position));
+}
+
+void GearBox::Engage(Gear gear, int position, const std::array<std::string, 2>& sprites,
+                     engine::Handle<engine::ui::Image>& letter) {
+  ResetGearText();
+  if (auto* i = letter.Get()) i->sprite = sprites[1];
+  SetLever(position);
+  CurrentGear = gear;
+}
+
+void GearBox::GearP() {
+  Cars* car = GameManager::CurrentCar();
+  if (car) car->SetInputs(0, 1);
+  Engage(Gear::P, PositionP, GearPList, PText);
+  if (Mirror* m = SceneMirror()) m->Hide();
+  Toval::Invoke(GearPCallback);
+  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearP_Callback);
+}
+
+void GearBox::GearN() {
+  if (Cars* car = GameManager::CurrentCar(); car && car->Controller) car->Controller->Throttle = 0;
+  Engage(Gear::N, PositionN, GearNList, NText);
+  if (Mirror* m = SceneMirror()) m->Hide();
+  Toval::Invoke(GearNCallback);
+  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearN_Callback);
+}
+
+void GearBox::GearR() {
+  if (NewestLevelIs(1)) {
+    SetLever(PositionOf(CurrentGear));  // the lever shows the gear that is really engaged
+    return;
+  }
+  if (Cars* car = GameManager::CurrentCar(); car && !BrakeHeld()) car->SetInputs(-1, 0);
+  Engage(Gear::R, PositionR, GearRList, RText);
+  if (Mirror* m = SceneMirror()) m->ShowRearBack();
+  Toval::Invoke(GearRCallback);
+  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearR_Callback);
+}
+
+void GearBox::GearD() {
+  if (NewestLevelIs(2)) {
+    SetLever(PositionOf(CurrentGear));
+    return;
+  }
+  if (Cars* car = GameManager::CurrentCar(); car && !BrakeHeld()) car->SetInputs(1, 0);
+  Engage(Gear::D, PositionD, GearDList, DText);
+  if (Mirror* m = SceneMirror()) m->Hide();
+  Toval::Invoke(GearDCallback);
+  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearD_Callback);
+}
+
+void GearBox::OnGearChange() { RestartCoroutine("GearChangeRoutine", GearChangeRoutine()); }
+
+engine::Routine GearBox::GearChangeRoutine() {
+  co_await engine::WaitSeconds{ChangeDelay};
+  const int position = GearSlide ? static_cast<int>(std::trunc(GearSlide->value())) : PositionOf(CurrentGear);
+  switch (position) {
+    case PositionD: GearD(); break;
+    case PositionN: GearN(); break;
+    case PositionR: GearR(); break;
+    case PositionP: GearP(); break;
+    default: break;
+  }
+  CarSounds::GearBox();
+}
+
+void GearBox::MoveLever(int position) {
+  if (auto* s = GearSlide.Get()) s->SetValue(static_cast<float>(position));
+}
+
+void GearBox::StartGearBox() {
+  Cars* car = GameManager::CurrentCar();
+  CarEngine* engine = car ? car->CEngine.Get() : nullptr;
+  if (SettingPref::IsEngineStartStopOn()) {
+    GearP();
+    if (engine) engine->EngineStop();
+    return;
+  }
+  if (engine) engine->EngineStart();
+  RestartCoroutine("StartEngineRoutine", StartEngineRoutine());
+}
+
+engine::Routine GearBox::StartEngineRoutine() {
+  co_await engine::WaitSeconds{0.5};
+  const ModeHooks* mode = GameModes::Find(GameContext::GameType);
+  if (!mode || !mode->GearTutorial) co_return;
+  switch (mode->GearTutorial()) {
+    case Gear::D: GearD(); break;
+    case Gear::R: GearR(); break;
+    default: break;
+  }
+}
+
+void GearBox::Update() {
+  // Keys work the lever only while the player can see it.
+  if (!GearSlide || !GearSlide->gameObject().activeInHierarchy()) return;
+  auto& input = engine::Engine::Get().input();
+  if (input.GetKeyDown("P")) MoveLever(PositionP);
+  if (input.GetKeyDown("R")) MoveLever(PositionR);
+  if (input.GetKeyDown("N")) MoveLever(PositionN);
+  if (input.GetKeyDown("D")) MoveLever(PositionD);
+}

@@ -1,0 +1,51 @@
+#include "game/vehicle/sensor_ui.hpp"
+
+#include "game/data/setting_callback.hpp"
+#include "game/data/setting_pref.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/gear_box.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
+
+void SensorUI::Start() {
+  ApplySetting();
+  if (auto* cb = SettingCallback::Instance()) cb->SettingCar_Callback.push_back([h = GetHandle<SensorUI>()] {
+    if (auto* s = h.Get()) s->ApplySetting();
+  });
+}
+
+void SensorUI::ApplySetting() {
+  _isSensor = SettingPref::IsSensorOn();
+  if (auto* img = SensorImage.Get()) img->gameObject().SetActive(_isSensor);
+  if (!_isSensor) CheckSensor(false);
+}
+
+void SensorUI::Update() {
+  if (!_isSensor) return;
+  Cars* car = GameManager::CurrentCar();
+  CheckSensor(car && car->IsSensorDetect());
+}
+
+void SensorUI::CheckSensor(bool status) {
+  GearBox* gear = GearBox::InstanceIfExists();
+  const bool parked = !gear || gear->IsGearN() || gear->IsGearP();
+  if (parked || !status) {
+    _isCheck = false;
+    if (auto* img = SensorImage.Get()) img->sprite = SpriteCurrent;
+    StopCoroutine("SensorColorRoutine");
+    return;
+  }
+  if (!IsCoroutineRunning("SensorColorRoutine")) {
+    _isCheck = true;
+    StartCoroutine("SensorColorRoutine", SensorColorRoutine());
+  }
+}
+
+engine::Routine SensorUI::SensorColorRoutine() {
+  CarSounds::Sensor();
+  for (;;) {
+    co_await engine::WaitSeconds{0.22};
+    if (auto* img = SensorImage.Get()) img->sprite = img->sprite == SpriteActive ? SpriteCurrent : SpriteActive;
+    CarSounds::Sensor();
+  }
+}

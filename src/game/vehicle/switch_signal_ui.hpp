@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "engine/handle.hpp"
+#include "engine/ui/image.hpp"
+#include "game/flow/car_enum.hpp"
+#include "game/framework/component_base.hpp"
+
+class VehicleVisualEffects;
+
+/// A turn-signal button (left or right): switches its signal, blinks while it is on, and resets
+/// when anyone switches the signal off or the steering wheel cancels it.
+class SwitchSignalUI : public Toval::ComponentBase {
+public:
+  engine::Handle<engine::ui::Image> SignalButton;
+  /// Lit and normal pictures.
+  std::string SpriteActive, SpriteCurrent;
+
+  /// The click handler.
+  void OnClickTurn();
+  /// Resets the button (signal off view).
+  void StopSignal();
+  bool IsTurnOn() const { return _isTurnOn; }
+
+  void Start() override;
+  void Update() override;
+
+protected:
+  explicit SwitchSignalUI(CarEnum::SignalLightType side, const char* key) : _side(side), _key(key) {}
+
+private:
+  engine::Routine SignalButtonRoutine();
+  void TurnOwn(VehicleVisualEffects& fx, bool on) const;
+  void TurnOther(VehicleVisualEffects& fx, bool on) const;
+  CarEnum::SignalLightType _side;
+  const char* _key;
+  bool _isTurnOn = false;
+  bool _subscribed = false;
+};
+
+/// The left turn-signal button (key Z).
+class SwitchSignalLeftUI : public SwitchSignalUI {
+public:
+  SwitchSignalLeftUI() : SwitchSignalUI(CarEnum::SignalLightType::Left, "Z") {}
+};
+
+/// The right turn-signal button (key C).
+class SwitchSignalRightUI : public SwitchSignalUI {
+public:
+  SwitchSignalRightUI() : SwitchSignalUI(CarEnum::SignalLightType::Right, "C") {}
+};

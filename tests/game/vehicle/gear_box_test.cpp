@@ -1,0 +1,159 @@
+#include "drive_fixture.hpp"
+#include "engine/prefs_store.hpp"
+#include "game/data/player_models.hpp"
+#include "game/vehicle/button_engine_start_stop_ui.hpp"
+#include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/controller_gas_brake.hpp"
+#include "game/vehicle/vehicle_visual_effects.hpp"
+
+namespace {
+struct GearBoxTest : DriveTest_ {
+  void SetUp() override {
+    DriveTest_::SetUp();
+    OpenDriveTest();
+  }
+  ControllerGasBrake& Pedals() { return *Gm().C_GasBrake.Get(); }
+  ButtonEngineStartStopUI& EngineButton() { return *Gm().C_ButtonEngine.Get(); }
+};
+}  // namespace
+
+TEST_F(GearBoxTest, GasInPReleasesTheBrakeWithoutThrottleAndReleasingDoesNotBrakeAgain) {
+  ASSERT_TRUE(Gear().IsGearP());
+  EXPECT_EQ(Vc().Brake, 1.0f);
+  Press("Canvas/SafeArea/Gas", 1);
+  EXPECT_EQ(Vc().Brake, 0.0f);
+  EXPECT_EQ(Vc().Throttle, 0.0f);
+  EXPECT_TRUE(Pedals().IsHeldGas());
+  Release("Canvas/SafeArea/Gas", 1);
+  EXPECT_EQ(Vc().Brake, 0.0f);
+  EXPECT_EQ(Car()->CarStatus, CarEnum::CarStatus::Release);
+}
+
+TEST_F(GearBoxTest, NeutralKeepsTheBrakeFromParkAndRollsFromDrive) {
+  Shift(GearBox::PositionN);
+  EXPECT_TRUE(Gear().IsGearN());
+  EXPECT_EQ(Vc().Brake, 1.0f);
+  Shift(GearBox::PositionD);
+  EXPECT_EQ(Vc().Throttle, 1.0f);
+  engine.RunSeconds(2);
+  const float moving = Vc().SpeedKmh();
+  EXPECT_GT(moving, 3.0f);
+  Shift(GearBox::PositionN);
+  EXPECT_EQ(Vc().Throttle, 0.0f);
+  EXPECT_EQ(Vc().Brake, 0.0f);
+  engine.RunSeconds(0.5);
+  EXPECT_GT(Vc().SpeedKmh(), 0.5f * moving) << "N lets the car roll on";
+}
+
+TEST_F(GearBoxTest, ShiftingWithTheBrakeHeldLeavesTheBrakeUntilItIsReleased) {
+  Press("Canvas/SafeArea/Brake", 2);
+  EXPECT_TRUE(Car()->CVisualEffects->IsBrakeLightOn());
+  Shift(GearBox::PositionD);
+  EXPECT_TRUE(Gear().IsGearD());
+  EXPECT_EQ(Vc().Throttle, 0.0f);
+  EXPECT_EQ(Vc().Brake, 1.0f);
+  Release("Canvas/SafeArea/Brake", 2);
+  EXPECT_EQ(Vc().Throttle, 1.0f);
+  EXPECT_EQ(Vc().Brake, 0.0f);
+  EXPECT_FALSE(Car()->CVisualEffects->IsBrakeLightOn());
+  Shift(GearBox::PositionR);
+  EXPECT_EQ(Vc().Throttle, -1.0f);
+}
+
+TEST_F(GearBoxTest, LeverMovesWithinTheDelayEngageOnlyTheLastWithOneClick) {
+  int reverse = 0, neutral = 0;
+  Gear().GearRCallback.push_back([&] { ++reverse; });
+  Gear().GearNCallback.push_back([&] { ++neutral; });
+  TouchLever(GearBox::PositionR);
+  TouchLever(GearBox::PositionN);
+  TouchLever(GearBox::PositionD);  // 4 frames: well within 0.12 s
+  EXPECT_TRUE(Gear().IsGearP());
+  engine.RunSeconds(0.15);
+  EXPECT_TRUE(Gear().IsGearD());
+  EXPECT_EQ(reverse + neutral, 0);
+  EXPECT_EQ(gearClicks, 1);
+}
+
+TEST_F(GearBoxTest, TheFirstLevelsKeepReverseAndDriveOutButStillClick) {
+  const struct {
+    int level;
+    int position;
+  } cases[] = {{1, GearBox::PositionR}, {2, GearBox::PositionD}};
+  for (const auto& c : cases) {
+    GameContext::SetCurrentParking(c.level);
+    PlayerModels::GetPlayerData().ParkingMaxLevel = c.level;
+    const int clicks = gearClicks;
+    Shift(c.position);
+    EXPECT_TRUE(Gear().IsGearP()) << "level " << c.level;
+    EXPECT_EQ(Gear().GearSlide->value(), GearBox::PositionP) << "the lever shows the engaged gear";
+    EXPECT_EQ(Vc().Brake, 1.0f);
+    EXPECT_EQ(gearClicks, clicks + 1);
+  }
+  // Once the player is further on, the same level allows it.
+  PlayerModels::GetPlayerData().ParkingMaxLevel = 5;
+  Shift(GearBox::PositionD);
+  EXPECT_TRUE(Gear().IsGearD());
+}
+
+TEST_F(GearBoxTest, EngineButtonWorksOnlyInParkAndStandingAndSwitchesTheLampsOff) {
+  ASSERT_TRUE(EngineButton().IsEngineStart());
+  Click("Canvas/SafeArea/SignalLeft");
+  Click("Canvas/SafeArea/HeadLight");
+  VehicleVisualEffects& fx = *Car()->CVisualEffects.Get();
+  ASSERT_TRUE(fx.IsSignalLeftOn());
+  ASSERT_TRUE(fx.IsHeadLightOn());
+  // Moving in D: refused; in N while rolling: refused (not P).
+  Shift(GearBox::PositionD);
+  engine.RunSeconds(1.5);
+  Click("Canvas/SafeArea/ButtonEngine");
+  EXPECT_TRUE(Car()->CEngine->IsEngineStart());
+  Shift(GearBox::PositionP);
+  EXPECT_GT(Car()->Speed(), ButtonEngineStartStopUI::StopSpeed);
+  Click("Canvas/SafeArea/ButtonEngine");
+  EXPECT_TRUE(Car()->CEngine->IsEngineStart()) << "still rolling";
+  engine.RunSeconds(2);
+  int stops = 0;
+  EngineButton().EngineStopCallback.push_back([&] { ++stops; });
+  Click("Canvas/SafeArea/ButtonEngine");
+  EXPECT_FALSE(Car()->CEngine->IsEngineStart());
+  EXPECT_FALSE(EngineButton().IsEngineStart());
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(fx.IsSignalLeftOn());
+  EXPECT_FALSE(fx.IsHeadLightOn());
+  EXPECT_FALSE(Car()->Controller->Enabled());
+  // Stopped: starting needs P too.
+  Gear().GearD();
+  Click("Canvas/SafeArea/ButtonEngine");
+  EXPECT_FALSE(Car()->CEngine->IsEngineStart());
+  Gear().GearP();
+  Click("Canvas/SafeArea/ButtonEngine");
+  EXPECT_TRUE(Car()->CEngine->IsEngineStart());
+}
+
+TEST_F(GearBoxTest, DriveCreepsAtTheGasReleasedSpeedAndGasGivesTheFasterProfile) {
+  const CarSpec& spec = *CarSpecs::Get(3);
+  Shift(GearBox::PositionD);
+  engine.RunSeconds(4);
+  EXPECT_NEAR(Vc().SpeedKmh(), spec.EngineConfigList[0].MaxSpeedForward, 1.0f);
+  Press("Canvas/SafeArea/Gas", 1);
+  EXPECT_FLOAT_EQ(Vc().MaxSpeedForward, spec.EngineConfigList[1].MaxSpeedForward);
+  engine.RunSeconds(3);
+  EXPECT_GT(Vc().SpeedKmh(), 2 * spec.EngineConfigList[0].MaxSpeedForward);
+  EXPECT_GT(Car()->transform().position().z, 5.0f);
+}
+
+TEST_F(GearBoxTest, KeysWorkThePedalsAndTheLever) {
+  engine.input().PushKey("D", true);
+  engine.Frame();
+  engine.input().PushKey("D", false);
+  engine.RunSeconds(0.15);
+  EXPECT_TRUE(Gear().IsGearD());
+  engine.input().PushKey("A", true);
+  engine.Frame();
+  EXPECT_EQ(Vc().Brake, 1.0f);
+  engine.input().PushKey("A", false);
+  engine.input().PushKey("Up", true);
+  engine.Frame();
+  EXPECT_EQ(Vc().Brake, 0.0f);
+  EXPECT_TRUE(Pedals().IsHeldGas());
+}

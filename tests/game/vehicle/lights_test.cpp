@@ -1,0 +1,133 @@
+#include "drive_fixture.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/item_models.hpp"
+#include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/car_sensor.hpp"
+#include "game/vehicle/hud_shield_ui.hpp"
+#include "game/vehicle/sensor_ui.hpp"
+#include "game/vehicle/switch_signal_ui.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
+#include "game/vehicle/vehicle_visual_effects.hpp"
+#include "physics/box_collider.hpp"
+
+namespace {
+struct LightsTest : DriveTest_ {
+  void SetUp() override {
+    DriveTest_::SetUp();
+    OpenDriveTest();
+  }
+  VehicleVisualEffects& Fx() { return *Car()->CVisualEffects.Get(); }
+  SwitchSignalUI& Button(const char* name) {
+    return *engine.Find(std::string("Canvas/SafeArea/") + name)->GetComponent<SwitchSignalUI>();
+  }
+};
+}  // namespace
+
+TEST_F(LightsTest, LeftWhileRightBlinksSwitchesOverWithOneClickSound) {
+  Click("Canvas/SafeArea/SignalRight");
+  ASSERT_TRUE(Fx().IsSignalRightOn());
+  EXPECT_TRUE(Button("SignalRight").IsTurnOn());
+  Click("Canvas/SafeArea/SignalLeft");
+  EXPECT_TRUE(Fx().IsSignalLeftOn());
+  EXPECT_FALSE(Fx().IsSignalRightOn());
+  EXPECT_FALSE(Button("SignalRight").IsTurnOn()) << "the right button reset through its callback";
+  EXPECT_EQ(turnSignals, 2);
+  // The lamp ticks 0.1 s after coming on, then at 0.72 s and every 0.72 s.
+  const int ticks = signalTicks;
+  engine.RunSeconds(1.5);
+  EXPECT_EQ(signalTicks - ticks, 3 * 2);  // two left lamps
+}
+
+TEST_F(LightsTest, HazardCountsAsNeitherSignalAndEveryButtonWaitsForTheEngine) {
+  Click("Canvas/SafeArea/Hazard");
+  EXPECT_FALSE(Fx().IsSignalLeftOn());
+  EXPECT_FALSE(Fx().IsSignalRightOn());
+  for (auto& lamp : Fx().WarningList) EXPECT_TRUE(lamp->IsOn());
+  Click("Canvas/SafeArea/Hazard");
+  for (auto& lamp : Fx().WarningList) EXPECT_FALSE(lamp->IsOn());
+  Car()->CEngine->EngineStop();
+  for (const char* b : {"SignalLeft", "SignalRight", "Hazard", "HeadLight"}) Click(std::string("Canvas/SafeArea/") + b);
+  for (auto& lamp : Fx().WarningList) EXPECT_FALSE(lamp->IsOn());
+  EXPECT_FALSE(Fx().IsHeadLightOn());
+  EXPECT_EQ(turnSignals, 0);
+}
+
+TEST_F(LightsTest, TheWheelCancelsASignalOnlyAfterTurningPastThreeTenths) {
+  Click("Canvas/SafeArea/SignalLeft");
+  CarSteeringWheel& w = Wheel();
+  auto steer = [&](float rotation) {
+    w.rotation = rotation;
+    w.UpdateAxis();
+    engine.Frame();
+  };
+  steer(-100);  // axis −0.19: never armed
+  steer(-10);
+  EXPECT_TRUE(Fx().IsSignalLeftOn());
+  steer(-200);  // −0.37: armed
+  steer(-120);  // back inside −0.3: cancelled
+  EXPECT_FALSE(Fx().IsSignalLeftOn());
+  EXPECT_FALSE(Button("SignalLeft").IsTurnOn());
+  // Through zero in one frame to the other side does not cancel.
+  Click("Canvas/SafeArea/SignalLeft");
+  steer(-200);
+  steer(50);
+  EXPECT_TRUE(Fx().IsSignalLeftOn());
+}
+
+TEST_F(LightsTest, SensorBeepsInDriveAndReverseOnlyWhileSomethingIsNear) {
+  auto& sensor = *engine.Find("Canvas/SafeArea/Sensor")->GetComponent<SensorUI>();
+  engine.Frame();
+  EXPECT_FALSE(sensor.IsBeeping());
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform().localPosition = {0, 0.5f, 3.2f};
+  wall->AddComponent<physics::BoxCollider>()->Size = {3, 1, 0.2f};
+  engine.RunSeconds(0.2);
+  ASSERT_TRUE(Car()->IsSensorDetect());
+  EXPECT_FALSE(sensor.IsBeeping()) << "quiet in P";
+  Press("Canvas/SafeArea/Brake", 2);
+  Shift(GearBox::PositionD);
+  EXPECT_TRUE(sensor.IsBeeping());
+  const int beeps = sensorBeeps;
+  engine.RunSeconds(0.5);
+  EXPECT_EQ(sensorBeeps - beeps, 2);  // every 0.22 s
+  Shift(GearBox::PositionN);
+  EXPECT_FALSE(sensor.IsBeeping());
+  Shift(GearBox::PositionR);
+  EXPECT_TRUE(sensor.IsBeeping());
+  SettingPref::SensorOff();
+  for (auto& s : Car()->CSensors) s->ApplySetting();
+  sensor.ApplySetting();
+  engine.Frame();
+  EXPECT_FALSE(Car()->IsSensorDetect());
+  EXPECT_FALSE(sensor.IsBeeping());
+}
+
+TEST_F(LightsTest, ShieldRunsFifteenSecondsAndASecondPressCostsNothing) {
+  auto& shield = *HudShieldUI::InstanceIfExists();
+  const int stock = ItemModels::GetItemData().ShieldAmount;
+  shield.UseShield();
+  engine.RunSeconds(3);
+  shield.UseShield();
+  EXPECT_EQ(ItemModels::GetItemData().ShieldAmount, stock - 1);
+  EXPECT_TRUE(shield.IsActiveShield());
+  EXPECT_TRUE(Car()->ShieldEffect->activeSelf());
+  EXPECT_EQ(shield.TimeLeft(), 12);
+  engine.RunSeconds(12.1);
+  EXPECT_FALSE(shield.IsActiveShield());
+  EXPECT_FALSE(Car()->ShieldEffect->activeSelf());
+}
+
+TEST_F(LightsTest, ASecondTooltipReplacesTheFirstAndStaysItsFullTime) {
+  auto& tip = *TooltipUI::InstanceIfExists();
+  tip.Show("Engine off", CarEnum::TooltipIconType::Warning);
+  engine.RunSeconds(1);
+  tip.Show("Go to finish point", CarEnum::TooltipIconType::Finish);
+  EXPECT_EQ(tip.TxtMessage->text, "Go to finish point");
+  EXPECT_FALSE(tip.WarningIcon->activeSelf());
+  EXPECT_TRUE(tip.FinishIcon->activeSelf());
+  engine.RunSeconds(1.9);
+  EXPECT_TRUE(tip.IsShown());
+  EXPECT_EQ(tip.Panel->anchoredPosition, tip.PositionDisplay);
+  engine.RunSeconds(0.2);
+  EXPECT_FALSE(tip.IsShown());
+}

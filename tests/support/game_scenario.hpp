@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/core_automation.hpp"
+#include "app/game_app.hpp"
+#include "app/options.hpp"
+#include "app/scenario_runner.hpp"
+
+/// A headless game process on a fresh data directory that runs scenarios in-process.
+struct GameScenarioTest : ::testing::Test {
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("parkora-scenario-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    app::Options o;
+    o.Headless = true;
+    o.DataDir = dir.string();
+    game = std::make_unique<app::GameApp>(o);
+    app::SetAutomationApp(game.get());
+  }
+  void TearDown() override {
+    app::SetAutomationApp(nullptr);
+    game.reset();
+    std::filesystem::remove_all(dir);
+  }
+  /// Runs a scenario given as JSON text; its printed lines are in `out`.
+  app::ScenarioRunner::Result Run(const char* text) {
+    out.str("");
+    app::ScenarioRunner runner(*game, out);
+    return runner.Run(engine::Json::parse(text));
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameApp> game;
+  std::ostringstream out;
+};
