@@ -23,6 +23,10 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
+#include "game/ui/menu_hooks.hpp"
+#include "game/ui/menu_scene.hpp"
+#include "game/ui/music_player_ui.hpp"
+#include "game/ui/popup_automation.hpp"
 #include "game/vehicle/car_automation.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/drive_test_scene.hpp"
@@ -118,6 +122,7 @@ void RegisterGame() {
   if (done) return;
   done = true;
   RegisterScenes();
+  RegisterMenuScene();
   RegisterDriveTestScene();
   RegisterCarTemplates();
   RegisterGameSceneContent();
@@ -128,6 +133,7 @@ void RegisterGame() {
   autopilot::RegisterAutopilotAutomation();
   InstallGameServices();
   engine::ui::RegisterUiAutomation();
+  RegisterPopupAutomation();
   render::RegisterRenderAutomation();
   // Clips played since the previous read.
   engine::Automation::RegisterPath("sound", [](std::string_view rest) -> std::optional<engine::Json> {
@@ -140,6 +146,8 @@ void RegisterGame() {
     KestSave::MirrorConfig = {};
     FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
     ResetGameServiceHooks();
+    MenuHooks::Reset();
+    MusicSwitch::Reset();
     TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
       ::KestConfig& root = KestSave::Root();
       if (!root.PlayerData) root.PlayerData.emplace();

@@ -12,7 +12,10 @@
 #include "app/window_loop.hpp"
 #include "engine/log.hpp"
 #include "game/flow/constants.hpp"
+#include "game/ui/menu_hooks.hpp"
 #include "render/render_system.hpp"
+
+#include <SDL.h>
 
 int main(int argc, char** argv) {
   std::string error;
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
   if (!options->Headless || offscreen) {
     render::WindowOptions wo;
     wo.Offscreen = offscreen;
+    wo.Width = options->WindowWidth;
+    wo.Height = options->WindowHeight;
     if (!window.Open(wo)) {
       std::cerr << "parkora: the game window cannot open (see the log); --headless runs without one\n";
       return 1;
@@ -71,7 +76,15 @@ int main(int argc, char** argv) {
     std::cerr << "parkora: the autopilot is not part of this build yet\n";
     return 2;
   }
-  if (!options->Headless && !offscreen) return app::RunWindowed(game);
+  if (!options->Headless && !offscreen) {
+    // The menu's exit dialog ends the windowed game like closing its window.
+    MenuHooks::QuitApplication = [] {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    };
+    return app::RunWindowed(game);
+  }
   const bool reached = game.Engine().RunUntil(
       [&] { return game.Engine().ActiveSceneName() == Constants::MenuScene; }, 60);
   std::cout << "parkora: " << game.Engine().ActiveSceneName() << " after "

@@ -65,6 +65,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.Seed = n;
+    } else if (a == "--window") {
+      auto v = value("--window");
+      if (!v) return std::nullopt;
+      const auto x = v->find('x');
+      int w = 0, h = 0;
+      const bool ok = x != std::string::npos &&
+                      std::from_chars(v->data(), v->data() + x, w).ptr == v->data() + x &&
+                      std::from_chars(v->data() + x + 1, v->data() + v->size(), h).ptr == v->data() + v->size();
+      if (!ok || w < 320 || h < 240 || w > 7680 || h > 4320) {
+        error = "--window takes a size WIDTHxHEIGHT from 320x240 to 7680x4320, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.WindowWidth = w;
+      o.WindowHeight = h;
     } else if (a == "--set") {
       auto v = value("--set");
       if (!v) return std::nullopt;
@@ -91,6 +105,7 @@ Usage: parkora [options]
   --autoplay SPEC       let the autopilot play levels, e.g. parking:1-180
   --jobs N              autoplay with N processes
   --render offscreen    render real frames without a display (screenshots)
+  --window WxH          window size in pixels (default 1280x720), e.g. --window 1600x1200
   --data-dir DIR        where the preference store and logs live
                         (default $XDG_DATA_HOME/parkora or ~/.local/share/parkora)
   --content-dir DIR     where levels and build settings are read from

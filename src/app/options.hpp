@@ -19,6 +19,8 @@ struct Options {
   std::string ContentDir;
   std::optional<std::uint64_t> Seed;
   std::vector<std::string> Settings;  ///< build setting overrides "a.b=value"
+  int WindowWidth = 1280;   ///< window size in pixels (--window WxH)
+  int WindowHeight = 720;
 };
 
 /// Parses the arguments; on a bad argument returns nullopt and sets `error`.

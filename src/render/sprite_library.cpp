@@ -4,68 +4,12 @@
 #include <functional>
 #include <map>
 
+#include "render/menu_sprites.hpp"
+#include "render/sprite_pen.hpp"
+
 namespace render {
 namespace {
-constexpr float kPi = 3.14159265f;
-
-// Draws in a unit square (-1..1 on both axes, y down) mapped onto the sprite's rectangle and rotation.
-class Pen {
-public:
-  Pen(ImDrawList* l, const SpriteDraw& d) : _l(l), _d(d) {
-    _c = ImVec2((d.Min.x + d.Max.x) * 0.5f, (d.Min.y + d.Max.y) * 0.5f);
-    _hx = (d.Max.x - d.Min.x) * 0.5f;
-    _hy = (d.Max.y - d.Min.y) * 0.5f;
-    const float a = -d.RotationDegrees * kPi / 180.0f;  // screen y is down
-    _cos = std::cos(a);
-    _sin = std::sin(a);
-  }
-  ImVec2 P(float x, float y) const {
-    const float px = x * _hx, py = y * _hy;
-    return ImVec2(_c.x + px * _cos - py * _sin, _c.y + px * _sin + py * _cos);
-  }
-  float S(float r) const { return r * std::min(_hx, _hy); }
-  ImU32 Tint(ImU32 c) const {
-    // Multiplies a colour by the sprite's tint.
-    auto ch = [](ImU32 v, int s) { return static_cast<int>((v >> s) & 0xff); };
-    auto mul = [&](int s) { return ch(c, s) * ch(_d.Tint, s) / 255; };
-    return IM_COL32(mul(IM_COL32_R_SHIFT), mul(IM_COL32_G_SHIFT), mul(IM_COL32_B_SHIFT), mul(IM_COL32_A_SHIFT));
-  }
-  void Circle(float x, float y, float r, ImU32 c, float thick = 0) const {
-    if (thick > 0)
-      _l->AddCircle(P(x, y), S(r), Tint(c), 48, S(thick));
-    else
-      _l->AddCircleFilled(P(x, y), S(r), Tint(c), 48);
-  }
-  void Line(float x0, float y0, float x1, float y1, ImU32 c, float thick) const {
-    _l->AddLine(P(x0, y0), P(x1, y1), Tint(c), S(thick));
-  }
-  void Quad(float x0, float y0, float x1, float y1, ImU32 c) const {
-    _l->AddQuadFilled(P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1), Tint(c));
-  }
-  void Poly(std::initializer_list<ImVec2> pts, ImU32 c) const {
-    std::vector<ImVec2> v;
-    for (auto& p : pts) v.push_back(P(p.x, p.y));
-    _l->AddConvexPolyFilled(v.data(), static_cast<int>(v.size()), Tint(c));
-  }
-  void Arc(float r, float from, float to, ImU32 c, float thick) const {
-    _l->PathClear();
-    for (int i = 0; i <= 32; ++i) {
-      const float a = from + (to - from) * i / 32.0f;
-      _l->PathLineTo(P(r * std::cos(a), r * std::sin(a)));
-    }
-    _l->PathStroke(Tint(c), 0, S(thick));
-  }
-  void RoundRect(ImU32 c, float rounding) const {
-    _l->AddRectFilled(_d.Min, _d.Max, Tint(c), std::min(_hx, _hy) * rounding);
-  }
-  ImDrawList* List() const { return _l; }
-
-private:
-  ImDrawList* _l;
-  SpriteDraw _d;
-  ImVec2 _c;
-  float _hx, _hy, _cos, _sin;
-};
+using Pen = SpritePen;
 
 const ImU32 kWhite = IM_COL32(255, 255, 255, 255);
 const ImU32 kDark = IM_COL32(30, 32, 38, 255);
@@ -131,10 +75,9 @@ void Pedal(const Pen& p, ImU32 accent) {
   p.Quad(-0.8f, 0.8f, 0.8f, 0.92f, accent);
 }
 
-using Painter = std::function<void(const Pen&)>;
-const std::map<std::string, Painter>& Painters() {
-  static const std::map<std::string, Painter> m = [] {
-    std::map<std::string, Painter> r;
+const SpritePainters& Painters() {
+  static const SpritePainters m = [] {
+    SpritePainters r;
     for (int i = 1; i <= 4; ++i) r["steering_wheel_" + std::to_string(i)] = [i](const Pen& p) { SteeringWheel(p, i); };
     r["engine_start"] = [](const Pen& p) { PowerIcon(p, kGreen, kWhite); };
     r["engine_stop"] = [](const Pen& p) { PowerIcon(p, kRed, kWhite); };
@@ -194,6 +137,7 @@ const std::map<std::string, Painter>& Painters() {
       p.Quad(-0.55f, 0.05f, 0.55f, 0.85f, kWhite);
     };
     r["circle"] = [](const Pen& p) { p.Circle(0, 0, 1.0f, kWhite); };
+    AddMenuSprites(r);
     // Lit states of the HUD's lamp buttons, and the parking-sensor indicator.
     r["signal_left_lit"] = [](const Pen& p) {
       p.Circle(0, 0, 0.95f, kGreen);

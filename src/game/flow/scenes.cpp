@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_factory.hpp"
 #include "game/flow/constants.hpp"
 #include "game/flow/loading_manager.hpp"
 #include "game/flow/splash_manager.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/ui/boot_screens.hpp"
 
 using engine::GameObject;
 
@@ -27,18 +30,19 @@ void BuildScene(const std::string& name, const std::function<void()>& own) {
   engine.EndBuild();
 }
 
+GameObject* UiCanvas() { return &engine::ui::CreateCanvas("Canvas").gameObject(); }
+
 void BuildSplash() {
-  GameObject* canvas = GameObject::Create("Canvas");
-  GameObject* bar = GameObject::Create("ProgressBar", canvas);
-  GameObject* fill = GameObject::Create("Fill", bar);
+  GameObject* fill = BootScreens::BuildSplash(UiCanvas());
   auto* splash = GameObject::Create("SplashManager")->AddComponent<SplashManager>();
   splash->Bar = fill;
 }
 
-void BuildMenu() { GameObject::Create("Canvas"); }
+// The menu's content comes from the interface's own builder (AddSceneContent).
+void BuildMenu() { UiCanvas(); }
 
 void BuildLoading() {
-  GameObject::Create("Canvas");
+  BootScreens::BuildLoading(UiCanvas());
   GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
 }
 

@@ -24,7 +24,6 @@ std::uint32_t CarSensorMask() { return ~((1u << kCarLayer) | (1u << kGroundLayer
 
 std::string CarTemplatePath(int id) { return "Cars/Car_" + std::to_string(id); }
 
-namespace {
 CarLook LookOf(const CarSpec& s) {
   CarLook look;
   look.Style = s.Style;
@@ -39,6 +38,7 @@ CarLook LookOf(const CarSpec& s) {
   return look;
 }
 
+namespace {
 template <typename T>
 engine::Handle<T> LampAt(GameObject* root, const std::string& path, float onEmissive) {
   GameObject* o = root->Find(path);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/flow/game_manager.hpp"
+#include "game/vehicle/car_look.hpp"
+#include "game/vehicle/car_spec.hpp"
 
 struct CarSpec;
 
@@ -21,3 +23,6 @@ engine::GameObject* BuildPlayerCar(const CarSpec& spec, engine::GameObject* pare
 void RegisterCarTemplates();
 /// The registered car templates in id order (GameManager's CarList).
 std::vector<CarTemplate> CarTemplateList();
+
+/// What a catalogue car looks like: its style, measurements and colours.
+CarLook LookOf(const CarSpec& spec);

@@ -7,12 +7,12 @@
 #include "app/game_app.hpp"
 #include "app/options.hpp"
 #include "app/scenario_runner.hpp"
-#include "../../support/game_scenario.hpp"
+#include "game/app/scenario_fixture.hpp"
 
 using engine::Json;
 
 namespace {
-struct CarScenarioTest : GameScenarioTest {};
+using CarScenarioTest = ScenarioFixture;
 }  // namespace
 
 TEST_F(CarScenarioTest, DriveForwardAtTheProfileSpeedAndSteerRight) {

@@ -1,18 +1,20 @@
 #pragma once
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "app/core_automation.hpp"
 #include "app/game_app.hpp"
 #include "app/options.hpp"
 #include "app/scenario_runner.hpp"
 
-/// A headless game process on a fresh data directory that runs scenarios in-process.
-struct GameScenarioTest : ::testing::Test {
+/// A headless game process in its own data directory, and a runner for scenario texts.
+struct ScenarioFixture : ::testing::Test {
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("parkora-scenario-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -27,7 +29,6 @@ struct GameScenarioTest : ::testing::Test {
     game.reset();
     std::filesystem::remove_all(dir);
   }
-  /// Runs a scenario given as JSON text; its printed lines are in `out`.
   app::ScenarioRunner::Result Run(const char* text) {
     out.str("");
     app::ScenarioRunner runner(*game, out);

@@ -1,0 +1,86 @@
+#include "game/modes/level_templates.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/template_store.hpp"
+#include "game/flow/constants.hpp"
+#include "game/modes/level_builder.hpp"
+#include "game/modes/level_colliders.hpp"
+#include "game/modes/level_shape.hpp"
+#include "game/modes/level_visuals.hpp"
+#include "game/modes/parking_content.hpp"
+#include "game/modes/parking_lot.hpp"
+#include "game/modes/parking_lot_manager.hpp"
+#include "game/modes/parking_point_direction.hpp"
+
+using engine::GameObject;
+
+namespace {
+engine::Handle<LevelShape> ShapeOf(GameObject* bay, const char* child) {
+  GameObject* o = bay->Find(child);
+  LevelShape* s = o ? o->GetComponent<LevelShape>() : nullptr;
+  return s ? s->GetHandle<LevelShape>() : engine::Handle<LevelShape>();
+}
+
+void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
+  auto* manager = root->AddComponent<ParkingLotManager>();
+  manager->CarPosition = level.CarPosition;
+  manager->CarRotation = level.CarRotation;
+  manager->GearTutorial = level.GearTutorial;
+  manager->IsNight = level.IsNight;
+
+  if (GameObject* bays = root->Find("Bays"))
+    for (const auto& child : bays->Children()) {
+      GameObject* bay = child.get();
+      const auto* info = bay->GetComponent<LevelBayInfo>();
+      if (!info) continue;
+      auto* lot = bay->AddComponent<ParkingLot>();
+      lot->Id = info->Data.Id;
+      lot->ColorWhite = info->Data.ColorWhite;
+      lot->ColorOrange = info->Data.ColorOrange;
+      lot->ColorGreen = info->Data.ColorGreen;
+      lot->ParkingRenderer = ShapeOf(bay, "ParkingRenderer");
+      lot->ArrowRenderer = ShapeOf(bay, "ArrowRenderer");
+      if (GameObject* arrow = bay->Find("Arrow")) lot->Arrow = arrow->GetHandle();
+      if (GameObject* point = bay->Find("PointParking")) {
+        auto* direction = point->AddComponent<ParkingPointDirection>();
+        direction->InActive = !info->Data.DirectionRequired;
+        lot->PointParking = direction->GetHandle<ParkingPointDirection>();
+      }
+    }
+
+  if (GameObject* intro = root->Find("ParkingContent")) {
+    auto* content = intro->AddComponent<ParkingContent>();
+    content->PositionPanelIntro = level.Intro.PositionPanelIntro;
+    content->PositionCameraIntro = level.Intro.PositionCameraIntro;
+    content->CameraRotate = level.Intro.CameraRotate;
+  }
+}
+}  // namespace
+
+GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent) {
+  engine::Engine& engine = engine::Engine::Get();
+  // Held inactive until every component is in place, as a loaded template would be.
+  engine.BeginBuild();
+  GameObject* root = BuildLevelObjects(level);
+  if (parent) root->SetParent(parent, false);
+  AddLevelColliders(root);
+  AddLevelVisuals(root);
+  if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
+  engine.EndBuild();
+  return root;
+}
+
+void RegisterParkingLevelTemplates() {
+  for (int n = 1; n <= Constants::MaxParkingLevel; ++n) {
+    engine::TemplateStore::Register(LevelObjectName(CarEnum::GameType::Parking, n), [n](GameObject* parent) {
+      LevelDefinition level;
+      std::string error;
+      // The store names the template and logs this one line; the level then counts as missing.
+      if (!LoadLevelFile(LevelFilePath(CarEnum::GameType::Parking, n), level, error)) throw std::runtime_error(error);
+      return BuildPlayableLevel(level, parent);
+    });
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+/// Adds what a built level looks like to the renderer: engine::ShapeRenderer children for every
+/// level shape under `root` (the ground in its surface's colour; each bay's painted outline, a faint
+/// fill and its arrows, all following the bay's colour through LevelPaint; walls, kerbs, cones,
+/// barriers, pillars, planters, parked cars, ramps and decks; lamps with a downward spot light at
+/// night, trees, signs and bushes) and the level's sun, the child "Directional Light".
+void AddLevelVisuals(engine::GameObject* root);

@@ -1,0 +1,31 @@
+#include "game/modes/parking_camera_intro.hpp"
+
+#include "game/flow/game_context.hpp"
+#include "game/flow/game_manager.hpp"
+
+namespace {
+void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
+  if (auto* o = h.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+void ParkingCameraIntro::Init() {
+  _played = false;
+  SetShown(Panel, true);
+  SetShown(CameraIntro, true);
+  SetShown(Level3Tut, GameContext::GetCurrentParking() == HintLevel && GameContext::IsParkingMode());
+}
+
+void ParkingCameraIntro::OnClickPlay() { PlayParking(); }
+
+void ParkingCameraIntro::PlayParking() {
+  // The play button and the first-play tutorial may both ask: the run starts once.
+  if (_played) return;
+  _played = true;
+  SetShown(CanvasUI, true);
+  SetShown(CameraControllerUI, true);
+  if (GameManager* gm = GameManager::InstanceIfExists()) gm->StartRun();
+  SetShown(Panel, false);
+  SetShown(CameraIntro, false);
+  SetShown(Level3Tut, false);
+}

@@ -1,0 +1,13 @@
+#include "game/ui/gold_ui.hpp"
+
+#include "engine/ui/text.hpp"
+#include "game/data/player_models.hpp"
+#include "game/framework/string_utils.hpp"
+
+void GoldUI::Start() { UpdateGold(0); }
+
+void GoldUI::UpdateGold(int delta) {
+  PlayerModels::SetGold(delta);
+  if (TxtGold) TxtGold->text = Toval::StringUtils::FormatCurrency(PlayerModels::GetPlayerData().Gold);
+  if (GoldUpdateCallback) GoldUpdateCallback();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+#include "engine/handle.hpp"
+#include "game/framework/singleton_game.hpp"
+
+namespace engine::ui {
+class Text;
+}
+
+/// The menu's gold counter; every gold change made in the menu goes through it so it stays current.
+class GoldUI : public Toval::SingletonGame<GoldUI> {
+public:
+  engine::Handle<engine::ui::Text> TxtGold;
+  /// Run after every change.
+  std::function<void()> GoldUpdateCallback;
+
+  void Start() override;
+  /// Adds `delta` gold (negative spends; the balance never goes below 0), then shows the balance.
+  void UpdateGold(int delta);
+  bool WantsUpdate() const override { return false; }
+};

@@ -1,0 +1,73 @@
+#include "game/ui/level_slot.hpp"
+
+#include <string>
+
+#include "engine/tween/tween.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/bonus_models.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/loading_manager.hpp"
+#include "game/framework/sound_utils.hpp"
+#include "game/ui/mode_ui.hpp"
+
+void LevelSlot::StopPulse() {
+  engine::TweenManager::Get().Kill(&gameObject());
+  transform().localScale = engine::Vec3(1);
+}
+
+void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
+  _level = level;
+  _current = level == currentLevel;
+  if (PanelLock) PanelLock->SetActive(false);
+  if (TxtLevel) {
+    TxtLevel->gameObject().SetActive(false);
+    TxtLevel->text = std::to_string(level);
+  }
+  auto picture = [this](const std::string& s) {
+    if (LevelImage) LevelImage->sprite = s;
+  };
+  if (level > maxLevel) {
+    if (PanelLock) PanelLock->SetActive(true);
+    picture(LockSprite);
+    _playable = false;
+  } else {
+    picture(level == maxLevel && _current ? CurrentSprite : PassSprite);
+    if (TxtLevel) TxtLevel->gameObject().SetActive(true);
+    _playable = true;
+  }
+  // A tile shown again for another current level must not keep the old pulse.
+  StopPulse();
+  if (!_current) return;
+  picture(CurrentSprite);
+  engine::Tween::Scale(&gameObject(), PulseScale, 0.5f)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void LevelSlot::OnClick() {
+  if (!_playable) return;
+  SoundUtils::Click();
+  Play();
+}
+
+void ParkingLevelSlot::Play() {
+  GameContext::SetCurrentParking(Level());
+  // The schedule reads the current level, so it is asked after the level is stored.
+  GameContext::GameType = BonusModels::IsBonus() ? CarEnum::GameType::Bonus : CarEnum::GameType::Parking;
+  if (ModeUI* mode = ModeUI::InstanceIfExists()) mode->SavedHandLevelSlot();
+  LoadingManager::LoadGame();
+}
+
+void LicenseLevelSlot::Play() {
+  GameContext::GameType = CarEnum::GameType::License;
+  GameContext::SetCurrentLicense(Level());
+  LoadingManager::LoadGame();
+}
+
+void VodidLevelSlot::Play() {
+  GameContext::GameType = CarEnum::GameType::Vodid;
+  GameContext::SetCurrentVodid(Level());
+  LoadingManager::LoadGame();
+}

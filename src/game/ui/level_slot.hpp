@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "engine/game_object.hpp"
+#include "engine/handle.hpp"
+#include "game/framework/component_base.hpp"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+/// One tile of a level grid: its number, lock, picture by progress, and a pulse on the current level.
+/// Tapping a playable tile plays its level; a locked one ignores taps.
+class LevelSlot : public Toval::ComponentBase {
+public:
+  engine::Handle<engine::ui::Text> TxtLevel;
+  engine::Handle<engine::GameObject> PanelLock;
+  engine::Handle<engine::ui::Image> LevelImage;
+  std::string CurrentSprite = "level_current";
+  std::string LockSprite = "level_lock";
+  std::string PassSprite = "level_pass";
+  /// Scale the current level's tile pulses to and back, every 0.5 s.
+  float PulseScale = 1.05f;
+
+  /// Shows `level` as the grid of a game type sees it, with that type's highest unlocked and current level.
+  void Config(int level, int maxLevel, int currentLevel);
+  /// A tap: plays the level when the tile is playable.
+  void OnClick();
+  /// The level this tile stands for (0 before Config).
+  int Level() const { return _level; }
+  bool IsPlayable() const { return _playable; }
+  /// Whether the tile shows the current level and pulses.
+  bool IsCurrent() const { return _current; }
+  bool WantsUpdate() const override { return false; }
+
+protected:
+  /// Writes the game context for this tile's level and loads the game.
+  virtual void Play() = 0;
+
+private:
+  void StopPulse();
+  int _level = 0;
+  bool _playable = false;
+  bool _current = false;
+};
+
+/// A Parking level tile: plays the bonus level instead when one is due.
+class ParkingLevelSlot : public LevelSlot {
+protected:
+  void Play() override;
+};
+
+/// A License test tile.
+class LicenseLevelSlot : public LevelSlot {
+public:
+  LicenseLevelSlot() { PulseScale = 1.12f; }
+
+protected:
+  void Play() override;
+};
+
+/// A Vodid taxi tile.
+class VodidLevelSlot : public LevelSlot {
+protected:
+  void Play() override;
+};

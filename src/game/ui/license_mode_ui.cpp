@@ -1,0 +1,50 @@
+#include "game/ui/license_mode_ui.hpp"
+
+#include <string>
+
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/player_models.hpp"
+#include "game/flow/constants.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/ui/level_grid.hpp"
+#include "game/ui/menu_hooks.hpp"
+
+void LicenseModeUI::Show() {
+  auto setActive = [](const engine::Handle<engine::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+  };
+  engine::ui::ScrollRect* scroll = Scroll.Get();
+  setActive(Panel, true);
+  setActive(Active, true);
+  setActive(ButtonCreate, false);
+  setActive(ButtonView, false);
+  if (scroll) scroll->gameObject().SetActive(false);
+  setActive(Card, true);
+  if (TxtRequire)
+    TxtRequire->text = "REQUIRE LEVEL " + std::to_string(Constants::LicenseLevelRequired) + " PARKING MODE";
+  const PlayerData& player = PlayerModels::GetPlayerData();
+  if (player.DriverLicenseInfo) {
+    setActive(ButtonView, true);
+    const bool open = player.ParkingMaxLevel >= Constants::LicenseLevelRequired;
+    setActive(PanelRequire, !open);
+    if (scroll) scroll->gameObject().SetActive(open);
+    const int current = GameContext::GetCurrentLicense();
+    int level = 1;
+    for (auto& s : Slots)
+      if (LicenseLevelSlot* slot = s.Get()) slot->Config(level++, player.LicenseMaxLevel, current);
+  } else {
+    setActive(PanelRequire, true);
+    setActive(ButtonCreate, true);
+  }
+  LevelGrid::SlideIn(Panel.Get(), 660, 0, Curve);
+}
+
+void LicenseModeUI::Hide() {
+  if (Active) Active->SetActive(false);
+  if (Panel) Panel->SetActive(false);
+}
+
+void LicenseModeUI::OnClickCreate() { MenuHooks::Open(MenuHooks::OpenDriverLicense, "driver licence"); }
+
+void LicenseModeUI::OnClickView() { MenuHooks::Open(MenuHooks::OpenDriverLicense, "driver licence"); }

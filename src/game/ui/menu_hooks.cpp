@@ -1,0 +1,34 @@
+#include "game/ui/menu_hooks.hpp"
+
+#include "engine/log.hpp"
+
+void MenuHooks::LogQuitRequest() { engine::Log::Info("menu: quit requested; nothing ends this process"); }
+
+void MenuHooks::Open(const std::function<void()>& hook, const std::string& what) {
+  if (hook)
+    hook();
+  else
+    engine::Log::Info(what + ": not available yet");
+}
+
+bool MenuHooks::RewardedVideoReady() { return IsRewardedVideoReady && IsRewardedVideoReady(); }
+
+void MenuHooks::RewardedVideo(int id, std::function<void(int)> paid) {
+  if (ShowRewardedVideo)
+    ShowRewardedVideo(id, std::move(paid));
+  else
+    engine::Log::Info("rewarded video " + std::to_string(id) + ": not available yet");
+}
+
+void MenuHooks::Reset() {
+  OpenSetting = nullptr;
+  OpenWheel = nullptr;
+  OpenRank = nullptr;
+  OpenGift = nullptr;
+  OpenFavorite = nullptr;
+  OpenDriverLicense = nullptr;
+  ShowBackfillInterstitial = nullptr;
+  CarUnlockedByVideo = nullptr;
+  IsRewardedVideoReady = nullptr;
+  ShowRewardedVideo = nullptr;
+}

@@ -1,0 +1,26 @@
+#include "game/ui/menu_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "game/framework/sound_utils.hpp"
+#include "game/ui/menu_hooks.hpp"
+#include "game/ui/new_panel_car.hpp"
+#include "game/ui/new_panel_play.hpp"
+#include "game/ui/popup_ui.hpp"
+
+void MenuManager::Start() { SoundUtils::MusicMenu(); }
+
+void MenuManager::Update() {
+  if (engine::Engine::Get().input().GetKeyDown("Escape")) OnBackKey();
+}
+
+void MenuManager::OnBackKey() {
+  PopupUI::Instance()->Show("Exit Game", "Are you sure exit this game?", [] { MenuHooks::QuitApplication(); });
+}
+
+void MenuManager::OnClickCar() { New_PanelCar::Instance()->Show(); }
+void MenuManager::OnClickSetting() { MenuHooks::Open(MenuHooks::OpenSetting, "settings"); }
+void MenuManager::OnClickWheel() { MenuHooks::Open(MenuHooks::OpenWheel, "lucky wheel"); }
+void MenuManager::OnClickRank() { MenuHooks::Open(MenuHooks::OpenRank, "ranking"); }
+void MenuManager::OnClickGift() { MenuHooks::Open(MenuHooks::OpenGift, "free gift"); }
+void MenuManager::OnClickPlay() { New_PanelPlay::Instance()->Show(); }
+void MenuManager::OnClickFavorite() { MenuHooks::Open(MenuHooks::OpenFavorite, "favourites"); }
