@@ -23,6 +23,7 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
+#include "game/modes/parking_mode.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
@@ -126,6 +127,7 @@ void RegisterGame() {
   RegisterDriveTestScene();
   RegisterCarTemplates();
   RegisterGameSceneContent();
+  RegisterParkingMode();
   RegisterCarAutomation();
   RegisterCoreAutomation();
   RegisterDataAutomation();

@@ -315,12 +315,8 @@ void AutopilotDriver::Tick() {
       return;
     case GameState::Revive: Fail(DriverResult::Lost, "crash: the revive offer opened"); return;
     case GameState::EndGame:
-      if (_phase == Phase::Passing && _passed + 1 >= BayCount()) {
+      if (ParkingView::AllPassed()) {
         _passed = BayCount();
-        _controls.ReleaseAll();
-        _result = DriverResult::Won;
-        _phase = Phase::Done;
-      } else if (_passed >= BayCount()) {
         _controls.ReleaseAll();
         _result = DriverResult::Won;
         _phase = Phase::Done;

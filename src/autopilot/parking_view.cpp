@@ -2,19 +2,19 @@
 
 #include "engine/engine.hpp"
 #include "game/modes/level_shape.hpp"
+#include "game/modes/parking_camera_intro.hpp"
+#include "game/modes/parking_lot.hpp"
+#include "game/modes/parking_lot_manager.hpp"
 
 namespace autopilot {
 
 namespace {
 
-bool SameColour(const engine::Vec4& a, const engine::Vec4& b) {
-  const engine::Vec4 d = a - b;
-  return glm::dot(d, d) < 1e-6f;
-}
-
-LevelBayInfo* BayInfo(int bayId) {
-  for (LevelBayInfo* b : engine::Engine::Get().FindObjectsOfType<LevelBayInfo>())
-    if (b->Data.Id == bayId) return b;
+ParkingLot* Lot(int bayId) {
+  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
+  if (!m) return nullptr;
+  for (const auto& h : m->ParkingLotList)
+    if (ParkingLot* lot = h.Get(); lot && lot->Id == bayId) return lot;
   return nullptr;
 }
 
@@ -26,22 +26,34 @@ const LevelDefinition* ParkingView::Level() {
 }
 
 ParkingView::BayLight ParkingView::Light(int bayId) {
-  LevelBayInfo* bay = BayInfo(bayId);
-  engine::GameObject* paint = bay ? bay->gameObject().Find("ParkingRenderer") : nullptr;
-  LevelShape* shape = paint ? paint->GetComponent<LevelShape>() : nullptr;
-  if (!shape) return BayLight::Idle;
-  if (SameColour(shape->Color, bay->Data.ColorGreen)) return BayLight::Parked;
-  if (SameColour(shape->Color, bay->Data.ColorOrange)) return BayLight::Waiting;
+  ParkingLot* lot = Lot(bayId);
+  if (!lot) return BayLight::Idle;
+  const std::string colour = lot->ColorState();
+  if (colour == "green") return BayLight::Parked;
+  if (colour == "orange") return BayLight::Waiting;
   return BayLight::Idle;
 }
 
 int ParkingView::CurrentBay() {
+  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
+  if (!m) return -1;
   int best = -1;
-  for (LevelBayInfo* b : engine::Engine::Get().FindObjectsOfType<LevelBayInfo>())
-    if (Light(b->Data.Id) != BayLight::Idle && (best < 0 || b->Data.Id < best)) best = b->Data.Id;
+  for (const auto& h : m->ParkingLotList)
+    if (ParkingLot* lot = h.Get(); lot && Light(lot->Id) != BayLight::Idle && (best < 0 || lot->Id < best)) best = lot->Id;
   return best;
 }
 
-engine::GameObject* ParkingView::PlayButton() { return nullptr; }
+bool ParkingView::AllPassed() {
+  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
+  return m && !m->ParkingLotList.empty() && m->IsEndParking();
+}
+
+engine::GameObject* ParkingView::PlayButton() {
+  ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists();
+  engine::GameObject* panel = intro ? intro->Panel.Get() : nullptr;
+  if (!panel || !panel->activeInHierarchy()) return nullptr;
+  engine::GameObject* play = panel->Find("ButtonPlay");
+  return play && play->activeInHierarchy() ? play : nullptr;
+}
 
 }  // namespace autopilot

@@ -18,6 +18,8 @@ public:
   static int CurrentBay();
   /// How a bay's paint shows it now; Idle when the bay is not in the scene.
   static BayLight Light(int bayId);
+  /// Whether every bay of the level has been passed (the level is won).
+  static bool AllPassed();
   /// The intro's play button while it is shown, else nullptr.
   static engine::GameObject* PlayButton();
 };
