@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace autopilot {
 
@@ -161,7 +162,6 @@ bool AutopilotDriver::Plan() {
   ++_plansForBay;
   Cars* car = GameManager::CurrentCar();
   const CarState s = ReadCar(*car, _car);
-  const PlanGoal goal = bay->Goal(_car, _headOffset);
   PlanStatus last = PlanStatus::Unreachable;
   for (float margin : _config.Margins) {
     PlannerConfig cfg = _config.Planner;
@@ -169,11 +169,23 @@ bool AutopilotDriver::Plan() {
     cfg.AllowForward = _allowForward;
     cfg.AllowReverse = _allowReverse;
     const HybridAStarPlanner planner(*_checker, cfg);
-    PlanResult r = planner.Plan(s.Pose, goal);
-    _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, margin});
-    last = r.Status;
-    if (!r.Ok()) continue;
-    _follower.SetPath(std::move(r.Path));
+    // A bay without a direction spot takes the car either way round: plan both, keep the shorter.
+    std::optional<PlanResult> best;
+    float bestCost = 0.0f;
+    for (bool flipped : {false, true}) {
+      if (flipped && bay->Bay.DirectionRequired) break;
+      PlanResult r = planner.Plan(s.Pose, bay->Goal(_car, _headOffset, flipped));
+      _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, margin});
+      last = r.Status;
+      if (!r.Ok()) continue;
+      const float cost = r.Path.Length() + cfg.SwitchCost * static_cast<float>(r.Path.Cusps());
+      if (!best || cost < bestCost) {
+        bestCost = cost;
+        best = std::move(r);
+      }
+    }
+    if (!best) continue;
+    _follower.SetPath(std::move(best->Path));
     _stalledSince = -1.0;
     return true;
   }

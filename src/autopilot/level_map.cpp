@@ -56,9 +56,13 @@ std::vector<std::pair<float, float>> Subtract(float length, std::vector<std::pai
 
 }  // namespace
 
-PlanGoal LevelBayGoal::Goal(const CarGeometry& car, float headOffset) const {
+PlanGoal LevelBayGoal::Goal(const CarGeometry& car, float headOffset, bool flipped) const {
   PlanGoal goal = Bay.Goal(car);
-  if (!Bay.DirectionRequired) return goal;
+  goal.EitherHeading = false;
+  if (!Bay.DirectionRequired) {
+    if (flipped) goal.Pose = car.RearAxleFromCenter(Bay.Center, WrapAngle(Bay.Yaw + engine::kPi));
+    return goal;
+  }
   const Vec2 forward = HeadingVector(Bay.Yaw);
   const Vec2 head = Bay.Center + forward * headOffset;
   // Where the probe stands along the bay, measured from the spot's middle.

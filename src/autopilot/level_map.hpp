@@ -21,9 +21,12 @@ struct LevelBayGoal {
   /// Half size of the spot: .x across the bay, .y along it, metres.
   Vec2 SpotHalf{0.0f};
 
-  /// Planner goal for `car`: the car's box in the middle of the bay, moved along the bay where
-  /// that puts a front probe `headOffset` metres ahead of the box's middle into the spot.
-  PlanGoal Goal(const CarGeometry& car, float headOffset) const;
+  /// Planner goal for `car`: the car's box in the middle of the bay facing the bay's heading (or,
+  /// `flipped`, the opposite way, which only a bay without a spot takes), moved along the bay
+  /// where that puts a front probe `headOffset` metres ahead of the box's middle into the spot.
+  /// The goal names one heading: turning the car round moves its rear axle, so each way round
+  /// is a goal of its own.
+  PlanGoal Goal(const CarGeometry& car, float headOffset, bool flipped = false) const;
 };
 
 /// A level file turned into the planner's picture of it: everything a crash or a drop can come

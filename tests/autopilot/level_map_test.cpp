@@ -57,7 +57,9 @@ TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
   EXPECT_FLOAT_EQ(b.Bay.Length, 6.6f);
   EXPECT_FALSE(b.Bay.DirectionRequired);
   const CarGeometry car = DesignCar();
-  EXPECT_TRUE(b.Goal(car, 2.5f).EitherHeading);
+  EXPECT_FALSE(b.Goal(car, 2.5f).EitherHeading);
+  // Turned round, the rear axle moves to the other side of the bay's middle.
+  EXPECT_NEAR(b.Goal(car, 2.5f, true).Pose.z - 14.0f, 14.0f - b.Goal(car, 2.5f).Pose.z, 1e-4f);
   const Pose2 start = m.StartPose(car);
   EXPECT_NEAR(start.x, 0.0f, 1e-5f);
   EXPECT_NEAR(start.z, -1.75f, 1e-5f);
