@@ -1,5 +1,6 @@
 #include "autopilot/autopilot_driver.hpp"
 
+#include "autopilot/car_spec_geometry.hpp"
 #include "autopilot/parking_view.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -87,13 +88,9 @@ bool AutopilotDriver::SeeLevel() {
   const CarSpec* spec = CarSpecs::Get(car->Id);
   const CarSpec fallback;
   const CarSpec& s = spec ? *spec : fallback;
-  _car.Length = s.Length;
-  _car.Width = s.Width;
-  _car.Wheelbase = s.Wheelbase;
-  _car.RearOverhang = s.Length - s.FrontOverhang - s.Wheelbase;
+  _car = GeometryOf(s);
   // The steering setting may limit the lock below the model's.
-  const physics::VehicleController* vc = car->Controller.Get();
-  _car.MaxSteer = (vc ? vc->MaxSteerAngle : s.MaxSteerAngle) * engine::kDeg2Rad;
+  if (const physics::VehicleController* vc = car->Controller.Get()) _car.MaxSteer = vc->MaxSteerAngle * engine::kDeg2Rad;
   _headOffset = 0.5f * s.Length - 0.15f;
   if (engine::GameObject* head = car->CarHead.Get()) {
     const engine::Vec3 d = head->transform().position() - car->gameObject().transform().position();

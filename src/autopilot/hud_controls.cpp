@@ -73,27 +73,23 @@ bool HudControls::Press(int finger, GameObject* node, Vec2* at) {
 
 void HudControls::Lift(int finger, Vec2 at) { Push(PointerEvent::Action::Up, finger, at); }
 
-void HudControls::SetGas(bool down) {
-  if (down == _gas) return;
-  ControllerGasBrake* pedals = Pedals();
-  if (down) {
-    _gas = pedals && Press(kGasFinger, pedals->GasPedal.Get(), &_gasAt);
-  } else {
-    Lift(kGasFinger, _gasAt);
-    _gas = false;
+void HudControls::SetPedal(bool down, bool gas) {
+  bool& held = gas ? _gas : _brake;
+  Vec2& at = gas ? _gasAt : _brakeAt;
+  const int finger = gas ? kGasFinger : kBrakeFinger;
+  if (down == held) return;
+  if (!down) {
+    Lift(finger, at);
+    held = false;
+    return;
   }
+  ControllerGasBrake* pedals = Pedals();
+  held = pedals && Press(finger, gas ? pedals->GasPedal.Get() : pedals->BrakePedal.Get(), &at);
 }
 
-void HudControls::SetBrake(bool down) {
-  if (down == _brake) return;
-  ControllerGasBrake* pedals = Pedals();
-  if (down) {
-    _brake = pedals && Press(kBrakeFinger, pedals->BrakePedal.Get(), &_brakeAt);
-  } else {
-    Lift(kBrakeFinger, _brakeAt);
-    _brake = false;
-  }
-}
+void HudControls::SetGas(bool down) { SetPedal(down, true); }
+
+void HudControls::SetBrake(bool down) { SetPedal(down, false); }
 
 bool HudControls::MoveLever(int position) {
   if (_tapping || _lifted) return false;

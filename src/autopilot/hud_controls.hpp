@@ -40,6 +40,7 @@ public:
   void Tick();
 
 private:
+  void SetPedal(bool down, bool gas);
   bool Press(int finger, engine::GameObject* node, engine::Vec2* at = nullptr);
   void Lift(int finger, engine::Vec2 at);
 
