@@ -23,7 +23,9 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
+#include "game/modes/parking_automation.hpp"
 #include "game/modes/parking_mode.hpp"
+#include "game/ui/game_popups.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
@@ -128,6 +130,8 @@ void RegisterGame() {
   RegisterCarTemplates();
   RegisterGameSceneContent();
   RegisterParkingMode();
+  RegisterGamePopups();
+  RegisterParkingAutomation();
   RegisterCarAutomation();
   RegisterCoreAutomation();
   RegisterDataAutomation();

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/shape_renderer.hpp"
+#include "game/modes/level_lighting.hpp"
 #include "game/modes/level_paint.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/vehicle/car_catalogue_look.hpp"
@@ -277,4 +278,5 @@ void AddLevelVisuals(GameObject* root) {
   GameObject* sun = GameObject::Create("Directional Light", root);
   sun->transform().SetLocalEulerAngles(Vec3(50.0f, -30.0f, 0.0f));
   sun->AddComponent<engine::Light>()->Intensity = 1.1f;
+  sun->AddComponent<LevelLighting>();
 }

@@ -3,7 +3,6 @@
 #include "game/flow/constants.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/framework/action_list.hpp"
-#include "game/framework/sound_utils.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/parking_point_direction.hpp"
 #include "game/modes/parking_tutorial_hooks.hpp"
@@ -45,7 +44,7 @@ void ParkingLot::Success() {
 void ParkingLot::Passed() {
   Paint(ColorWhite);
   _isPassed = true;
-  SoundUtils::DingDong();
+  if (ParkingSounds::DingDong) ParkingSounds::DingDong();
 }
 
 bool ParkingLot::IsSuccess() const {

@@ -1,13 +1,20 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
 #include "engine/routine.hpp"
 #include "game/framework/component_base.hpp"
+#include "game/framework/sound_utils.hpp"
 
 class LevelShape;
 class ParkingPointDirection;
+
+/// The bay-passed sound; tests swap it to hear how often a bay is passed.
+struct ParkingSounds {
+  static inline std::function<void()> DingDong = &SoundUtils::DingDong;
+};
 
 /// One parking bay of a level: counts the car's four corner probes inside it, checks the car's
 /// heading and shows its state in its colour (white idle, orange waiting, green parked).

@@ -121,6 +121,13 @@ void BuildParkingSceneContent(GameObject* canvas, GameObject* managers) {
   GameObject* safe = canvas->Find("SafeArea");
   BuildHud(safe ? safe : canvas, *hud);
   BuildIntro(canvas, *intro);
+  // The shield HUD spends through the parking HUD, so its count follows.
+  VehicleHooks::UpdateShieldAmount = [](int amount) {
+    if (HUDParkingManager* h = HUDParkingManager::InstanceIfExists())
+      h->UpdateShieldAmount(amount);
+    else
+      ItemModels::UpdateShield(amount);
+  };
 }
 
 void RegisterParkingModeHooks() {
@@ -164,12 +171,5 @@ void RegisterParkingMode() {
     GameObject* canvas = engine::Engine::Get().Find("Canvas", true);
     GameObject* managers = engine::Engine::Get().Find("GameManager", true);
     BuildParkingSceneContent(canvas, managers);
-    // The shield HUD spends through the parking HUD, so its count follows.
-    VehicleHooks::UpdateShieldAmount = [](int amount) {
-      if (HUDParkingManager* hud = HUDParkingManager::InstanceIfExists())
-        hud->UpdateShieldAmount(amount);
-      else
-        ItemModels::UpdateShield(amount);
-    };
   });
 }

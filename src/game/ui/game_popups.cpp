@@ -1,0 +1,41 @@
+#include "game/ui/game_popups.hpp"
+
+#include "engine/engine.hpp"
+#include "game/flow/constants.hpp"
+#include "game/flow/hud_ui.hpp"
+#include "game/flow/result_popups.hpp"
+#include "game/flow/scenes.hpp"
+#include "game/ui/popup_parking_lose.hpp"
+#include "game/ui/popup_parking_win.hpp"
+#include "game/ui/popup_pause.hpp"
+#include "game/ui/popup_rate.hpp"
+#include "game/ui/popup_revive.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
+
+namespace {
+/// Shows the scene's popup of type T, when the scene has one.
+template <typename T>
+void ShowIfThere() {
+  if (T* popup = T::InstanceIfExists()) popup->Show();
+}
+}  // namespace
+
+void BuildGamePopups(engine::GameObject* canvas) {
+  if (!canvas) return;
+  PopupParkingWin::Create(canvas);
+  PopupParkingLose::Create(canvas);
+  PopupRate::Create(canvas);
+  PopupRevive::Create(canvas);
+  PopupPause::Create(canvas);
+  ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
+  ResultPopups::ShowRate = &ShowIfThere<PopupRate>;
+  HudUI::ShowPausePopup = &ShowIfThere<PopupPause>;
+  VehicleHooks::ShowRevivePopup = &ShowIfThere<PopupRevive>;
+}
+
+void RegisterGamePopups() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  AddSceneContent(Constants::GameScene, [] { BuildGamePopups(engine::Engine::Get().Find("Canvas", true)); });
+}
