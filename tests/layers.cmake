@@ -8,3 +8,10 @@ parkora_tests(autopilot_tests autopilot parkora_app)
 set(PARKORA_TEST_ENV "ASAN_OPTIONS=detect_leaks=0")
 parkora_tests(render_tests render parkora_app)
 set(PARKORA_TEST_ENV "")
+
+# The autopilot plays every shipped Parking level, in chunks that ctest -j runs side by side.
+foreach(first RANGE 1 180 18)
+  math(EXPR last "${first} + 17")
+  add_test(NAME autoplay_parking_${first}_${last} COMMAND parkora --headless --autoplay parking:${first}-${last})
+  set_tests_properties(autoplay_parking_${first}_${last} PROPERTIES LABELS autoplay TIMEOUT 900)
+endforeach()

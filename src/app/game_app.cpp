@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core_automation.hpp"
+#include "autopilot/level_autoplay.hpp"
 #include "engine/automation.hpp"
 #include "engine/log.hpp"
 #include "game/framework/sound_player.hpp"
@@ -139,6 +140,7 @@ void RegisterGame() {
   RegisterCoreAutomation();
   RegisterDataAutomation();
   RegisterAdsAutomation();
+  autopilot::RegisterAutopilotAutomation();
   InstallGameServices();
   engine::ui::RegisterUiAutomation();
   RegisterPopupAutomation();

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ads_overlay.hpp"
+#include "app/autoplay.hpp"
 #include "app/core_automation.hpp"
 #include "app/game_app.hpp"
 #include "app/options.hpp"
@@ -38,9 +40,24 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!options->Autoplay.empty()) {
+    if (!options->Scenario.empty()) {
+      std::cerr << "parkora: --autoplay and --scenario do not go together\n";
+      return 2;
+    }
+    // The autopilot plays headless; its output is one JSON line per level.
+    engine::Log::SetQuiet(true);
+    if (options->Jobs > 1) {
+      std::error_code ec;
+      const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+      return app::RunAutoplayJobs(*options, ec ? std::string(argv[0]) : self, std::cout);
+    }
+    return app::RunAutoplay(*options, std::cout);
+  }
+
   // A scenario's output is its JSON lines; the log goes to the log file only.
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
-  // Declared before the game so they outlive it.
+  // Declared before the game so they outlive it: its tear-down still runs a frame that draws.
   render::GlWindow window;
   std::unique_ptr<render::RenderSystem> renderer;
   app::GameApp game(*options);
@@ -72,10 +89,6 @@ int main(int argc, char** argv) {
     return runner.RunFile(options->Scenario);
   }
   game.Boot();
-  if (!options->Autoplay.empty()) {
-    std::cerr << "parkora: the autopilot is not part of this build yet\n";
-    return 2;
-  }
   if (!options->Headless && !offscreen) {
     // The menu's exit dialog ends the windowed game like closing its window.
     MenuHooks::QuitApplication = [] {

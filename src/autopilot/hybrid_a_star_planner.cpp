@@ -187,6 +187,12 @@ private:
     return length * (carReverses ? _config.ReverseCost : 1.0f);
   }
 
+  // Whether the car may drive in the search's direction `direction` at all.
+  bool Allowed(int direction) const {
+    const bool carReverses = _backward ? direction > 0 : direction < 0;
+    return carReverses ? _config.AllowReverse : _config.AllowForward;
+  }
+
   // Checks the poses along an arc from `from`. Where the car has room, the grid's slack says how
   // far ahead no check is needed.
   bool ArcFree(const Pose2& from, float curvature, float signedLength) const {
@@ -208,6 +214,7 @@ private:
   void Expand(int index) {
     const float maxSteer = std::max(1e-3f, _maxSteer);
     for (int direction : {1, -1}) {
+      if (!Allowed(direction)) continue;
       for (int s = 0; s < static_cast<int>(_steers.size()); ++s) {
         const Node& parent = _nodes[index];
         const float signedLength = direction * _config.StepLength;
@@ -258,8 +265,11 @@ private:
   bool Shoot(const Node& node, RsPath& out) const {
     std::vector<std::pair<float, RsPath>> candidates;
     for (const Pose2& target : _targets)
-      for (const RsPath& p : ReedsSheppPaths(node.Pose, target, _radius))
-        candidates.push_back({ShotCost(p, node.Direction), p});
+      for (const RsPath& p : ReedsSheppPaths(node.Pose, target, _radius)) {
+        bool allowed = true;
+        for (int i = 0; i < p.Count; ++i) allowed = allowed && Allowed(p.Segments[i].Length < 0.0f ? -1 : 1);
+        if (allowed) candidates.push_back({ShotCost(p, node.Direction), p});
+      }
     const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(std::max(1, _config.ShotCandidates)));
     std::partial_sort(candidates.begin(), candidates.begin() + keep, candidates.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -49,6 +49,10 @@ struct PlannerConfig {
   float PathSpacing = 0.1f;
   /// Fine cells per side of a holonomic heuristic cell.
   int HeuristicCoarsen = 3;
+  /// Whether the path may drive forward (D); a gear box that refuses D clears it.
+  bool AllowForward = true;
+  /// Whether the path may reverse (R); a gear box that refuses R clears it.
+  bool AllowReverse = true;
 };
 
 /// Where the search should end.

@@ -21,6 +21,12 @@ SoundManager* SoundManager::Instance() {
   return found;
 }
 
+void SoundManager::OnDestroy() {
+  // The cached instance must not outlive its scene or engine (a restart makes a new one).
+  if (ins == this) ins = nullptr;
+  ComponentBase::OnDestroy();
+}
+
 void SoundManager::Awake() {
   ComponentBase::Awake();
   if (musics.empty()) musics = audio::ClipSynth::Names(audio::ClipKind::Music);

@@ -44,6 +44,7 @@ public:
   static constexpr const char* SoundPoolTemplate = "sound_pool";
 
   void Awake() override;
+  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
 private:

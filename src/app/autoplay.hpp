@@ -1,0 +1,30 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "app/options.hpp"
+
+namespace app {
+
+/// A run of levels for the autopilot: "parking:1-180", "parking:12".
+struct AutoplayRange {
+  /// First level, from 1.
+  int First = 1;
+  /// Last level, at least First.
+  int Last = 1;
+};
+
+/// Parses `--autoplay` text; false with `error` set when it is not "parking:N" or "parking:N-M".
+bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error);
+
+/// Lets the autopilot play the levels of `options.Autoplay` in this process, each on a freshly
+/// booted game, printing one JSON line per level and a summary line to `out`. Returns 0 when
+/// every level was won, 1 otherwise, 2 for a bad range.
+int RunAutoplay(const Options& options, std::ostream& out);
+
+/// The same spread over `options.Jobs` processes of the program at `self`, each given a
+/// contiguous share of the levels and its own data directory; their lines are passed on as they
+/// come, then one summary line for all.
+int RunAutoplayJobs(const Options& options, const std::string& self, std::ostream& out);
+
+}  // namespace app

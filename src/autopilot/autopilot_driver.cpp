@@ -1,0 +1,387 @@
+#include "autopilot/autopilot_driver.hpp"
+
+#include "autopilot/car_spec_geometry.hpp"
+#include "autopilot/parking_view.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/car_readout.hpp"
+#include "game/vehicle/car_spec.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/gear_box.hpp"
+#include "physics/vehicle_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace autopilot {
+
+namespace {
+
+using CarEnum::CurrentGear;
+using CarEnum::GameState;
+
+// Speed below which the car counts as standing, m/s.
+constexpr float kStanding = 0.05f;
+// Game seconds between two taps of the same control, so the gear box's 0.12 s settle passes.
+constexpr double kTapInterval = 0.4;
+
+double Now() { return engine::Engine::Get().time().GameSeconds(); }
+
+struct CarState {
+  Pose2 Pose;
+  float Speed = 0.0f;  // signed, m/s
+  float Steer = 0.0f;  // road-wheel angle, radians
+};
+
+CarState ReadCar(Cars& car, const CarGeometry& g) {
+  CarState s;
+  const engine::Vec3 p = CarPosition(car.gameObject());
+  const float yaw = WrapAngle(CarYawDegrees(car.gameObject()) * engine::kDeg2Rad);
+  s.Pose = g.RearAxleFromCenter({p.x, p.z}, yaw);
+  if (physics::VehicleController* vc = car.Controller.Get()) {
+    s.Speed = vc->SpeedMs();
+    s.Steer = std::clamp(vc->Steering, -1.0f, 1.0f) * vc->MaxSteerAngle * engine::kDeg2Rad;
+  }
+  return s;
+}
+
+int PositionOf(MotionDirection d) { return d == MotionDirection::Forward ? GearBox::PositionD : GearBox::PositionR; }
+
+}  // namespace
+
+const char* ToString(DriverResult result) {
+  switch (result) {
+    case DriverResult::Running: return "running";
+    case DriverResult::Won: return "win";
+    case DriverResult::Lost: return "lose";
+    case DriverResult::Stuck: return "stuck";
+  }
+  return "?";
+}
+
+AutopilotDriver::AutopilotDriver(DriverConfig config) : _config(std::move(config)), _follower(CarGeometry{}) {
+  if (_config.Margins.empty()) _config.Margins.push_back(_config.Planner.Margin);
+}
+
+void AutopilotDriver::Fail(DriverResult result, const std::string& why) {
+  _result = result;
+  _reason = why;
+  _controls.ReleaseAll();
+  _phase = Phase::Done;
+  if (result != DriverResult::Won) engine::Log::Warning("autopilot: " + why);
+}
+
+void AutopilotDriver::Go(Phase phase) {
+  _phase = phase;
+  _phaseStart = Now();
+}
+
+double AutopilotDriver::PhaseSeconds() const { return Now() - _phaseStart; }
+
+bool AutopilotDriver::SeeLevel() {
+  Cars* car = GameManager::CurrentCar();
+  const LevelDefinition* level = ParkingView::Level();
+  if (!car || !level) return false;
+  const CarSpec* spec = CarSpecs::Get(car->Id);
+  const CarSpec fallback;
+  const CarSpec& s = spec ? *spec : fallback;
+  _car = GeometryOf(s);
+  // The steering setting may limit the lock below the model's.
+  if (const physics::VehicleController* vc = car->Controller.Get()) _car.MaxSteer = vc->MaxSteerAngle * engine::kDeg2Rad;
+  _headOffset = 0.5f * s.Length - 0.15f;
+  if (engine::GameObject* head = car->CarHead.Get()) {
+    const engine::Vec3 d = head->transform().position() - car->gameObject().transform().position();
+    _headOffset = glm::dot(d, car->gameObject().transform().forward());
+  }
+  if (!s.EngineConfigList.empty()) {
+    _creepForward = s.EngineConfigList[0].MaxSpeedForward / 3.6f;
+    _creepReverse = s.EngineConfigList[0].MaxSpeedReverse / 3.6f;
+  }
+  FollowerConfig follow = _config.Follower;
+  // The road wheels turn as fast as the finger turns the wheel allows, with some room to spare.
+  const float lock = std::max(1.0f, _controls.WheelLock());
+  follow.SteerRate = 0.85f * _config.WheelRate / lock * _car.MaxSteer;
+  follow.MaxReverseSpeed = std::min(follow.MaxReverseSpeed, _creepReverse);
+  _follower = PathFollower(_car, follow);
+  _map = std::make_unique<LevelMap>(*level);
+  _checker = std::make_unique<CollisionChecker>(_map->Map(), _car);
+  return true;
+}
+
+int AutopilotDriver::CurrentGearDirection() const {
+  GearBox* gear = GearBox::InstanceIfExists();
+  if (!gear) return 0;
+  if (gear->IsGearD()) return 1;
+  if (gear->IsGearR()) return -1;
+  return 0;
+}
+
+void AutopilotDriver::HoldStill() {
+  _gassing = false;
+  _braking = true;
+  _controls.SetGas(false);
+  _controls.SetBrake(true);
+}
+
+void AutopilotDriver::Pedals(float speed, float alongGear) {
+  if (speed <= 0.0f || alongGear < -kStanding) {
+    HoldStill();
+    return;
+  }
+  // Brake pulses hold a speed under the creep speed; hysteresis keeps them from flickering.
+  if (_braking && alongGear < speed + 0.03f) _braking = false;
+  if (!_braking && alongGear > speed + 0.2f) _braking = true;
+  if (_braking) {
+    HoldStill();
+    return;
+  }
+  _controls.SetBrake(false);
+  const float creep = CurrentGearDirection() < 0 ? _creepReverse : _creepForward;
+  if (speed < creep + 0.1f || alongGear > speed) _gassing = false;
+  else if (alongGear < speed - 0.05f) _gassing = true;
+  _controls.SetGas(_gassing);
+}
+
+bool AutopilotDriver::Plan() {
+  const auto& bays = _map->Bays();
+  const auto bay = std::find_if(bays.begin(), bays.end(), [&](const LevelBayGoal& b) { return b.Id == _bay; });
+  if (bay == bays.end()) {
+    Fail(DriverResult::Stuck, "the lit bay " + std::to_string(_bay) + " is not in the level file");
+    return false;
+  }
+  if (_plansForBay >= _config.MaxPlansPerBay) {
+    Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": " + std::to_string(_plansForBay) + " plans did not park");
+    return false;
+  }
+  ++_plansForBay;
+  Cars* car = GameManager::CurrentCar();
+  const CarState s = ReadCar(*car, _car);
+  PlanStatus last = PlanStatus::Unreachable;
+  for (float margin : _config.Margins) {
+    PlannerConfig cfg = _config.Planner;
+    cfg.Margin = margin;
+    cfg.AllowForward = _allowForward;
+    cfg.AllowReverse = _allowReverse;
+    const HybridAStarPlanner planner(*_checker, cfg);
+    // A bay without a direction spot takes the car either way round: plan both, keep the shorter.
+    std::optional<PlanResult> best;
+    float bestCost = 0.0f;
+    for (bool flipped : {false, true}) {
+      if (flipped && bay->Bay.DirectionRequired) break;
+      PlanResult r = planner.Plan(s.Pose, bay->Goal(_car, _headOffset, flipped));
+      _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, margin});
+      last = r.Status;
+      if (!r.Ok()) continue;
+      const float cost = r.Path.Length() + cfg.SwitchCost * static_cast<float>(r.Path.Cusps());
+      if (!best || cost < bestCost) {
+        bestCost = cost;
+        best = std::move(r);
+      }
+    }
+    if (!best) continue;
+    _follower.SetPath(std::move(best->Path));
+    _stalledSince = -1.0;
+    return true;
+  }
+  Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": no plan (" + ToString(last) + ")");
+  return false;
+}
+
+void AutopilotDriver::Drive() {
+  Cars* car = GameManager::CurrentCar();
+  const CarState s = ReadCar(*car, _car);
+  const FollowCommand cmd = _follower.Update(s.Pose, s.Speed, s.Steer);
+  _steer = cmd.Steer;
+  const float lock = _controls.WheelLock();
+  _controls.SteerTowards(cmd.Steer / std::max(1e-3f, _car.MaxSteer) * lock, _config.WheelRate / 60.0f);
+  if (cmd.Event == FollowEvent::GoalReached || _follower.Finished()) {
+    HoldStill();
+    Go(Phase::Settling);
+    return;
+  }
+  if (_follower.WaitingForReplan()) {
+    HoldStill();
+    if (std::fabs(s.Speed) < kStanding) Go(Phase::Planning);
+    return;
+  }
+  const int want = cmd.Direction == MotionDirection::Forward ? 1 : -1;
+  if (CurrentGearDirection() != want) {
+    HoldStill();
+    if (std::fabs(s.Speed) < kStanding) {
+      _wantPosition = PositionOf(cmd.Direction);
+      _leverTaps = 0;
+      _afterShift = Phase::Driving;
+      Go(Phase::Shifting);
+    }
+    return;
+  }
+  Pedals(cmd.Speed, s.Speed * static_cast<float>(want));
+  // A car that stands while asked to move is held by something: plan again from where it is.
+  if (cmd.Speed > 0.0f && std::fabs(s.Speed) < kStanding) {
+    if (_stalledSince < 0.0) _stalledSince = Now();
+    if (Now() - _stalledSince > _config.StallSeconds) {
+      HoldStill();
+      Go(Phase::Planning);
+    }
+  } else {
+    _stalledSince = -1.0;
+  }
+}
+
+void AutopilotDriver::Shift() {
+  HoldStill();
+  _controls.SteerTowards(_steer / std::max(1e-3f, _car.MaxSteer) * _controls.WheelLock(), _config.WheelRate / 60.0f);
+  GearBox* gear = GearBox::InstanceIfExists();
+  if (gear && GearBox::PositionOf(gear->CurrentGear) == _wantPosition) {
+    Go(_afterShift);
+    return;
+  }
+  if (_lastTap >= 0.0 && Now() - _lastTap < kTapInterval) return;
+  if (_leverTaps >= _config.LeverTries) {
+    // The gear box refuses this gear here (a level that is to be won in one gear): plan without it.
+    if (_wantPosition == GearBox::PositionR) _allowReverse = false;
+    else if (_wantPosition == GearBox::PositionD) _allowForward = false;
+    if (_wantPosition == GearBox::PositionP || (!_allowForward && !_allowReverse)) {
+      Fail(DriverResult::Stuck, "the gear lever does not engage position " + std::to_string(_wantPosition));
+      return;
+    }
+    engine::Log::Info("autopilot: the lever refuses position " + std::to_string(_wantPosition) + "; planning without it");
+    Go(Phase::Planning);
+    return;
+  }
+  if (_controls.MoveLever(_wantPosition)) {
+    ++_leverTaps;
+    _lastTap = Now();
+  }
+}
+
+void AutopilotDriver::Settle() {
+  HoldStill();
+  if (ParkingView::Light(_bay) == ParkingView::BayLight::Parked) {
+    _wantPosition = GearBox::PositionP;
+    _leverTaps = 0;
+    _afterShift = Phase::Passing;
+    Go(Phase::Shifting);
+    return;
+  }
+  // Standing at the end of the path, yet the bay stays orange: correct from here.
+  if (PhaseSeconds() > _config.SettleSeconds) Go(Phase::Planning);
+}
+
+void AutopilotDriver::Pass() {
+  HoldStill();
+  const int lit = ParkingView::CurrentBay();
+  if (lit != _bay) {
+    // The bay passed and the next one is lit (or, after the last, none).
+    ++_passed;
+    _bay = lit;
+    _plansForBay = 0;
+    _parkTaps = 0;
+    if (lit >= 0) Go(Phase::Planning);
+    return;
+  }
+  if (ParkingView::Light(_bay) != ParkingView::BayLight::Parked) {
+    Go(Phase::Planning);
+    return;
+  }
+  if (PhaseSeconds() > _config.PassSeconds) {
+    // P was engaged before the bay counted the car: engage it again.
+    if (++_parkTaps > _config.LeverTries) {
+      Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + " shows green but does not pass in P");
+      return;
+    }
+    if (_controls.MoveLever(GearBox::PositionD)) Go(Phase::Settling);
+  }
+}
+
+void AutopilotDriver::Tick() {
+  _controls.Tick();
+  if (_result != DriverResult::Running) return;
+  GameManager* gm = GameManager::InstanceIfExists();
+  Cars* car = GameManager::CurrentCar();
+  if (!gm || !car) {
+    _phase = Phase::Waiting;
+    return;
+  }
+  if (!_map && !SeeLevel()) return;
+
+  switch (gm->GameState) {
+    case GameState::None:
+      _phase = Phase::Intro;
+      if (engine::GameObject* play = ParkingView::PlayButton(); play && (_introTaps == 0 || PhaseSeconds() > 1.0)) {
+        if (_introTaps >= 5) {
+          Fail(DriverResult::Stuck, "the intro's play button does not start the run");
+          return;
+        }
+        if (_controls.Click(*play)) {
+          ++_introTaps;
+          _phaseStart = Now();
+        }
+      }
+      return;
+    case GameState::Revive: Fail(DriverResult::Lost, "crash: the revive offer opened"); return;
+    case GameState::EndGame:
+      if (ParkingView::AllPassed()) {
+        _passed = BayCount();
+        _controls.ReleaseAll();
+        _result = DriverResult::Won;
+        _phase = Phase::Done;
+      } else {
+        Fail(DriverResult::Lost, "the run ended after " + std::to_string(_passed) + " bays");
+      }
+      return;
+    case GameState::Play: break;
+  }
+
+  if (_phase == Phase::Waiting || _phase == Phase::Intro) {
+    _playStart = Now();
+    Go(Phase::Starting);
+  }
+  switch (_phase) {
+    case Phase::Waiting:
+    case Phase::Intro:
+    case Phase::Done: return;
+    case Phase::Starting: {
+      if (!_controls.Ready()) return;
+      HoldStill();
+      if (Now() - _playStart < _config.StartDelay) return;
+      CarEngine* engineCar = car->CEngine.Get();
+      if (engineCar && !engineCar->IsEngineStart()) {
+        // The engine button works in P only.
+        GearBox* gear = GearBox::InstanceIfExists();
+        if (gear && !gear->IsGearP()) {
+          _wantPosition = GearBox::PositionP;
+          _leverTaps = 0;
+          _afterShift = Phase::Starting;
+          Go(Phase::Shifting);
+          return;
+        }
+        if (_lastTap < 0.0 || Now() - _lastTap > kTapInterval) {
+          if (++_engineTaps > 5) {
+            Fail(DriverResult::Stuck, "the engine does not start");
+            return;
+          }
+          if (_controls.ClickEngine()) _lastTap = Now();
+        }
+        return;
+      }
+      _bay = ParkingView::CurrentBay();
+      if (_bay >= 0) Go(Phase::Planning);
+      return;
+    }
+    case Phase::Planning:
+      HoldStill();
+      if (std::fabs(ReadCar(*car, _car).Speed) >= kStanding) return;
+      if (Plan()) Go(Phase::Driving);
+      return;
+    case Phase::Driving: Drive(); return;
+    case Phase::Shifting: Shift(); return;
+    case Phase::Settling: Settle(); return;
+    case Phase::Passing: Pass(); return;
+  }
+}
+
+}  // namespace autopilot

@@ -1,0 +1,144 @@
+#pragma once
+#include "autopilot/collision_checker.hpp"
+#include "autopilot/hud_controls.hpp"
+#include "autopilot/hybrid_a_star_planner.hpp"
+#include "autopilot/level_map.hpp"
+#include "autopilot/path_follower.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace autopilot {
+
+/// Tuning of the autopilot driver.
+struct DriverConfig {
+  /// How fast the finger turns the HUD wheel, degrees of wheel per second (brisk hand over hand).
+  float WheelRate = 540.0f;
+  /// Game seconds after the run starts before the lever is touched: the gear box engages the
+  /// level's gear by itself 0.5 s after the engine starts.
+  float StartDelay = 0.8f;
+  /// Plans per bay (the first, re-plans and corrections) before the driver gives up.
+  int MaxPlansPerBay = 12;
+  /// Game seconds standing at the end of a path for the bay to turn green before correcting.
+  float SettleSeconds = 1.0f;
+  /// Game seconds after P for the bay to pass before P is tapped again.
+  float PassSeconds = 1.0f;
+  /// Taps of a lever position that does not engage before that gear counts as refused.
+  int LeverTries = 3;
+  /// Game seconds the car may stand still while asked to move before it plans again.
+  float StallSeconds = 3.0f;
+  /// Margins tried in turn when a plan fails, metres (the first is the normal one).
+  std::vector<float> Margins{0.15f, 0.1f, 0.05f};
+  /// Path following; MaxSpeed and SteerRate are fitted to the car when the level starts.
+  FollowerConfig Follower;
+  /// Search settings; Margin is taken from Margins.
+  PlannerConfig Planner;
+};
+
+/// How a drive ended, or that it goes on.
+enum class DriverResult {
+  Running,  ///< still driving
+  Won,      ///< every bay passed
+  Lost,     ///< the run ended without a win (a crash, a lost run)
+  Stuck,    ///< the driver gave up (no plan, bounded retries spent); Reason() says why
+};
+
+/// Readable name of a result: "running", "win", "lose", "stuck".
+const char* ToString(DriverResult result);
+
+/// One plan the driver made.
+struct PlanRecord {
+  /// Id of the bay it led to.
+  int Bay = 0;
+  /// What the search came to.
+  PlanStatus Status = PlanStatus::Unreachable;
+  /// Nodes expanded.
+  int Expansions = 0;
+  /// Length of the path, metres (0 when none).
+  float Length = 0.0f;
+  /// Gear changes on the path.
+  int Cusps = 0;
+  /// Margin the plan was made with, metres.
+  float Margin = 0.0f;
+};
+
+/// Plays a running Parking level with the player's controls only: taps the intro's play button,
+/// starts the engine when the start/stop setting left it off, plans from the car's pose into the
+/// lit bay and drives there with the gear lever, the pedals and the HUD wheel, engages P once the
+/// bay turns green and goes on with the next bay until the level is won.
+/// Deterministic: every decision counts frames of game time and bounded retries.
+class AutopilotDriver {
+public:
+  /// Driver with `config`.
+  explicit AutopilotDriver(DriverConfig config = {});
+
+  /// One frame: reads the scene and the car, acts on the controls. Call before each frame runs.
+  void Tick();
+  /// How the drive stands.
+  DriverResult Result() const { return _result; }
+  /// Why the drive was lost or given up ("" while running or won).
+  const std::string& Reason() const { return _reason; }
+  /// Bays passed so far.
+  int BaysPassed() const { return _passed; }
+  /// Bays of the level (0 before it is seen).
+  int BayCount() const { return _map ? static_cast<int>(_map->Bays().size()) : 0; }
+  /// Every plan made so far, in order.
+  const std::vector<PlanRecord>& Plans() const { return _plans; }
+  /// Lifts every finger (call when stopping before the drive ended).
+  void Release() { _controls.ReleaseAll(); }
+
+private:
+  enum class Phase { Waiting, Intro, Starting, Planning, Driving, Shifting, Settling, Passing, Done };
+
+  bool SeeLevel();
+  void Fail(DriverResult result, const std::string& why);
+  void Go(Phase phase);
+  double PhaseSeconds() const;
+  void HoldStill();
+  void Pedals(float speed, float alongGear);
+  bool Plan();
+  void Drive();
+  void Shift();
+  void Settle();
+  void Pass();
+  int CurrentGearDirection() const;
+
+  DriverConfig _config;
+  HudControls _controls;
+  DriverResult _result = DriverResult::Running;
+  std::string _reason;
+  Phase _phase = Phase::Waiting;
+  double _phaseStart = 0.0;
+  // The level as the planner sees it, for the car the level spawned.
+  std::unique_ptr<LevelMap> _map;
+  std::unique_ptr<CollisionChecker> _checker;
+  CarGeometry _car;
+  float _headOffset = 2.0f;
+  float _creepForward = 1.6f;
+  float _creepReverse = 1.3f;
+  PathFollower _follower;
+  std::vector<PlanRecord> _plans;
+  int _bay = -1;
+  int _plansForBay = 0;
+  int _passed = 0;
+  bool _allowForward = true;
+  bool _allowReverse = true;
+  // Gear change under way: the lever position wanted and the taps made.
+  int _wantPosition = 0;
+  int _leverTaps = 0;
+  double _lastTap = -1.0;
+  Phase _afterShift = Phase::Driving;
+  // Speed control state.
+  bool _braking = false;
+  bool _gassing = false;
+  double _stalledSince = -1.0;
+  int _introTaps = 0;
+  int _engineTaps = 0;
+  int _parkTaps = 0;
+  double _playStart = -1.0;
+  // Last follower command, kept while shifting.
+  float _steer = 0.0f;
+};
+
+}  // namespace autopilot

@@ -1,0 +1,119 @@
+#include "autopilot/level_autoplay.hpp"
+
+#include "engine/engine.hpp"
+#include "game/data/player_models.hpp"
+#include "game/flow/constants.hpp"
+#include "game/flow/game_context.hpp"
+#include "game/flow/loading_manager.hpp"
+
+#include <cmath>
+
+namespace autopilot {
+
+namespace {
+
+using engine::Json;
+
+double GameNow() { return engine::Engine::Get().time().GameSeconds(); }
+
+}  // namespace
+
+std::string AutoplayOutcome::ResultName() const {
+  return Result == DriverResult::Running ? "timeout" : ToString(Result);
+}
+
+Json AutoplayOutcome::ToJson() const {
+  Json j = Json::object();
+  j["mode"] = "Parking";
+  j["level"] = Level;
+  j["result"] = ResultName();
+  j["game_seconds"] = std::round(GameSeconds * 10.0) / 10.0;
+  j["bays"] = Bays;
+  if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
+  j["plans"] = static_cast<int>(Plans.size());
+  int expansions = 0;
+  for (const PlanRecord& p : Plans) expansions += p.Expansions;
+  j["expansions"] = expansions;
+  if (!Reason.empty()) j["reason"] = Reason;
+  return j;
+}
+
+AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
+  AutopilotDriver driver;
+  const double start = GameNow();
+  // Counted in frames as well, so a frozen game clock cannot hold the run for ever.
+  const long maxFrames = static_cast<long>(std::ceil(std::max(0.0, timeout) * 60.0)) + 1;
+  for (long f = 0; f < maxFrames && driver.Result() == DriverResult::Running; ++f) {
+    if (GameNow() - start >= timeout) break;
+    driver.Tick();
+    if (driver.Result() != DriverResult::Running) break;
+    frame();
+  }
+  driver.Release();
+  AutoplayOutcome out;
+  out.Result = driver.Result();
+  out.Reason = driver.Result() == DriverResult::Running ? "no result within " + std::to_string(static_cast<int>(timeout)) + " s"
+                                                        : driver.Reason();
+  out.GameSeconds = GameNow() - start;
+  out.Bays = driver.BayCount();
+  out.BaysPassed = driver.BaysPassed();
+  out.Plans = driver.Plans();
+  out.Level = GameContext::GetCurrentParking();
+  return out;
+}
+
+AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, double timeout) {
+  // The player has come this far: the levels before are passed, so this one is the newest.
+  for (int guard = 0; PlayerModels::GetPlayerData().ParkingMaxLevel < level && guard < 10000; ++guard)
+    PlayerModels::PassParkingLevel(PlayerModels::GetPlayerData().ParkingMaxLevel);
+  GameContext::GameType = CarEnum::GameType::Parking;
+  GameContext::SetCurrentParking(level);
+  LoadingManager::LoadGame();
+  const double start = GameNow();
+  for (int f = 0; f < 60 * 30 && engine::Engine::Get().ActiveSceneName() != Constants::GameScene; ++f) frame();
+  AutoplayOutcome out;
+  if (engine::Engine::Get().ActiveSceneName() != Constants::GameScene) {
+    out.Level = level;
+    out.Reason = "the game scene did not open";
+    out.GameSeconds = GameNow() - start;
+    return out;
+  }
+  out = DriveToEnd(frame, timeout);
+  out.Level = level;
+  return out;
+}
+
+void RegisterAutopilotAutomation() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::Automation::RegisterStep(
+      "autopilot",
+      [](const Json& a) -> std::string {
+        if (!a.is_object()) return "autopilot takes {\"until\":\"win\",\"timeout\":300}";
+        for (const auto& [k, v] : a.items()) {
+          if (k == "until") {
+            if (!v.is_string() || (v != "win" && v != "end")) return "autopilot \"until\" is \"win\" or \"end\"";
+          } else if (k == "timeout") {
+            if (!v.is_number() || !(v.get<double>() > 0.0) || !std::isfinite(v.get<double>()))
+              return "autopilot \"timeout\" is a positive number of game seconds";
+          } else {
+            return "autopilot has no field \"" + k + "\"";
+          }
+        }
+        return "";
+      },
+      [](const Json& a, engine::ScenarioContext& ctx) {
+        const AutoplayOutcome out = DriveToEnd([&ctx] { ctx.Frame(); }, a.value("timeout", 300.0));
+        Json line = out.ToJson();
+        engine::StepOutcome step;
+        step.Output = Json{{"autopilot", line}};
+        if (a.value("until", std::string("win")) == "win" && out.Result != DriverResult::Won) {
+          step.Ok = false;
+          step.Error = "autopilot: " + out.ResultName() + (out.Reason.empty() ? "" : ": " + out.Reason);
+        }
+        return step;
+      });
+}
+
+}  // namespace autopilot

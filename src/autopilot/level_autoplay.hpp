@@ -1,0 +1,46 @@
+#pragma once
+#include "autopilot/autopilot_driver.hpp"
+#include "engine/automation.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace autopilot {
+
+/// What the autopilot came to on one level.
+struct AutoplayOutcome {
+  /// Level number.
+  int Level = 0;
+  /// How the drive ended; Running when the time ran out.
+  DriverResult Result = DriverResult::Running;
+  /// Why it did not win ("" on a win).
+  std::string Reason;
+  /// Game seconds from the level's scene opening to the end of the drive.
+  double GameSeconds = 0.0;
+  /// Bays of the level.
+  int Bays = 0;
+  /// Bays passed.
+  int BaysPassed = 0;
+  /// Every plan made.
+  std::vector<PlanRecord> Plans;
+
+  /// "win", "lose", "stuck" or "timeout".
+  std::string ResultName() const;
+  /// The result line: {"mode":"Parking","level":12,"result":"win","game_seconds":41.2,"bays":2,...}.
+  engine::Json ToJson() const;
+};
+
+/// Drives the level in the running scene until the driver ends or `timeout` game seconds pass,
+/// running one frame per call of `frame`.
+AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout);
+
+/// Plays Parking level `level` from the menu as a player who reached it: records the levels
+/// before it as passed, selects it, loads it through the loading scene and lets the autopilot
+/// drive until it ends or `timeout` game seconds pass.
+AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, double timeout);
+
+/// Registers the scenario step {"autopilot":{"until":"win","timeout":300}} (once per process).
+void RegisterAutopilotAutomation();
+
+}  // namespace autopilot

@@ -1,0 +1,182 @@
+#include "autopilot/level_map.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autopilot {
+
+namespace {
+
+constexpr float kDeg = engine::kPi / 180.0f;
+// How close a ramp's top end must lie to a deck's edge to count as reaching it, metres.
+constexpr float kRampJoin = 0.3f;
+// Probes are spheres: the front probe counts once it reaches this far into the spot, metres.
+constexpr float kSpotInset = 0.1f;
+// Room left between the car's box and the bay's ends when the goal slides along the bay, metres.
+constexpr float kBayEndInset = 0.08f;
+
+// Footprint of an obstacle on the ground plane.
+struct Footprint {
+  Pose2 Frame;  // middle and heading
+  float HalfX = 0.5f;
+  float HalfZ = 0.5f;
+};
+
+Footprint FootprintOf(const LevelObstacle& o) {
+  return {{o.Position.x, o.Position.z, o.Yaw * kDeg}, 0.5f * o.Size.x, 0.5f * o.Size.z};
+}
+
+// One side of a footprint from corner A to corner B, with the unit normal pointing away from it.
+struct Side {
+  Vec2 A, B, Outward;
+};
+
+std::vector<Side> SidesOf(const Footprint& f) {
+  const Pose2& p = f.Frame;
+  const Vec2 fl = p.Local(f.HalfZ, -f.HalfX), fr = p.Local(f.HalfZ, f.HalfX);
+  const Vec2 rl = p.Local(-f.HalfZ, -f.HalfX), rr = p.Local(-f.HalfZ, f.HalfX);
+  return {{fl, fr, p.Forward()}, {rl, rr, -p.Forward()}, {rl, fl, -p.Side()}, {rr, fr, p.Side()}};
+}
+
+// Parts of [0, length] left after removing the intervals `cuts`.
+std::vector<std::pair<float, float>> Subtract(float length, std::vector<std::pair<float, float>> cuts) {
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<std::pair<float, float>> left;
+  float from = 0.0f;
+  for (auto [a, b] : cuts) {
+    a = std::max(a, 0.0f);
+    b = std::min(b, length);
+    if (b <= a) continue;
+    if (a > from) left.emplace_back(from, a);
+    from = std::max(from, b);
+  }
+  if (from < length) left.emplace_back(from, length);
+  return left;
+}
+
+}  // namespace
+
+PlanGoal LevelBayGoal::Goal(const CarGeometry& car, float headOffset, bool flipped) const {
+  PlanGoal goal = Bay.Goal(car);
+  goal.EitherHeading = false;
+  if (!Bay.DirectionRequired) {
+    if (flipped) goal.Pose = car.RearAxleFromCenter(Bay.Center, WrapAngle(Bay.Yaw + engine::kPi));
+    return goal;
+  }
+  const Vec2 forward = HeadingVector(Bay.Yaw);
+  const Vec2 head = Bay.Center + forward * headOffset;
+  // Where the probe stands along the bay, measured from the spot's middle.
+  const float along = glm::dot(head - SpotCenter, forward);
+  const float reach = std::max(0.0f, SpotHalf.y - kSpotInset);
+  float shift = 0.0f;
+  if (along > reach) shift = reach - along;
+  if (along < -reach) shift = -reach - along;
+  const float slack = std::max(0.0f, 0.5f * (Bay.Length - car.Length) - kBayEndInset);
+  shift = std::clamp(shift, -slack, slack);
+  const Vec2 centre = Bay.Center + forward * shift;
+  goal.Pose = car.RearAxleFromCenter(centre, Bay.Yaw);
+  return goal;
+}
+
+LevelMap::LevelMap(const LevelDefinition& level)
+    : _map({level.Ground.Position.x - 0.5f * level.Ground.Size.x, level.Ground.Position.z - 0.5f * level.Ground.Size.y},
+           {level.Ground.Position.x + 0.5f * level.Ground.Size.x, level.Ground.Position.z + 0.5f * level.Ground.Size.y}),
+      _startCenter(level.CarPosition.x, level.CarPosition.z),
+      _startYaw(WrapAngle(level.CarRotation.y * kDeg)) {
+  for (std::size_t i = 0; i < level.Obstacles.size(); ++i) {
+    const LevelObstacle& o = level.Obstacles[i];
+    // Untagged things (ramps, decks) are driven on; their drops are added as edges below.
+    if (o.Tag == "Untagged") continue;
+    AddSolid(o, "Obstacles[" + std::to_string(i) + "] (" + ObstacleKindName(o.Kind) + ")");
+  }
+  AddRaisedEdges(level);
+
+  for (const LevelBay& b : level.Bays) {
+    LevelBayGoal g;
+    g.Id = b.Id;
+    g.Bay.Center = {b.Position.x, b.Position.z};
+    g.Bay.Yaw = WrapAngle(b.Yaw * kDeg);
+    g.Bay.Length = b.Length;
+    g.Bay.Width = b.Width;
+    g.Bay.DirectionRequired = b.DirectionRequired;
+    if (b.DirectionRequired) {
+      const Pose2 frame{g.Bay.Center.x, g.Bay.Center.y, g.Bay.Yaw};
+      g.SpotCenter = frame.Local(b.SpotPosition.z, b.SpotPosition.x);
+      g.SpotHalf = {0.5f * b.SpotSize.x, 0.5f * b.SpotSize.z};
+    }
+    _bays.push_back(g);
+  }
+  std::sort(_bays.begin(), _bays.end(), [](const LevelBayGoal& a, const LevelBayGoal& b) { return a.Id < b.Id; });
+}
+
+Pose2 LevelMap::StartPose(const CarGeometry& car) const { return car.RearAxleFromCenter(_startCenter, _startYaw); }
+
+void LevelMap::AddSolid(const LevelObstacle& o, const std::string& name) {
+  const Footprint f = FootprintOf(o);
+  bool added = false;
+  if (o.Kind == ObstacleKind::Cone || o.Kind == ObstacleKind::Pillar) {
+    // Round things: the size across is their diameter.
+    added = _map.AddCircle({f.Frame.Position(), std::max(f.HalfX, f.HalfZ)});
+  } else {
+    added = _map.AddBox({f.Frame.Position(), {f.HalfX, f.HalfZ}, f.Frame.yaw});
+  }
+  if (added) _names.push_back(name);
+}
+
+void LevelMap::AddEdge(Vec2 a, Vec2 b, Vec2 outward, const std::string& name) {
+  const float length = glm::length(b - a);
+  if (length < 1e-3f) return;
+  const Vec2 along = (b - a) / length;
+  OrientedBox box;
+  box.Center = 0.5f * (a + b) + outward * (0.5f * kEdgeThickness);
+  box.HalfExtents = {0.5f * kEdgeThickness, 0.5f * length};
+  box.Yaw = std::atan2(along.x, along.y);
+  if (_map.AddBox(box)) _names.push_back(name);
+}
+
+void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
+  struct Ramp {
+    Footprint F;
+    std::size_t Index;
+    bool Joined = false;
+  };
+  std::vector<Ramp> ramps;
+  for (std::size_t i = 0; i < level.Obstacles.size(); ++i)
+    if (level.Obstacles[i].Kind == ObstacleKind::Ramp) ramps.push_back({FootprintOf(level.Obstacles[i]), i});
+
+  // A deck's sides are drops from above and walls from below, except where a ramp's top end meets one.
+  for (std::size_t i = 0; i < level.Obstacles.size(); ++i) {
+    if (level.Obstacles[i].Kind != ObstacleKind::Deck) continue;
+    const std::string name = "deck edge of Obstacles[" + std::to_string(i) + "]";
+    for (const Side& s : SidesOf(FootprintOf(level.Obstacles[i]))) {
+      const float length = glm::length(s.B - s.A);
+      if (length < 1e-3f) continue;
+      const Vec2 along = (s.B - s.A) / length;
+      std::vector<std::pair<float, float>> cuts;
+      for (Ramp& r : ramps) {
+        const Pose2& p = r.F.Frame;
+        // The ramp climbs along its +z: it joins this side when it points into the deck and its
+        // top end lies on the side.
+        const Vec2 topLeft = p.Local(r.F.HalfZ, -r.F.HalfX), topRight = p.Local(r.F.HalfZ, r.F.HalfX);
+        const Vec2 top = 0.5f * (topLeft + topRight);
+        if (glm::dot(p.Forward(), s.Outward) > -0.9f) continue;
+        if (std::fabs(glm::dot(top - s.A, s.Outward)) > kRampJoin) continue;
+        const float t0 = glm::dot(topLeft - s.A, along), t1 = glm::dot(topRight - s.A, along);
+        if (std::max(t0, t1) <= 0.0f || std::min(t0, t1) >= length) continue;
+        cuts.emplace_back(std::min(t0, t1), std::max(t0, t1));
+        r.Joined = true;
+      }
+      for (auto [a, b] : Subtract(length, cuts)) AddEdge(s.A + along * a, s.A + along * b, s.Outward, name);
+    }
+  }
+  // A ramp is left and entered only over its low end (and its top end where a deck takes over).
+  for (const Ramp& r : ramps) {
+    const std::string name = "ramp edge of Obstacles[" + std::to_string(r.Index) + "]";
+    const std::vector<Side> sides = SidesOf(r.F);
+    if (!r.Joined) AddEdge(sides[0].A, sides[0].B, sides[0].Outward, name);
+    AddEdge(sides[2].A, sides[2].B, sides[2].Outward, name);
+    AddEdge(sides[3].A, sides[3].B, sides[3].Outward, name);
+  }
+}
+
+}  // namespace autopilot

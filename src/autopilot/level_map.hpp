@@ -1,0 +1,63 @@
+#pragma once
+#include "autopilot/car_geometry.hpp"
+#include "autopilot/parking_bay.hpp"
+#include "autopilot/world_map.hpp"
+#include "game/modes/level_file.hpp"
+
+#include <string>
+#include <vector>
+
+namespace autopilot {
+
+/// A bay of a level as the autopilot parks in it: the rectangle, and where the car's front probe
+/// must stand when the bay checks the heading.
+struct LevelBayGoal {
+  /// The bay's Id in the level (its place in the sequence).
+  int Id = 0;
+  /// The painted rectangle; DirectionRequired when the level gives a direction spot.
+  ParkingBay Bay;
+  /// Middle of the direction spot, (x, z) metres in the world (when Bay.DirectionRequired).
+  Vec2 SpotCenter{0.0f};
+  /// Half size of the spot: .x across the bay, .y along it, metres.
+  Vec2 SpotHalf{0.0f};
+
+  /// Planner goal for `car`: the car's box in the middle of the bay facing the bay's heading (or,
+  /// `flipped`, the opposite way, which only a bay without a spot takes), moved along the bay
+  /// where that puts a front probe `headOffset` metres ahead of the box's middle into the spot.
+  /// The goal names one heading: turning the car round moves its rear axle, so each way round
+  /// is a goal of its own.
+  PlanGoal Goal(const CarGeometry& car, float headOffset, bool flipped = false) const;
+};
+
+/// A level file turned into the planner's picture of it: everything a crash or a drop can come
+/// from as obstacles inside the ground's rectangle, and the bays in the order they are parked in.
+class LevelMap {
+public:
+  /// Wall thickness of the edges that keep the car on a deck or ramp, metres.
+  static constexpr float kEdgeThickness = 0.3f;
+
+  /// The map of `level`.
+  explicit LevelMap(const LevelDefinition& level);
+
+  /// Obstacles and drivable area.
+  const WorldMap& Map() const { return _map; }
+  /// The bays, sorted by Id.
+  const std::vector<LevelBayGoal>& Bays() const { return _bays; }
+  /// What each obstacle of Map() stands for ("Obstacles[3] (Wall)", "deck edge of Obstacles[4]").
+  const std::vector<std::string>& ObstacleNames() const { return _names; }
+  /// Rear-axle pose of `car` standing at the level's start.
+  Pose2 StartPose(const CarGeometry& car) const;
+
+private:
+  void AddSolid(const LevelObstacle& o, const std::string& name);
+  void AddRaisedEdges(const LevelDefinition& level);
+  void AddEdge(Vec2 a, Vec2 b, Vec2 outward, const std::string& name);
+
+  WorldMap _map;
+  std::vector<LevelBayGoal> _bays;
+  std::vector<std::string> _names;
+  Vec2 _startCenter{0.0f};
+  float _startYaw = 0.0f;
+};
+
+}  // namespace autopilot

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/game_object.hpp"
+#include "game/modes/level_file.hpp"
+
+namespace autopilot {
+
+/// What the autopilot sees of a running Parking level, read the way a player reads it: the level
+/// it stands in, which painted bay is lit (orange: park here; green: parked correctly), and the
+/// intro's play button while the intro is up.
+class ParkingView {
+public:
+  /// State of one bay as its paint shows it.
+  enum class BayLight { Idle, Waiting, Parked };
+
+  /// The definition of the level in the scene, nullptr when none is loaded.
+  static const LevelDefinition* Level();
+  /// Id of the lit bay (orange or green), -1 when none is lit.
+  static int CurrentBay();
+  /// How a bay's paint shows it now; Idle when the bay is not in the scene.
+  static BayLight Light(int bayId);
+  /// Whether every bay of the level has been passed (the level is won).
+  static bool AllPassed();
+  /// The intro's play button while it is shown, else nullptr.
+  static engine::GameObject* PlayButton();
+};
+
+}  // namespace autopilot

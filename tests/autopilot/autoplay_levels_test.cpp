@@ -1,0 +1,82 @@
+#include "autopilot/level_autoplay.hpp"
+#include "engine/engine.hpp"
+#include "engine/settings_file.hpp"
+#include "game/flow/constants.hpp"
+#include "game/app/scenario_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using autopilot::AutoplayOutcome;
+using autopilot::DriverResult;
+
+struct AutoplayTest : ScenarioFixture {
+  AutoplayOutcome Play(int level) {
+    engine::BuildSettings::Override("ads.fill=0");
+    game->Boot();
+    auto frame = [this] { game->Engine().Frame(1.0 / 60.0); };
+    for (int f = 0; f < 60 * 60 && game->Engine().ActiveSceneName() != Constants::MenuScene; ++f) frame();
+    return autopilot::PlayParkingLevel(level, frame, 300.0);
+  }
+};
+
+// The autopilot wins a level of every kind with the player's controls, in the game's physics.
+TEST_F(AutoplayTest, WinsARepresentativeLevelOfEveryKind) {
+  const struct {
+    int level;
+    const char* kind;
+  } cases[] = {
+      {1, "forward only: the lever refuses R on the first level"},
+      {2, "reverse only: the lever refuses D on the second level"},
+      {6, "two bays, the second behind the start"},
+      {11, "straight forward bay"},
+      {16, "reverse bay"},
+      {26, "angled bay"},
+      {33, "parallel parking between parked cars"},
+      {41, "a bay that demands a heading"},
+      {49, "tight garage"},
+      {59, "a deck reached by a ramp"},
+      {70, "night, a sequence of bays"},
+      {131, "mixed, up to four bays"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + ": " + c.kind);
+    const AutoplayOutcome out = Play(c.level);
+    EXPECT_EQ(out.Result, DriverResult::Won) << out.ToJson().dump();
+    EXPECT_EQ(out.BaysPassed, out.Bays);
+    EXPECT_GT(out.Bays, 0);
+    EXPECT_EQ(out.Level, c.level);
+  }
+}
+
+TEST_F(AutoplayTest, TheScenarioStepDrivesTheOpenLevelToItsEnd) {
+  EXPECT_EQ(Run(R"([{"settings":{"ads.fill":0}},{"boot":{}},
+      {"play":{"type":"Parking","level":11}},
+      {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+      {"autopilot":{"until":"win","timeout":300}},
+      {"expect":{"GameManager.GameState":"EndGame"}}])"),
+            app::ScenarioRunner::Passed)
+      << out.str();
+  EXPECT_NE(out.str().find(R"("autopilot":{"mode":"Parking","level":11,"result":"win")"), std::string::npos) << out.str();
+}
+
+TEST_F(AutoplayTest, TheStepFailsWhenTheTimeRunsOut) {
+  // Two game seconds are not enough to leave the intro.
+  EXPECT_EQ(Run(R"([{"settings":{"ads.fill":0}},{"boot":{}},
+      {"play":{"type":"Parking","level":11}},
+      {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+      {"autopilot":{"timeout":2}}])"),
+            app::ScenarioRunner::Failed)
+      << out.str();
+  EXPECT_NE(out.str().find(R"("result":"timeout")"), std::string::npos) << out.str();
+}
+
+TEST_F(AutoplayTest, MalformedAutopilotStepsAreRefused) {
+  for (const char* text : {R"([{"autopilot":1}])", R"([{"autopilot":{"until":"lose"}}])",
+                           R"([{"autopilot":{"timeout":-1}}])", R"([{"autopilot":{"timeout":"long"}}])",
+                           R"([{"autopilot":{"untill":"win"}}])"})
+    EXPECT_EQ(Run(text), app::ScenarioRunner::Malformed) << text;
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "autopilot/collision_checker.hpp"
+#include "autopilot/level_map.hpp"
+#include "game/modes/level_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace autopilot {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kShipped = fs::path(__FILE__).parent_path() / "../../content/levels/parking";
+constexpr float kDeg = engine::kPi / 180.0f;
+
+LevelDefinition Shipped(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "level_%03d.json", n);
+  LevelDefinition d;
+  std::string error;
+  EXPECT_TRUE(LoadLevelFile((kShipped / name).string(), d, error)) << error;
+  return d;
+}
+
+// The car the level routes are proven with: 5.3 m x 2.0 m, rear axle 1.75 m behind its middle.
+CarGeometry DesignCar() {
+  CarGeometry car;
+  car.Length = 5.3f;
+  car.Width = 2.0f;
+  car.RearOverhang = 0.9f;
+  car.Wheelbase = 3.1f;
+  car.MaxSteer = std::atan(3.1f / 6.0f);
+  return car;
+}
+
+bool Touches(const WorldMap& map, Vec2 p) { return map.ExactClearance(p) <= 0.0f; }
+
+TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
+  const LevelMap m(Shipped(1));
+  // Two parked cars and four walls; nothing else collides.
+  EXPECT_EQ(m.Map().Obstacles().size(), 6u);
+  EXPECT_EQ(m.ObstacleNames().size(), 6u);
+  EXPECT_EQ(m.ObstacleNames()[0], "Obstacles[0] (ParkedCar)");
+  EXPECT_FLOAT_EQ(m.Map().BoundsMin().x, -16.0f);
+  EXPECT_FLOAT_EQ(m.Map().BoundsMin().y, -13.0f);
+  EXPECT_FLOAT_EQ(m.Map().BoundsMax().y, 27.0f);
+  EXPECT_TRUE(Touches(m.Map(), {-3.4f, 14.0f})) << "the parked car left of the bay";
+  EXPECT_TRUE(Touches(m.Map(), {0.0f, 21.15f})) << "the far wall";
+  EXPECT_FALSE(Touches(m.Map(), {0.0f, 14.0f})) << "the bay itself";
+  ASSERT_EQ(m.Bays().size(), 1u);
+  const LevelBayGoal& b = m.Bays()[0];
+  EXPECT_EQ(b.Id, 0);
+  EXPECT_FLOAT_EQ(b.Bay.Center.y, 14.0f);
+  EXPECT_FLOAT_EQ(b.Bay.Width, 3.4f);
+  EXPECT_FLOAT_EQ(b.Bay.Length, 6.6f);
+  EXPECT_FALSE(b.Bay.DirectionRequired);
+  const CarGeometry car = DesignCar();
+  EXPECT_FALSE(b.Goal(car, 2.5f).EitherHeading);
+  // Turned round, the rear axle moves to the other side of the bay's middle.
+  EXPECT_NEAR(b.Goal(car, 2.5f, true).Pose.z - 14.0f, 14.0f - b.Goal(car, 2.5f).Pose.z, 1e-4f);
+  const Pose2 start = m.StartPose(car);
+  EXPECT_NEAR(start.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(start.z, -1.75f, 1e-5f);
+  EXPECT_NEAR(start.yaw, 0.0f, 1e-6f);
+}
+
+TEST(LevelMap, BaysComeInIdOrderWithTheirHeading) {
+  // Level 180: two bays at 135 degrees, the second with a direction spot.
+  const LevelMap m(Shipped(180));
+  ASSERT_EQ(m.Bays().size(), 2u);
+  EXPECT_EQ(m.Bays()[0].Id, 0);
+  EXPECT_EQ(m.Bays()[1].Id, 1);
+  EXPECT_NEAR(m.Bays()[0].Bay.Yaw, 135.0f * kDeg, 1e-5f);
+  EXPECT_FALSE(m.Bays()[0].Bay.DirectionRequired);
+  const LevelBayGoal& b = m.Bays()[1];
+  ASSERT_TRUE(b.Bay.DirectionRequired);
+  // The spot lies in the half of the bay the car must face.
+  EXPECT_GT(glm::dot(b.SpotCenter - b.Bay.Center, HeadingVector(b.Bay.Yaw)), 0.0f);
+  const CarGeometry car = DesignCar();
+  const PlanGoal g = b.Goal(car, 0.5f * car.Length - 0.15f);
+  EXPECT_FALSE(g.EitherHeading);
+  EXPECT_NEAR(WrapAngle(g.Pose.yaw - b.Bay.Yaw), 0.0f, 1e-5f);
+  EXPECT_TRUE(b.Bay.IsParked(car, g.Pose));
+}
+
+TEST(LevelMap, GoalSlidesAlongTheBaySoTheFrontReachesTheSpot) {
+  CarGeometry car;
+  car.Length = 4.3f;
+  const float head = 0.5f * car.Length - 0.15f;  // 2.0 m ahead of the box's middle
+  struct Case {
+    float spotCenter, spotHalf;  // along the bay, metres
+    float expected;              // where the car's middle ends along the bay
+  } cases[] = {
+      {0.0f, 3.0f, 0.0f},     // the centred car already reaches the spot
+      {2.6f, 0.3f, 0.4f},     // a narrow spot at the far end: moved until the probe is 0.1 m in
+      {2.9f, 0.1f, 0.77f},    // out of reach: as far as the bay allows (0.85 m less its end inset)
+      {-2.6f, 0.3f, -0.77f},  // a spot behind: moved back, no farther than the bay allows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spotCenter);
+    LevelBayGoal b;
+    b.Bay.Yaw = 0.5f * engine::kPi;  // facing +x
+    b.Bay.Length = 6.0f;
+    b.Bay.Width = 2.6f;
+    b.Bay.DirectionRequired = true;
+    b.SpotCenter = {c.spotCenter, 0.0f};
+    b.SpotHalf = {1.3f, c.spotHalf};
+    const Pose2 goal = b.Goal(car, head).Pose;
+    EXPECT_NEAR(car.Center(goal).x, c.expected, 1e-4f);
+    EXPECT_NEAR(car.Center(goal).y, 0.0f, 1e-5f);
+    EXPECT_TRUE(b.Bay.Contains(car, goal));
+  }
+}
+
+TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
+  // Level 59: a deck (z -21.0..0.6, x -7.9..7.9) reached by a ramp at x 3.8..8.0 climbing towards -z.
+  const LevelMap m(Shipped(59));
+  const WorldMap& map = m.Map();
+  EXPECT_FALSE(Touches(map, {5.9f, 7.0f})) << "on the ramp";
+  EXPECT_FALSE(Touches(map, {5.9f, 0.6f})) << "where the ramp meets the deck";
+  EXPECT_FALSE(Touches(map, {0.0f, -10.0f})) << "on the deck";
+  EXPECT_TRUE(Touches(map, {3.6f, 7.0f})) << "beside the ramp";
+  EXPECT_TRUE(Touches(map, {8.1f, 7.0f})) << "beside the ramp, other side";
+  EXPECT_FALSE(Touches(map, {5.9f, 13.9f})) << "the ramp's low end is open";
+  bool edges = false;
+  for (const std::string& n : m.ObstacleNames()) edges |= n.rfind("deck edge", 0) == 0;
+  EXPECT_TRUE(edges);
+}
+
+// Every shipped level's witness route stays clear of the map and ends each bay parked: the map
+// blocks nothing the level's proof drives through, and its bays are where the file puts them.
+TEST(LevelMap, EveryShippedRouteIsClearAndParksInEachBay) {
+  const CarGeometry car = DesignCar();
+  for (int n = 1; n <= 180; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const LevelDefinition level = Shipped(n);
+    const LevelMap m(level);
+    const CollisionChecker checker(m.Map(), car, 0.2f);
+    Pose2 pose = m.StartPose(car);
+    ASSERT_TRUE(checker.IsFree(pose, 0.1f));
+    std::size_t bay = 0;
+    for (const LevelRouteMove& move : level.Route) {
+      if (move.Gear == CarEnum::CurrentGear::P) {
+        ASSERT_LT(bay, m.Bays().size());
+        const LevelBayGoal& b = m.Bays()[bay++];
+        EXPECT_TRUE(b.Bay.IsParked(car, pose));
+        if (b.Bay.DirectionRequired) {
+          const Vec2 d = car.Center(pose) + pose.Forward() * (0.5f * car.Length) - b.SpotCenter;
+          const Pose2 frame{0.0f, 0.0f, b.Bay.Yaw};
+          EXPECT_LE(std::fabs(glm::dot(d, frame.Forward())), b.SpotHalf.y + 1e-3f);
+          EXPECT_LE(std::fabs(glm::dot(d, frame.Side())), b.SpotHalf.x + 1e-3f);
+        }
+        continue;
+      }
+      const float sign = move.Gear == CarEnum::CurrentGear::R ? -1.0f : 1.0f;
+      const float curvature = move.Distance > 0.0f ? move.Turn * kDeg / move.Distance : 0.0f;
+      const int steps = std::max(1, static_cast<int>(std::ceil(move.Distance / 0.1f)));
+      bool clear = true;
+      for (int k = 1; k <= steps && clear; ++k)
+        clear = checker.IsFree(AdvanceArc(pose, curvature * sign, sign * move.Distance * k / steps), 0.1f);
+      EXPECT_TRUE(clear);
+      pose = AdvanceArc(pose, curvature * sign, sign * move.Distance);
+    }
+    EXPECT_EQ(bay, m.Bays().size());
+  }
+}
+
+}  // namespace
+}  // namespace autopilot
