@@ -155,9 +155,9 @@ void RegisterGame() {
     KestSave::KestConfig = {};
     KestSave::MirrorConfig = {};
     FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
-    ResetGameServiceHooks();
     MenuHooks::Reset();
     MusicSwitch::Reset();
+    ResetGameServiceHooks();
     TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
       ::KestConfig& root = KestSave::Root();
       if (!root.PlayerData) root.PlayerData.emplace();

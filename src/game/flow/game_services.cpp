@@ -21,6 +21,11 @@
 #include "game/flow/game_context.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/online/analytics_context.hpp"
+#include "game/ui/menu_hooks.hpp"
+#include "game/vehicle/vehicle_audio.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
+#include "game/framework/sound_player.hpp"
+#include "audio/audio_device.hpp"
 #include "game/online/firebase_execute.hpp"
 
 using engine::GameObject;
@@ -75,14 +80,57 @@ void InstallGameServices() {
   AdsHost::Install(&host);
   AnalyticsContext::Install(&context);
   for (const char* scene : {Constants::SplashScene, Constants::MenuScene, Constants::LoadingScene, Constants::GameScene})
-    AddSceneContent(scene, BuildPoolsAndSound);
+    AddSceneServices(scene, BuildPoolsAndSound);
   AddSceneContent(Constants::SplashScene, [] { BuildAds(true); });
   AddSceneContent(Constants::MenuScene, [] { BuildAds(false); });
   AddSceneContent(Constants::GameScene, [] { BuildAds(false); });
   Toval::RegisterSoundTemplates();
 }
 
+// The engine hum on a looping channel of the sound device, and the indicator ticks returned early.
+void InstallVehicleSound() {
+  VehicleAudio::Output.Start = [] {
+    audio::AudioDevice* d = Toval::SoundPlayer::Device;
+    return d && Toval::SoundManager::IsSoundOn() ? d->PlayLooping("engine_loop", 0) : -1;
+  };
+  VehicleAudio::Output.Update = [](int channel, float pitch, float volume) {
+    if (audio::AudioDevice* d = Toval::SoundPlayer::Device; d && channel >= 0) {
+      d->SetChannelPitch(channel, pitch);
+      d->SetChannelVolume(channel, volume);
+    }
+  };
+  VehicleAudio::Output.Stop = [](int channel) {
+    if (audio::AudioDevice* d = Toval::SoundPlayer::Device; d && channel >= 0 &&
+                                                              d->ChannelClipName(channel) == "engine_loop")
+      d->StopChannel(channel);
+  };
+  CarSounds::StopSignalSounds = [] {
+    engine::Pool* pool = engine::PoolManager::Get().Find(Toval::PoolUtils::POOL_SOUND_KEY);
+    if (!pool) return;
+    for (GameObject* instance : pool->LiveInstances()) {
+      auto* player = instance->GetComponent<Toval::SoundPlayer>();
+      if (player && player->Clip.find("signal_light") != std::string::npos) {
+        player->Stop();
+        Toval::PoolUtils::DespawnSound(instance);
+      }
+    }
+  };
+}
+
+// The menu's watch-video buttons use the ad manager like every other reward screen.
+void InstallMenuVideos() {
+  MenuHooks::IsRewardedVideoReady = [] {
+    AdsManager* ads = AdsManager::InstanceIfExists();
+    return ads && (ads->IsVideoAvailable() || ads->IsInterAvailable());
+  };
+  MenuHooks::ShowRewardedVideo = [](int id, std::function<void(int)> paid) {
+    if (AdsRewardContent* content = AdsRewardContent::InstanceIfExists()) content->ShowRewardVideo(id, std::move(paid));
+  };
+}
+
 void ResetGameServiceHooks() {
+  InstallVehicleSound();
+  InstallMenuVideos();
   FlowHooks::PlayStartGameSound = [] { SoundUtils::StartGame(); };
   KestSave::MenuMusicHook = [] { SoundUtils::MusicMenu(); };
   FlowHooks::GetTimeAoa = [] {

@@ -16,6 +16,11 @@ using engine::GameObject;
 
 namespace {
 using ContentBuilder = std::function<void()>;
+std::map<std::string, std::vector<ContentBuilder>>& Services() {
+  static std::map<std::string, std::vector<ContentBuilder>> services;
+  return services;
+}
+
 std::map<std::string, std::vector<ContentBuilder>>& Extra() {
   static std::map<std::string, std::vector<ContentBuilder>> extra;
   return extra;
@@ -25,6 +30,8 @@ std::map<std::string, std::vector<ContentBuilder>>& Extra() {
 void BuildScene(const std::string& name, const std::function<void()>& own) {
   auto& engine = engine::Engine::Get();
   engine.BeginBuild();
+  // Services go first in the scene, so they wake before everything that uses them.
+  for (auto& b : Services()[name]) b();
   own();
   for (auto& b : Extra()[name]) b();
   engine.EndBuild();
@@ -52,6 +59,10 @@ void BuildGame() {
   GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
 }
 }  // namespace
+
+void AddSceneServices(const std::string& sceneName, std::function<void()> builder) {
+  Services()[sceneName].push_back(std::move(builder));
+}
 
 void AddSceneContent(const std::string& sceneName, std::function<void()> builder) {
   Extra()[sceneName].push_back(std::move(builder));

@@ -27,14 +27,15 @@ void SoundManager::OnDestroy() {
   ComponentBase::OnDestroy();
 }
 
-void SoundManager::Awake() {
-  ComponentBase::Awake();
-  if (musics.empty()) musics = audio::ClipSynth::Names(audio::ClipKind::Music);
-  if (sounds.empty()) {
-    sounds = audio::ClipSynth::Names(audio::ClipKind::Effect);
-    for (auto& n : audio::ClipSynth::Names(audio::ClipKind::Loop)) sounds.push_back(n);
-  }
+SoundManager::SoundManager() {
+  // Filled at creation, not on activation: other objects of a new scene may play sounds in their
+  // own first activation, before this one's.
+  musics = audio::ClipSynth::Names(audio::ClipKind::Music);
+  sounds = audio::ClipSynth::Names(audio::ClipKind::Effect);
+  for (auto& n : audio::ClipSynth::Names(audio::ClipKind::Loop)) sounds.push_back(n);
 }
+
+void SoundManager::Awake() { ComponentBase::Awake(); }
 
 bool SoundManager::IsMusicOn() { return PlayerPrefs::GetInt("music") == 1; }
 bool SoundManager::IsSoundOn() { return PlayerPrefs::GetInt("sound") == 1; }

@@ -15,6 +15,7 @@ class SoundManager : public ComponentBase {
 public:
   /// The scene's manager, found on first use (nullptr when the scene has none).
   static SoundManager* Instance();
+  SoundManager();
 
   float volume = 1;       ///< effects without an explicit volume
   float volumeMusic = 1;  ///< music
