@@ -22,6 +22,9 @@ using engine::Vec4;
 namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
+constexpr float kLargeShape = 12.0f;    // bounding radius from which a shape is drawn after the rest
+// Mirror pictures: about the size the HUD shows them at 1280×720.
+constexpr int kMirrorWidth = 384, kMirrorHeight = 192;
 
 // The six planes of a view-projection's frustum, each (normal, distance) facing inwards.
 struct Frustum {
@@ -157,17 +160,24 @@ void SceneRenderer::DrawItems(bool blendedPass, unsigned mask, const Vec3& eye, 
                               const Mat4& viewProj) {
   const Frustum frustum(viewProj);
   if (!blendedPass) {
-    for (auto& [kind, mesh] : _meshes) {
-      _batch.clear();
-      for (const Item& it : _items) {
-        if (it.Kind != kind || !(it.LayerBit & mask) || it.Blended) continue;
-        if (shadowPass && !it.CastShadows) continue;
-        if (!frustum.SphereVisible(it.Position, it.Radius)) continue;
-        _batch.push_back(it.Data);
+    // Near shapes first and the large ones (ground, decks) last, so the depth test spares the
+    // software rasteriser from shading pixels that nearer shapes cover anyway.
+    for (int pass = 0; pass < 2; ++pass)
+      for (auto& [kind, mesh] : _meshes) {
+        _order.clear();
+        for (const Item& it : _items) {
+          if (it.Kind != kind || !(it.LayerBit & mask) || it.Blended) continue;
+          if ((it.Radius > kLargeShape) != (pass == 1)) continue;
+          if (shadowPass && !it.CastShadows) continue;
+          if (!frustum.SphereVisible(it.Position, it.Radius)) continue;
+          _order.emplace_back(glm::length(it.Position - eye) - it.Radius, &it.Data);
+        }
+        if (!shadowPass) std::sort(_order.begin(), _order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        _batch.clear();
+        for (auto& [d, data] : _order) _batch.push_back(*data);
+        mesh->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
+        _drawn += static_cast<int>(_batch.size());
       }
-      mesh->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
-      _drawn += static_cast<int>(_batch.size());
-    }
     return;
   }
   std::vector<const Item*> order;
@@ -287,7 +297,7 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
     const bool fresh = _targets.find(c->TargetTexture) == _targets.end();
     const bool turn = ((_frame + targetIndex++) & 1) == 0;
     if (!fresh && !turn && MirrorHalfRate) continue;
-    RenderTarget& t = Target(c->TargetTexture, 512, 256);
+    RenderTarget& t = Target(c->TargetTexture, kMirrorWidth, kMirrorHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
     DrawCamera(e, *c, t.Width, t.Height);
   }

@@ -65,6 +65,7 @@ private:
   unsigned _frame = 0;
   std::vector<Item> _items;
   std::vector<InstanceData> _batch;
+  std::vector<std::pair<float, const InstanceData*>> _order;
 };
 
 }  // namespace render
