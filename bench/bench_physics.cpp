@@ -86,14 +86,14 @@ void BM_BareBulletFrame(benchmark::State& state) {
     const engine::Vec3 p = ObstaclePlace(i);
     addStatic(btVector3(0.5f, 0.5f, 0.5f), btVector3(p.x, p.y, p.z));
   }
-  const CarSpec spec;
+  const CarSpec model;
   auto chassisBox = std::make_unique<btBoxShape>(
-      btVector3(spec.Width * 0.5f, (spec.Height - spec.RideHeight) * 0.5f, spec.Length * 0.5f));
+      btVector3(model.Width * 0.5f, (model.Height - model.RideHeight) * 0.5f, model.Length * 0.5f));
   btCompoundShape chassisShape;
   chassisShape.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.4f, 0)), chassisBox.get());
   btVector3 inertia;
-  chassisShape.calculateLocalInertia(spec.Mass, inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(spec.Mass, nullptr, &chassisShape, inertia);
+  chassisShape.calculateLocalInertia(model.Mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(model.Mass, nullptr, &chassisShape, inertia);
   info.m_startWorldTransform.setOrigin(btVector3(0, 0.45f, 0));
   btRigidBody chassis(info);
   chassis.setActivationState(DISABLE_DEACTIVATION);
@@ -103,14 +103,14 @@ void BM_BareBulletFrame(benchmark::State& state) {
   btDefaultVehicleRaycaster raycaster(&world);
   btRaycastVehicle::btVehicleTuning tuning;
   tuning.m_suspensionStiffness = 25.0f;
-  tuning.m_maxSuspensionForce = spec.Mass * 60.0f;
+  tuning.m_maxSuspensionForce = model.Mass * 60.0f;
   btRaycastVehicle vehicle(tuning, &chassis, &raycaster);
   vehicle.setCoordinateSystem(0, 1, 2);
   world.addAction(&vehicle);
   for (int i = 0; i < 4; ++i) {
     const bool front = i < 2;
-    const btVector3 mount((i % 2 ? 0.5f : -0.5f) * spec.Track, -0.1f, (front ? 0.5f : -0.5f) * spec.Wheelbase);
-    vehicle.addWheel(mount, btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.2f, spec.WheelRadius, tuning, front);
+    const btVector3 mount((i % 2 ? 0.5f : -0.5f) * model.Track, -0.1f, (front ? 0.5f : -0.5f) * model.Wheelbase);
+    vehicle.addWheel(mount, btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.2f, model.WheelRadius, tuning, front);
   }
   for (int i = 0; i < 4; ++i) vehicle.setSteeringValue(i < 2 ? 0.3f : 0.0f, i);
   vehicle.applyEngineForce(800.0f, 0);

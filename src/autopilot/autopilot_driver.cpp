@@ -85,9 +85,9 @@ bool AutopilotDriver::SeeLevel() {
   Cars* car = GameManager::CurrentCar();
   const LevelDefinition* level = ParkingView::Level();
   if (!car || !level) return false;
-  const CarSpec* spec = CarSpecs::Get(car->Id);
+  const CarSpec* model = CarSpecs::Get(car->Id);
   const CarSpec fallback;
-  const CarSpec& s = spec ? *spec : fallback;
+  const CarSpec& s = model ? *model : fallback;
   _car = GeometryOf(s);
   // The steering setting may limit the lock below the model's.
   if (const physics::VehicleController* vc = car->Controller.Get()) _car.MaxSteer = vc->MaxSteerAngle * engine::kDeg2Rad;

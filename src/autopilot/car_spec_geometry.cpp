@@ -2,13 +2,13 @@
 
 namespace autopilot {
 
-CarGeometry GeometryOf(const CarSpec& spec) {
+CarGeometry GeometryOf(const CarSpec& model) {
   CarGeometry car;
-  car.Length = spec.Length;
-  car.Width = spec.Width;
-  car.Wheelbase = spec.Wheelbase;
-  car.RearOverhang = spec.Length - spec.FrontOverhang - spec.Wheelbase;
-  car.MaxSteer = spec.MaxSteerAngle * engine::kDeg2Rad;
+  car.Length = model.Length;
+  car.Width = model.Width;
+  car.Wheelbase = model.Wheelbase;
+  car.RearOverhang = model.Length - model.FrontOverhang - model.Wheelbase;
+  car.MaxSteer = model.MaxSteerAngle * engine::kDeg2Rad;
   return car;
 }
 

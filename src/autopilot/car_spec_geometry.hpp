@@ -5,6 +5,6 @@
 namespace autopilot {
 
 /// The planner's picture of a catalogue car: its box, wheelbase, rear overhang and full lock.
-CarGeometry GeometryOf(const CarSpec& spec);
+CarGeometry GeometryOf(const CarSpec& model);
 
 }  // namespace autopilot

@@ -38,37 +38,37 @@ void ApplyEngineConfig(physics::VehicleController& controller, const EngineConfi
   controller.DriveForceToMaxSlip = config.DriverForceToMaxSlip;
 }
 
-GameObject* BuildCarObject(const CarSpec& spec, GameObject* parent) {
-  const float halfL = 0.5f * spec.Length, halfW = 0.5f * spec.Width;
-  const float bodyHeight = spec.Height - spec.RideHeight;
-  const float axleMid = spec.AxleCenterZ();
-  const float frontAxle = axleMid + 0.5f * spec.Wheelbase, rearAxle = axleMid - 0.5f * spec.Wheelbase;
+GameObject* BuildCarObject(const CarSpec& model, GameObject* parent) {
+  const float halfL = 0.5f * model.Length, halfW = 0.5f * model.Width;
+  const float bodyHeight = model.Height - model.RideHeight;
+  const float axleMid = model.AxleCenterZ();
+  const float frontAxle = axleMid + 0.5f * model.Wheelbase, rearAxle = axleMid - 0.5f * model.Wheelbase;
 
-  GameObject* car = Child(parent, "Car_" + std::to_string(spec.Id), Vec3(0.0f), "Player");
+  GameObject* car = Child(parent, "Car_" + std::to_string(model.Id), Vec3(0.0f), "Player");
   auto* rb = car->AddComponent<physics::Rigidbody>();
   rb->Type = physics::BodyType::Dynamic;
-  rb->Mass = spec.Mass;
+  rb->Mass = model.Mass;
   // Lower than a real car's: a parking game car should never roll over on a kerb.
-  rb->CenterOfMass = Vec3(0.0f, 0.3f * spec.Height, axleMid);
+  rb->CenterOfMass = Vec3(0.0f, 0.3f * model.Height, axleMid);
   rb->ContinuousCollision = true;
   auto* body = car->AddComponent<physics::BoxCollider>();
-  body->Size = Vec3(spec.Width, bodyHeight, spec.Length);
-  body->Center = Vec3(0.0f, spec.RideHeight + 0.5f * bodyHeight, 0.0f);
+  body->Size = Vec3(model.Width, bodyHeight, model.Length);
+  body->Center = Vec3(0.0f, model.RideHeight + 0.5f * bodyHeight, 0.0f);
   body->Friction = 0.4f;
 
   auto* vc = car->AddComponent<physics::VehicleController>();
   physics::VehicleSettings& s = vc->Settings;
-  s.WheelRadius = spec.WheelRadius;
-  s.WheelWidth = 0.12f * spec.Width;
-  s.Wheelbase = spec.Wheelbase;
+  s.WheelRadius = model.WheelRadius;
+  s.WheelWidth = 0.12f * model.Width;
+  s.Wheelbase = model.Wheelbase;
   s.AxleCenterZ = axleMid;
-  s.FrontTrack = s.RearTrack = spec.Track;
-  s.Driven = spec.Driven;
-  vc->MaxSteerAngle = spec.MaxSteerAngle;
-  if (!spec.EngineConfigList.empty()) ApplyEngineConfig(*vc, spec.EngineConfigList[0]);
+  s.FrontTrack = s.RearTrack = model.Track;
+  s.Driven = model.Driven;
+  vc->MaxSteerAngle = model.MaxSteerAngle;
+  if (!model.EngineConfigList.empty()) ApplyEngineConfig(*vc, model.EngineConfigList[0]);
 
   // Bay probes at the corners of the footprint, a little inside the bumpers.
-  const float probeY = std::min(0.3f, 0.5f * spec.Height);
+  const float probeY = std::min(0.3f, 0.5f * model.Height);
   const struct {
     const char* name;
     float x, z;
@@ -76,32 +76,32 @@ GameObject* BuildCarObject(const CarSpec& spec, GameObject* parent) {
   for (const auto& c : corners)
     TriggerSphere(Child(car, c.name, Vec3(c.x * (halfW - 0.1f), probeY, c.z * (halfL - 0.1f)), "ParkingPoint"), 0.08f);
   TriggerSphere(Child(car, "CarHead", Vec3(0.0f, 0.5f, halfL - 0.15f), "CarHead"), 0.15f);
-  TriggerSphere(Child(car, "ChipTop", Vec3(0.0f, spec.RideHeight, frontAxle), "ChipTop"), 0.15f);
-  TriggerSphere(Child(car, "ChipBottom", Vec3(0.0f, spec.RideHeight, rearAxle), "ChipBottom"), 0.15f);
+  TriggerSphere(Child(car, "ChipTop", Vec3(0.0f, model.RideHeight, frontAxle), "ChipTop"), 0.15f);
+  TriggerSphere(Child(car, "ChipBottom", Vec3(0.0f, model.RideHeight, rearAxle), "ChipBottom"), 0.15f);
   auto* volume = Child(car, "CubeCollider", Vec3(0.0f), "CubeCollider")->AddComponent<physics::BoxCollider>();
-  volume->Size = Vec3(spec.Width - 0.1f, bodyHeight - 0.1f, spec.Length - 0.1f);
+  volume->Size = Vec3(model.Width - 0.1f, bodyHeight - 0.1f, model.Length - 0.1f);
   volume->Center = body->Center;
   volume->IsTrigger = true;
 
-  Child(car, "CarCamera", Vec3(0.0f, 0.85f * spec.Height, 0.1f * spec.Length));
+  Child(car, "CarCamera", Vec3(0.0f, 0.85f * model.Height, 0.1f * model.Length));
   GameObject* point = Child(car, "PointParking", Vec3(0.0f));
   Child(point, "Head", Vec3(0.0f, 0.5f, halfL));
 
   // Parking sensors as fitted to real bumpers: four across each, the outer pair near the corners.
   GameObject* sensors = Child(car, "Sensors", Vec3(0.0f));
-  const float sensorY = spec.RideHeight + std::min(0.35f, 0.3f * bodyHeight);
+  const float sensorY = model.RideHeight + std::min(0.35f, 0.3f * bodyHeight);
   const struct {
     const char* name;
     float x;
   } across[] = {{"LeftOuter", -0.40f}, {"LeftInner", -0.14f}, {"RightInner", 0.14f}, {"RightOuter", 0.40f}};
   for (const auto& a : across) {
     const float inset = std::fabs(a.x) > 0.3f ? 0.08f : 0.0f;  // bumpers curve back at the corners
-    Child(sensors, std::string("SensorFront") + a.name, Vec3(a.x * spec.Width, sensorY, halfL - inset));
-    Child(sensors, std::string("SensorRear") + a.name, Vec3(a.x * spec.Width, sensorY, -halfL + inset));
+    Child(sensors, std::string("SensorFront") + a.name, Vec3(a.x * model.Width, sensorY, halfL - inset));
+    Child(sensors, std::string("SensorRear") + a.name, Vec3(a.x * model.Width, sensorY, -halfL + inset));
   }
 
   // The driver sits on the left, a little behind the middle of the car.
-  GameObject* pivot = Child(car, "DriverPivot", Vec3(-0.2f * spec.Width, 0.8f * spec.Height - 0.1f, axleMid - 0.05f * spec.Length));
+  GameObject* pivot = Child(car, "DriverPivot", Vec3(-0.2f * model.Width, 0.8f * model.Height - 0.1f, axleMid - 0.05f * model.Length));
   pivot->AddComponent<physics::YawJoint>();
   return car;
 }

@@ -17,7 +17,7 @@ inline constexpr int kCarLayer = 8;
 /// markers "ChipTop" (front axle) and "ChipBottom" (rear axle), the volume "CubeCollider" (all
 /// trigger colliders tagged with their names), "CarCamera", "PointParking" with "Head", the
 /// parking sensor points under "Sensors" (four on each bumper) and "DriverPivot" with a YawJoint.
-engine::GameObject* BuildCarObject(const CarSpec& spec, engine::GameObject* parent);
+engine::GameObject* BuildCarObject(const CarSpec& model, engine::GameObject* parent);
 
 /// Copies a drive profile into the vehicle controller.
 void ApplyEngineConfig(physics::VehicleController& controller, const EngineConfig& config);

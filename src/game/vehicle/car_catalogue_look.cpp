@@ -4,9 +4,9 @@
 #include "game/vehicle/car_templates.hpp"
 
 CarLook CarLookForId(int id) {
-  const CarSpec* spec = CarSpecs::Get(id);
-  if (!spec) spec = CarSpecs::Get(0);
-  return spec ? LookOf(*spec) : CarLook{};
+  const CarSpec* model = CarSpecs::Get(id);
+  if (!model) model = CarSpecs::Get(0);
+  return model ? LookOf(*model) : CarLook{};
 }
 
 std::string CarStyleName(BodyStyle style) {

@@ -409,18 +409,18 @@ void BuildCarLook(const CarLook& c, GameObject* root) {
 
 void BuildMirrorCameras(const CarLook& c, GameObject* carCamera) {
   const Layout g = LayoutOf(c);
-  struct Spec {
+  struct MirrorCamera {
     const char* name;
     const char* texture;
     engine::Vec3 pos;
     float fov;
   };
-  const Spec specs[] = {
+  const MirrorCamera cameras[] = {
       {"CameraBack", "mirror_back", {0, g.glassTop - 0.08f, g.rearTop}, 50},
       {"CameraLeft", "mirror_left", {-(c.Width / 2 + 0.1f), g.belt + 0.07f, g.screenBase - 0.2f}, 40},
       {"CameraRight", "mirror_right", {c.Width / 2 + 0.1f, g.belt + 0.07f, g.screenBase - 0.2f}, 40},
   };
-  for (const Spec& s : specs) {
+  for (const MirrorCamera& s : cameras) {
     GameObject* go = GameObject::Create(s.name, carCamera);
     go->transform().localPosition = s.pos;
     go->transform().SetLocalEulerAngles({8, 180, 0});  // looking back, tilted a little down

@@ -188,17 +188,17 @@ bool CarSpecs::Load(const std::string& path) {
   const json& cars = doc["Cars"];
   for (std::size_t i = 0; i < cars.size(); ++i) {
     std::string error;
-    auto spec = ReadEntry(cars[i], error);
+    auto model = ReadEntry(cars[i], error);
     const std::string where = path + ": car entry " + std::to_string(i);
-    if (!spec) {
+    if (!model) {
       engine::Log::Error(where + ": " + error + "; entry left out");
       continue;
     }
-    if (std::any_of(loaded.begin(), loaded.end(), [&](const CarSpec& c) { return c.Id == spec->Id; })) {
-      engine::Log::Error(where + ": id " + std::to_string(spec->Id) + " is used twice; the later entry is left out");
+    if (std::any_of(loaded.begin(), loaded.end(), [&](const CarSpec& c) { return c.Id == model->Id; })) {
+      engine::Log::Error(where + ": id " + std::to_string(model->Id) + " is used twice; the later entry is left out");
       continue;
     }
-    loaded.push_back(std::move(*spec));
+    loaded.push_back(std::move(*model));
   }
   std::sort(loaded.begin(), loaded.end(), [](const CarSpec& a, const CarSpec& b) { return a.Id < b.Id; });
   Table() = std::move(loaded);

@@ -53,12 +53,12 @@ engine::Handle<T> LampAt(GameObject* root, const std::string& path, float onEmis
 }
 }  // namespace
 
-GameObject* BuildPlayerCar(const CarSpec& spec, GameObject* parent) {
-  GameObject* car = BuildCarObject(spec, parent);
-  const CarLook look = LookOf(spec);
+GameObject* BuildPlayerCar(const CarSpec& model, GameObject* parent) {
+  GameObject* car = BuildCarObject(model, parent);
+  const CarLook look = LookOf(model);
   // The body is drawn around the point midway between the axles.
   GameObject* body = GameObject::Create("Look", car);
-  body->transform().localPosition = Vec3(0, 0, spec.AxleCenterZ());
+  body->transform().localPosition = Vec3(0, 0, model.AxleCenterZ());
   BuildCarLook(look, body);
 
   GameObject* carCamera = car->Find("CarCamera");
@@ -78,7 +78,7 @@ GameObject* BuildPlayerCar(const CarSpec& spec, GameObject* parent) {
   mirrors->CameraRight = camera("CameraRight");
 
   auto* engine = car->AddComponent<CarEngine>();
-  engine->EngineConfigList = spec.EngineConfigList;
+  engine->EngineConfigList = model.EngineConfigList;
 
   auto* fx = car->AddComponent<VehicleVisualEffects>();
   for (const char* s : {"L", "R"}) {
@@ -111,23 +111,23 @@ GameObject* BuildPlayerCar(const CarSpec& spec, GameObject* parent) {
   GameObject* shield = GameObject::Create("ShieldEffect", car);
   auto* bubble = shield->AddComponent<engine::ShapeRenderer>();
   bubble->Shape = engine::ShapeRenderer::Kind::Sphere;
-  bubble->Size = Vec3(spec.Width + 0.6f, spec.Height + 0.6f, spec.Length + 0.6f);
-  bubble->Center = Vec3(0, 0.5f * spec.Height, 0);
+  bubble->Size = Vec3(model.Width + 0.6f, model.Height + 0.6f, model.Length + 0.6f);
+  bubble->Center = Vec3(0, 0.5f * model.Height, 0);
   bubble->Color = {0.35f, 0.7f, 1.0f, 0.25f};
   bubble->Emissive = 0.4f;
   bubble->CastShadows = false;
   shield->SetActive(false);
 
   auto* cars = car->AddComponent<Cars>();
-  cars->Id = spec.Id;
+  cars->Id = model.Id;
   cars->ShieldEffect = shield->GetHandle();
   return car;
 }
 
 void RegisterCarTemplates() {
   if (CarSpecs::All().empty()) CarSpecs::Load(engine::Paths::ContentDir() + "/cars.json");
-  for (const CarSpec& spec : CarSpecs::All()) {
-    const int id = spec.Id;
+  for (const CarSpec& model : CarSpecs::All()) {
+    const int id = model.Id;
     engine::TemplateStore::Register(CarTemplatePath(id), [id](GameObject* parent) -> GameObject* {
       const CarSpec* s = CarSpecs::Get(id);
       return s ? BuildPlayerCar(*s, parent) : nullptr;
@@ -137,6 +137,6 @@ void RegisterCarTemplates() {
 
 std::vector<CarTemplate> CarTemplateList() {
   std::vector<CarTemplate> list;
-  for (const CarSpec& spec : CarSpecs::All()) list.push_back({spec.Id, engine::TemplateStore::Find(CarTemplatePath(spec.Id))});
+  for (const CarSpec& model : CarSpecs::All()) list.push_back({model.Id, engine::TemplateStore::Find(CarTemplatePath(model.Id))});
   return list;
 }

@@ -18,11 +18,11 @@ std::uint32_t CarSensorMask();
 std::string CarTemplatePath(int id);
 /// Builds the whole player's car of a model under `parent`: physics tree, visible body, mirror
 /// cameras, and the game's components (Cars, CarEngine, lamps, sensors, driver pivot, audio).
-engine::GameObject* BuildPlayerCar(const CarSpec& spec, engine::GameObject* parent);
+engine::GameObject* BuildPlayerCar(const CarSpec& model, engine::GameObject* parent);
 /// Loads the car catalogue (content/cars.json) when needed and registers one template per model.
 void RegisterCarTemplates();
 /// The registered car templates in id order (GameManager's CarList).
 std::vector<CarTemplate> CarTemplateList();
 
 /// What a catalogue car looks like: its style, measurements and colours.
-CarLook LookOf(const CarSpec& spec);
+CarLook LookOf(const CarSpec& model);

@@ -31,8 +31,8 @@ struct CarBuilderTest : ::testing::Test {
 };
 
 TEST_F(CarBuilderTest, TreeCarriesTheTaggedProbesAndPoints) {
-  const CarSpec& spec = *CarSpecs::Get(8);
-  GameObject* car = BuildCarObject(spec, nullptr);
+  const CarSpec& model = *CarSpecs::Get(8);
+  GameObject* car = BuildCarObject(model, nullptr);
   EXPECT_EQ(car->tag, "Player");
   ASSERT_NE(car->GetComponent<physics::VehicleController>(), nullptr);
   ASSERT_NE(car->GetComponent<physics::Rigidbody>(), nullptr);
@@ -53,8 +53,8 @@ TEST_F(CarBuilderTest, TreeCarriesTheTaggedProbesAndPoints) {
     ASSERT_NE(c, nullptr) << p.path;
     EXPECT_EQ(c->IsTrigger, p.trigger);
     const Vec3 at = o->transform().localPosition;
-    EXPECT_LE(std::fabs(at.x), 0.5f * spec.Width) << p.path;
-    EXPECT_LE(std::fabs(at.z), 0.5f * spec.Length) << p.path;
+    EXPECT_LE(std::fabs(at.x), 0.5f * model.Width) << p.path;
+    EXPECT_LE(std::fabs(at.z), 0.5f * model.Length) << p.path;
   }
   EXPECT_GT(car->Find("ChipTop")->transform().localPosition.z, car->Find("ChipBottom")->transform().localPosition.z);
   EXPECT_GT(car->Find("ParkingPoint_FL")->transform().localPosition.z, 0.0f);
@@ -65,8 +65,8 @@ TEST_F(CarBuilderTest, TreeCarriesTheTaggedProbesAndPoints) {
   int front = 0, rear = 0;
   for (const auto& s : sensors->Children()) {
     const Vec3 p = s->transform().localPosition;
-    EXPECT_NEAR(std::fabs(p.z), 0.5f * spec.Length, 0.1f) << s->name;  // on the bumper
-    EXPECT_LT(std::fabs(p.x), 0.5f * spec.Width) << s->name;
+    EXPECT_NEAR(std::fabs(p.z), 0.5f * model.Length, 0.1f) << s->name;  // on the bumper
+    EXPECT_LT(std::fabs(p.x), 0.5f * model.Width) << s->name;
     (p.z > 0 ? front : rear)++;
   }
   EXPECT_EQ(front, 4);
@@ -88,27 +88,27 @@ TEST_F(CarBuilderTest, ReadoutsReportPoseAndSpeed) {
 
 // Every model of the catalogue: stands still held, creeps at its gas-released limit, stops short.
 TEST_F(CarBuilderTest, EveryCatalogueCarDrivesLikeACar) {
-  for (const CarSpec& spec : CarSpecs::All()) {
-    GameObject* car = BuildCarObject(spec, nullptr);
-    car->transform().localPosition = Vec3(10.0f * spec.Id, 0, 0);
+  for (const CarSpec& model : CarSpecs::All()) {
+    GameObject* car = BuildCarObject(model, nullptr);
+    car->transform().localPosition = Vec3(10.0f * model.Id, 0, 0);
     auto* vc = car->GetComponent<physics::VehicleController>();
     vc->Brake = 1.0f;
     engine.RunSeconds(1.5);
     const Vec3 held = CarPosition(*car);
     engine.RunSeconds(3.0);
-    EXPECT_LT(glm::length(CarPosition(*car) - held), 0.001f) << spec.Name;
-    EXPECT_EQ(vc->WheelsOnGround(), 4) << spec.Name;
+    EXPECT_LT(glm::length(CarPosition(*car) - held), 0.001f) << model.Name;
+    EXPECT_EQ(vc->WheelsOnGround(), 4) << model.Name;
     vc->Brake = 0.0f;
     vc->Throttle = 1.0f;
     engine.RunSeconds(6.0);
-    EXPECT_NEAR(CarSpeedKmh(*car), spec.EngineConfigList[0].MaxSpeedForward, 0.4f) << spec.Name;
+    EXPECT_NEAR(CarSpeedKmh(*car), model.EngineConfigList[0].MaxSpeedForward, 0.4f) << model.Name;
     const Vec3 braking = CarPosition(*car);
     vc->Throttle = 0.0f;
     vc->Brake = 1.0f;
     engine.RunSeconds(2.0);
-    EXPECT_LT(glm::length(CarPosition(*car) - braking), 1.0f) << spec.Name;
-    EXPECT_NEAR(CarSpeedKmh(*car), 0.0f, 0.01f) << spec.Name;
-    EXPECT_NEAR(engine::Wrap180(CarYawDegrees(*car)), 0.0f, 0.5f) << spec.Name;  // straight, no pull to a side
+    EXPECT_LT(glm::length(CarPosition(*car) - braking), 1.0f) << model.Name;
+    EXPECT_NEAR(CarSpeedKmh(*car), 0.0f, 0.01f) << model.Name;
+    EXPECT_NEAR(engine::Wrap180(CarYawDegrees(*car)), 0.0f, 0.5f) << model.Name;  // straight, no pull to a side
     GameObject::Destroy(car);
     engine.Frame();
   }

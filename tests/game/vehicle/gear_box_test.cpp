@@ -131,14 +131,14 @@ TEST_F(GearBoxTest, EngineButtonWorksOnlyInParkAndStandingAndSwitchesTheLampsOff
 }
 
 TEST_F(GearBoxTest, DriveCreepsAtTheGasReleasedSpeedAndGasGivesTheFasterProfile) {
-  const CarSpec& spec = *CarSpecs::Get(3);
+  const CarSpec& model = *CarSpecs::Get(3);
   Shift(GearBox::PositionD);
   engine.RunSeconds(4);
-  EXPECT_NEAR(Vc().SpeedKmh(), spec.EngineConfigList[0].MaxSpeedForward, 1.0f);
+  EXPECT_NEAR(Vc().SpeedKmh(), model.EngineConfigList[0].MaxSpeedForward, 1.0f);
   Press("Canvas/SafeArea/Gas", 1);
-  EXPECT_FLOAT_EQ(Vc().MaxSpeedForward, spec.EngineConfigList[1].MaxSpeedForward);
+  EXPECT_FLOAT_EQ(Vc().MaxSpeedForward, model.EngineConfigList[1].MaxSpeedForward);
   engine.RunSeconds(3);
-  EXPECT_GT(Vc().SpeedKmh(), 2 * spec.EngineConfigList[0].MaxSpeedForward);
+  EXPECT_GT(Vc().SpeedKmh(), 2 * model.EngineConfigList[0].MaxSpeedForward);
   EXPECT_GT(Car()->transform().position().z, 5.0f);
 }
 
