@@ -39,7 +39,6 @@
 
 namespace app {
 namespace {
-audio::AudioDevice* g_audio = nullptr;
 
 std::vector<std::function<void()>>& Resets() {
   static std::vector<std::function<void()>> r;
@@ -81,13 +80,11 @@ void GameApp::OpenAudio() {
   _audio = audio::AudioDevice::Create(o);
   _audio->LoadClips(*_clips);
   Toval::SoundPlayer::Device = _audio.get();
-  g_audio = _audio.get();
 }
 
 GameApp::~GameApp() {
   TearDown();
   Toval::SoundPlayer::Device = nullptr;
-  g_audio = nullptr;
   _audio.reset();
   _clips.reset();
   engine::PlayerPrefs::Close();
@@ -148,7 +145,8 @@ void RegisterGame() {
   // Clips played since the previous read.
   engine::Automation::RegisterPath("sound", [](std::string_view rest) -> std::optional<engine::Json> {
     if (rest != "played") return std::nullopt;
-    return engine::Json(g_audio ? g_audio->TakePlayed() : std::vector<std::string>{});
+    audio::AudioDevice* device = Toval::SoundPlayer::Device;
+    return engine::Json(device ? device->TakePlayed() : std::vector<std::string>{});
   });
   // A fresh process: empty records, then the splash runs the save store's start sequence.
   GameApp::AddProcessReset([] {

@@ -32,6 +32,12 @@ public:
   bool WantsUpdate() const override { return false; }
 };
 
+class GameObject;
+
+/// Creates a child object of `parent` (nullptr: the scene root) at `localPosition` carrying a shape.
+ShapeRenderer* AddShape(GameObject* parent, const std::string& name, ShapeRenderer::Kind kind,
+                        const Vec3& localPosition, const Vec3& size, const Vec4& color, float emissive = 0);
+
 /// A viewpoint the renderer draws from; the enabled camera with the highest Depth draws the screen,
 /// cameras with a TargetTexture draw into that named texture (mirrors).
 class Camera : public Component {

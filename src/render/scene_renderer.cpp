@@ -209,7 +209,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int h) {
+void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   const engine::Transform& t = cam.transform();
   const Vec3 eye = t.position();
   const Vec3 forward = t.forward();
@@ -218,9 +218,8 @@ void SceneRenderer::DrawCamera(engine::Engine& e, const Camera& cam, int w, int 
   if (cam.Mirrored) proj = glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * proj;
   const Mat4 viewProj = proj * glm::lookAtLH(eye, eye + forward, t.up());
 
-  std::vector<const Light*> spots;
-  for (Light* l : e.FindObjectsOfType<Light>())
-    if (l->Enabled() && l->Type != Light::Kind::Directional && l->Intensity > 0) spots.push_back(l);
+  // The lit lamps were found once this frame; each camera takes the nearest eight.
+  std::vector<const Light*> spots = _lamps;
   std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
     return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
   });
@@ -272,12 +271,18 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   _drawn = 0;
   _sunColor = Vec3(0);
   _sunDir = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));
-  for (Light* l : e.FindObjectsOfType<Light>())
-    if (l->Enabled() && l->Type == Light::Kind::Directional) {
+  _lamps.clear();
+  bool sunFound = false;
+  for (Light* l : e.FindObjectsOfType<Light>()) {
+    if (!l->Enabled()) continue;
+    if (l->Type != Light::Kind::Directional) {
+      if (l->Intensity > 0) _lamps.push_back(l);
+    } else if (!sunFound) {
+      sunFound = true;
       _sunDir = glm::normalize(l->transform().forward());
       _sunColor = l->Color * l->Intensity;
-      break;
     }
+  }
   std::vector<Camera*> cams;
   for (Camera* c : e.FindObjectsOfType<Camera>())
     if (c->Enabled()) cams.push_back(c);
@@ -299,11 +304,11 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
     if (!fresh && !turn && MirrorHalfRate) continue;
     RenderTarget& t = Target(c->TargetTexture, kMirrorWidth, kMirrorHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
-    DrawCamera(e, *c, t.Width, t.Height);
+    DrawCamera(*c, t.Width, t.Height);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (screen) {
-    DrawCamera(e, *screen, screenW, screenH);
+    DrawCamera(*screen, screenW, screenH);
   } else {
     glViewport(0, 0, screenW, screenH);
     glClearColor(0.08f, 0.1f, 0.14f, 1);

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class Light;
 class Engine;
 }  // namespace engine
 
@@ -50,7 +51,7 @@ private:
   void CollectItems(engine::Engine& engine);
   void DrawItems(bool blendedPass, unsigned mask, const engine::Vec3& eye, bool shadowPass,
                  const engine::Mat4& viewProj);
-  void DrawCamera(engine::Engine& engine, const engine::Camera& cam, int w, int h);
+  void DrawCamera(const engine::Camera& cam, int w, int h);
   void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);
 
@@ -65,6 +66,7 @@ private:
   unsigned _frame = 0;
   std::vector<Item> _items;
   std::vector<InstanceData> _batch;
+  std::vector<const engine::Light*> _lamps;  // lit spot and point lights of the frame
   std::vector<std::pair<float, const InstanceData*>> _order;
 };
 

@@ -21,12 +21,6 @@ SoundManager* SoundManager::Instance() {
   return found;
 }
 
-void SoundManager::OnDestroy() {
-  // The cached instance must not outlive its scene or engine (a restart makes a new one).
-  if (ins == this) ins = nullptr;
-  ComponentBase::OnDestroy();
-}
-
 SoundManager::SoundManager() {
   // Filled at creation, not on activation: other objects of a new scene may play sounds in their
   // own first activation, before this one's.
@@ -35,7 +29,6 @@ SoundManager::SoundManager() {
   for (auto& n : audio::ClipSynth::Names(audio::ClipKind::Loop)) sounds.push_back(n);
 }
 
-void SoundManager::Awake() { ComponentBase::Awake(); }
 
 bool SoundManager::IsMusicOn() { return PlayerPrefs::GetInt("music") == 1; }
 bool SoundManager::IsSoundOn() { return PlayerPrefs::GetInt("sound") == 1; }

@@ -44,8 +44,6 @@ public:
   /// Name of the effect-player template.
   static constexpr const char* SoundPoolTemplate = "sound_pool";
 
-  void Awake() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
 private:

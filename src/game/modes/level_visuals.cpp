@@ -38,14 +38,8 @@ const Vec4 kSoil{0.3f, 0.22f, 0.15f, 1.0f};
 
 ShapeRenderer* Part(GameObject* parent, const std::string& name, Kind kind, const Vec3& pos, const Vec3& size,
                     const Vec4& color, float emissive = 0.0f, float yaw = 0.0f) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().localPosition = pos;
-  if (yaw != 0.0f) o->transform().SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
-  auto* r = o->AddComponent<ShapeRenderer>();
-  r->Shape = kind;
-  r->Size = size;
-  r->Color = color;
-  r->Emissive = emissive;
+  ShapeRenderer* r = engine::AddShape(parent, name, kind, pos, size, color, emissive);
+  if (yaw != 0.0f) r->transform().SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
   return r;
 }
 

@@ -49,17 +49,7 @@ struct Stage {
   std::vector<GameObject*> models;
 };
 
-engine::ShapeRenderer* Shape(GameObject* parent, const std::string& name, engine::ShapeRenderer::Kind kind, Vec3 pos,
-                             Vec3 size, Vec4 color, float emissive = 0) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().localPosition = pos;
-  auto* s = go->AddComponent<engine::ShapeRenderer>();
-  s->Shape = kind;
-  s->Size = size;
-  s->Color = color;
-  s->Emissive = emissive;
-  return s;
-}
+using engine::AddShape;
 
 // A showroom: a dark floor fading into the sky colour, a lit turntable and the 20 car models on it.
 Stage BuildStage() {
@@ -71,16 +61,16 @@ Stage BuildStage() {
   GameObject* sun = GameObject::Create("Directional Light", root);
   sun->transform().SetLocalEulerAngles({48, -35, 0});
   sun->AddComponent<engine::Light>()->Intensity = 1.15f;
-  Shape(root, "Floor", Kind::Box, {0, -0.05f, 0}, {80, 0.1f, 80}, {0.1f, 0.13f, 0.2f, 1})->CastShadows = false;
+  AddShape(root, "Floor", Kind::Box, {0, -0.05f, 0}, {80, 0.1f, 80}, {0.1f, 0.13f, 0.2f, 1})->CastShadows = false;
   Stage stage;
   stage.turntable = GameObject::Create("Turntable", root);
   const float discTop = 0.14f;
-  Shape(stage.turntable, "Disc", Kind::Cylinder, {0, discTop / 2, 0}, {6.4f, discTop, 6.4f}, {0.2f, 0.24f, 0.32f, 1});
+  AddShape(stage.turntable, "Disc", Kind::Cylinder, {0, discTop / 2, 0}, {6.4f, discTop, 6.4f}, {0.2f, 0.24f, 0.32f, 1});
   // The glowing rim: short segments around the disc, which hide its few-sided edge and read round.
   constexpr int kSegments = 48;
   const float rimRadius = 3.2f;
   for (int i = 0; i < kSegments; ++i) {
-    auto* seg = Shape(stage.turntable, "Rim", Kind::Box, {0, 0, 0}, {2 * kPi * rimRadius / kSegments * 1.04f, discTop + 0.02f, 0.3f},
+    auto* seg = AddShape(stage.turntable, "Rim", Kind::Box, {0, 0, 0}, {2 * kPi * rimRadius / kSegments * 1.04f, discTop + 0.02f, 0.3f},
                       {0.2f, 0.52f, 0.98f, 1}, 0.9f);
     seg->CastShadows = false;
     const float a = 2 * kPi * i / kSegments;
@@ -89,7 +79,7 @@ Stage BuildStage() {
   }
   for (int i = 0; i < 4; ++i) {
     // Stripes on the disc make its turn visible even under a plain car.
-    GameObject* s = &Shape(stage.turntable, "Stripe", Kind::Box, {0, discTop + 0.003f, 0}, {5.8f, 0.006f, 0.07f},
+    GameObject* s = &AddShape(stage.turntable, "Stripe", Kind::Box, {0, discTop + 0.003f, 0}, {5.8f, 0.006f, 0.07f},
                            {0.26f, 0.31f, 0.42f, 1})->gameObject();
     s->transform().SetLocalEulerAngles({0, i * 45.0f, 0});
   }

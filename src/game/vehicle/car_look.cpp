@@ -141,14 +141,7 @@ Layout LayoutOf(const CarLook& c) {
 
 ShapeRenderer* Part(GameObject* parent, const std::string& name, Kind kind, Vec3 pos, Vec3 size, Vec4 color,
                     float emissive = 0) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().localPosition = pos;
-  auto* s = go->AddComponent<ShapeRenderer>();
-  s->Shape = kind;
-  s->Size = size;
-  s->Color = color;
-  s->Emissive = emissive;
-  return s;
+  return engine::AddShape(parent, name, kind, pos, size, color, emissive);
 }
 
 // A small part that neither casts a shadow worth its cost nor is seen in one.

@@ -33,14 +33,9 @@ void BuildGround() {
   floor->Center = {0, -0.05f, 0};
   // Painted lines every 3 m, so motion and turning circles can be seen.
   for (int i = -5; i <= 5; ++i) {
-    GameObject* line = GameObject::Create("Line", ground);
-    line->transform().localPosition = {i * 3.0f, 0.005f, 8};
-    auto* l = line->AddComponent<ShapeRenderer>();
-    l->Shape = ShapeRenderer::Kind::Box;
-    l->Size = {0.12f, 0.01f, 5.0f};
-    l->Color = {0.95f, 0.95f, 0.95f, 1};
-    l->Emissive = 0.1f;
-    l->CastShadows = false;
+    engine::AddShape(ground, "Line", ShapeRenderer::Kind::Box, {i * 3.0f, 0.005f, 8}, {0.12f, 0.01f, 5.0f},
+                     {0.95f, 0.95f, 0.95f, 1}, 0.1f)
+        ->CastShadows = false;
   }
 }
 
