@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/engine.hpp"
 #include "engine/handle.hpp"
 #include "game/framework/component_base.hpp"
@@ -6,28 +8,36 @@
 
 namespace Toval {
 
+namespace detail {
+/// The cached instance while its object lives, else the scene's first active T (cached), else nullptr.
+template <typename T>
+T* CachedOrFound(engine::Handle<T>& cache) {
+  if (T* cached = cache.Get(); cached && !cached->gameObject().IsDestroyed()) return cached;
+  T* found = engine::Engine::Get().FindObjectOfType<T>();
+  if (found) cache = found->template GetHandle<T>();
+  return found;
+}
+
+/// The same, creating an object of that name with a T when the scene has none.
+template <typename T>
+T* CachedFoundOrMade(engine::Handle<T>& cache, const std::string& name, bool persistent) {
+  if (T* found = CachedOrFound(cache)) return found;
+  engine::GameObject* go = engine::GameObject::Create(name);
+  if (persistent) go->DontDestroyOnLoad();
+  T* made = go->AddComponent<T>();
+  cache = made->template GetHandle<T>();
+  return made;
+}
+}  // namespace detail
+
 /// Scene singleton: the scene's first active T, or a new empty object "(singleton) <type>" holding one.
 /// Scene-scoped: after a scene change the first access finds the new scene's instance.
 template <typename T>
 class SingletonGame : public ComponentBase {
 public:
-  static T* Instance() {
-    if (T* cached = _instance.Get(); cached && !cached->gameObject().IsDestroyed()) return cached;
-    T* found = engine::Engine::Get().FindObjectOfType<T>();
-    if (!found) {
-      engine::GameObject* go = engine::GameObject::Create("(singleton) " + TypeName<T>());
-      found = go->AddComponent<T>();
-    }
-    _instance = found->template GetHandle<T>();
-    return found;
-  }
+  static T* Instance() { return detail::CachedFoundOrMade(_instance, "(singleton) " + TypeName<T>(), false); }
   /// The cached or found instance without creating one (nullptr when the scene has none).
-  static T* InstanceIfExists() {
-    if (T* cached = _instance.Get(); cached && !cached->gameObject().IsDestroyed()) return cached;
-    T* found = engine::Engine::Get().FindObjectOfType<T>();
-    if (found) _instance = found->template GetHandle<T>();
-    return found;
-  }
+  static T* InstanceIfExists() { return detail::CachedOrFound(_instance); }
 
 private:
   static inline engine::Handle<T> _instance;
@@ -38,17 +48,7 @@ private:
 template <typename T>
 class Singleton : public engine::Component {
 public:
-  static T* Instance() {
-    if (T* cached = _instance.Get(); cached && !cached->gameObject().IsDestroyed()) return cached;
-    T* found = engine::Engine::Get().FindObjectOfType<T>();
-    if (!found) {
-      engine::GameObject* go = engine::GameObject::Create("(singleton) " + TypeName<T>());
-      go->DontDestroyOnLoad();
-      found = go->AddComponent<T>();
-    }
-    _instance = found->template GetHandle<T>();
-    return found;
-  }
+  static T* Instance() { return detail::CachedFoundOrMade(_instance, "(singleton) " + TypeName<T>(), true); }
   void Awake() override {
     auto all = engine::Engine::Get().FindObjectsOfType<T>(true);
     if (all.size() > 1) engine::GameObject::Destroy(&all[1]->gameObject());
@@ -63,12 +63,9 @@ template <typename T>
 class ComponentSingleton : public engine::Component {
 public:
   static T* Instance() {
-    if (T* cached = m_Instance.Get(); cached && !cached->gameObject().IsDestroyed()) return cached;
-    T* found = engine::Engine::Get().FindObjectOfType<T>();
-    if (!found) found = engine::GameObject::Create(ShortTypeName<T>())->template AddComponent<T>();
-    found->gameObject().DontDestroyOnLoad();
-    m_Instance = found->template GetHandle<T>();
-    return found;
+    T* instance = detail::CachedFoundOrMade(m_Instance, ShortTypeName<T>(), false);
+    instance->gameObject().DontDestroyOnLoad();  // found or made, it is kept
+    return instance;
   }
 
 private:

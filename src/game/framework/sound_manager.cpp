@@ -9,16 +9,14 @@
 #include "engine/prefs_store.hpp"
 #include "engine/template_store.hpp"
 #include "game/framework/pool_utils.hpp"
+#include "game/framework/singleton_game.hpp"
 #include "game/framework/sound_player.hpp"
 
 namespace Toval {
 using engine::PlayerPrefs;
 
 SoundManager* SoundManager::Instance() {
-  if (SoundManager* cached = ins.Get(); cached && !cached->IsDestroyed()) return cached;
-  SoundManager* found = engine::Engine::Exists() ? engine::Engine::Get().FindObjectOfType<SoundManager>() : nullptr;
-  ins = found ? found->GetHandle<SoundManager>() : engine::Handle<SoundManager>{};
-  return found;
+  return engine::Engine::Exists() ? detail::CachedOrFound(ins) : nullptr;
 }
 
 SoundManager::SoundManager() {
