@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 
   // A scenario's output is its JSON lines; the log goes to the log file only.
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
-  // Declared before the game so they outlive it: its tear-down still runs a frame that draws.
+  // Declared before the game so the window and renderer outlive every engine the game makes.
   render::GlWindow window;
   std::unique_ptr<render::RenderSystem> renderer;
   app::GameApp game(*options);

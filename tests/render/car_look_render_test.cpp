@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
 #include "engine/shape_renderer.hpp"
 #include "game/vehicle/car_look.hpp"
+#include "game/vehicle/car_spec.hpp"
+#include "game/vehicle/car_templates.hpp"
 #include "render/gl_window.hpp"
 #include "render/scene_renderer.hpp"
 #include "render/screenshot.hpp"
@@ -25,32 +25,12 @@ namespace {
 
 using Pixels = std::vector<unsigned char>;
 
-Vec4 Hex(const std::string& text) {
-  const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
-  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
-}
-
-// The catalogue's cars as looks (the catalogue loader's own types stay in the game code).
+// The catalogue's cars as the game draws them.
 std::vector<CarLook> CatalogueLooks() {
   const auto path = std::filesystem::path(__FILE__).parent_path() / "../../content/cars.json";
-  std::ifstream in(path);
-  const nlohmann::json j = nlohmann::json::parse(in);
+  EXPECT_TRUE(CarSpecs::Load(path.lexically_normal().string()));
   std::vector<CarLook> looks;
-  for (const auto& car : j.at("Cars")) {
-    CarLook look;
-    EXPECT_TRUE(ParseBodyStyle(car.at("BodyStyle").get<std::string>(), look.Style)) << car.at("BodyStyle");
-    look.Length = car.at("Length").get<float>();
-    look.Width = car.at("Width").get<float>();
-    look.Height = car.at("Height").get<float>();
-    look.Wheelbase = car.at("Wheelbase").get<float>();
-    look.Track = car.at("Track").get<float>();
-    look.WheelRadius = car.at("WheelRadius").get<float>();
-    look.RideHeight = car.at("RideHeight").get<float>();
-    look.FrontOverhang = car.at("FrontOverhang").get<float>();
-    look.BodyColor = Hex(car.at("BodyColor").get<std::string>());
-    look.AccentColor = Hex(car.at("AccentColor").get<std::string>());
-    looks.push_back(look);
-  }
+  for (const CarSpec& car : CarSpecs::All()) looks.push_back(LookOf(car));
   return looks;
 }
 

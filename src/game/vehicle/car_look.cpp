@@ -380,17 +380,6 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
 }
 }  // namespace
 
-bool ParseBodyStyle(const std::string& text, BodyStyle& out) {
-  static const std::map<std::string, BodyStyle> names{
-      {"hatchback", BodyStyle::Hatchback}, {"saloon", BodyStyle::Saloon}, {"estate", BodyStyle::Estate},
-      {"suv", BodyStyle::Suv},             {"pickup", BodyStyle::Pickup}, {"van", BodyStyle::Van},
-      {"sports", BodyStyle::Sports},       {"coupe", BodyStyle::Coupe}};
-  auto it = names.find(text);
-  if (it == names.end()) return false;
-  out = it->second;
-  return true;
-}
-
 void BuildCarLook(const CarLook& c, GameObject* root) {
   const Layout g = LayoutOf(c);
   GameObject* body = GameObject::Create("Body", root);

@@ -8,10 +8,6 @@ namespace engine {
 class GameObject;
 }
 
-/// Parses "hatchback", "saloon", … (case-sensitive, lower case; "coupe" is drawn as a sports car);
-/// false when unknown.
-bool ParseBodyStyle(const std::string& text, BodyStyle& out);
-
 /// What a car model looks like: its style, size in metres and colours.
 struct CarLook {
   BodyStyle Style = BodyStyle::Saloon;

@@ -220,3 +220,12 @@ const char* BodyStyleName(BodyStyle style) {
     if (value == style) return name;
   return "hatchback";
 }
+
+bool ParseBodyStyle(const std::string& text, BodyStyle& out) {
+  for (const auto& [value, name] : kStyleNames)
+    if (text == name) {
+      out = value;
+      return true;
+    }
+  return false;
+}

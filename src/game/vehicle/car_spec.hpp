@@ -51,3 +51,5 @@ public:
 
 /// Name of a body style as written in the catalogue file ("hatchback", "suv", ...).
 const char* BodyStyleName(BodyStyle style);
+/// Parses a body style's catalogue name ("hatchback", "suv", "coupe", ...); false when unknown.
+bool ParseBodyStyle(const std::string& text, BodyStyle& out);

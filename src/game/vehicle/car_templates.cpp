@@ -33,6 +33,9 @@ CarLook LookOf(const CarSpec& s) {
   look.Wheelbase = s.Wheelbase;
   look.Track = s.Track;
   look.WheelRadius = s.WheelRadius;
+  // The drawn body ends where the colliders do.
+  look.RideHeight = s.RideHeight;
+  look.FrontOverhang = s.FrontOverhang;
   look.BodyColor = engine::Vec4(s.BodyColor, 1.0f);
   look.AccentColor = engine::Vec4(s.AccentColor, 1.0f);
   return look;
