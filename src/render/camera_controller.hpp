@@ -17,8 +17,8 @@ public:
   Mode CameraMode = Mode::Smooth;
   /// The object followed (the player's car).
   engine::Handle<engine::GameObject> Target;
-  /// Name of the target's child the attached mode sits on.
-  std::string AttachPoint = "DriverEye";
+  /// Path, under the target, of the point the attached mode sits on (the eye turns with the head pivot).
+  std::string AttachPoint = "DriverPivot/DriverEye";
 
   // Smooth follow.
   float Distance = 9.1f;         ///< metres behind the target

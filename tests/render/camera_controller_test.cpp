@@ -12,8 +12,11 @@ struct CameraTest : ::testing::Test {
   GameObject* car = GameObject::Create("car");
   CameraController* cam = GameObject::Create("cam")->AddComponent<CameraController>();
   void SetUp() override {
-    GameObject* eye = GameObject::Create("DriverEye", car);
-    eye->transform().localPosition = {-0.4f, 1.2f, 0.1f};
+    // As on the game's cars: the eye sits under the head pivot, which turns it.
+    GameObject* pivot = GameObject::Create("DriverPivot", car);
+    pivot->transform().localPosition = {-0.4f, 1.0f, 0.0f};
+    GameObject* eye = GameObject::Create("DriverEye", pivot);
+    eye->transform().localPosition = {0.0f, 0.2f, 0.1f};
     cam->Target = car->GetHandle();
   }
 };

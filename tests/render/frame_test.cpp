@@ -113,6 +113,10 @@ TEST_F(FrameTest, DriversSeatShowsThreeMirrorsWithTheSceneBehind) {
   Block("BehindWall", {0, 2, -12}, {14, 4, 0.5f}, {0.9f, 0.1f, 0.9f, 1});
   Block("BehindLeft", {-2.5f, 1.2f, -8}, {1.5f, 2.4f, 1.5f}, {0.1f, 0.9f, 0.1f, 1});
   ShowView(5);
+  // The view is the driver's own eye, not somewhere inside the body.
+  const engine::GameObject* eye = Car()->gameObject().Find("DriverPivot/DriverEye");
+  ASSERT_NE(eye, nullptr);
+  EXPECT_LT(glm::length(ScreenCamera().transform().position() - eye->transform().position()), 1e-3f);
   Draw("drivers_seat");
   for (const char* m : {"MirrorBack", "MirrorLeft", "MirrorRight"}) {
     const auto r = Rect("Canvas/SafeArea/Mirror/" + std::string(m));
