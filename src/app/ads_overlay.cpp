@@ -18,15 +18,19 @@ struct Box {
   ImVec2 Max() const { return {x1, y1}; }
 };
 
-// Layout shared by drawing and hit tests, in window pixels.
+Box BoxOf(const sdk::ViewFrame& f) { return {f.X, f.Y, f.X + f.Width, f.Y + f.Height}; }
+
+// Layout shared by drawing and hit tests, in window pixels. The views sit where the mediation service
+// reports them, so the game's interface can make room for them.
 struct Layout {
   Box card, close, banner, mrec, consent, accept, decline;
-  explicit Layout(int w, int h) {
+  explicit Layout(int w, int h, const sdk::AdScreen& screen) {
     const float s = std::min(w / 1920.0f, h / 1080.0f);
     card = {w * 0.5f - 620 * s, h * 0.5f - 330 * s, w * 0.5f + 620 * s, h * 0.5f + 330 * s};
     close = {card.x1 - 86 * s, card.y0 + 18 * s, card.x1 - 18 * s, card.y0 + 86 * s};
-    banner = {w * 0.5f - 364 * s, h - 100 * s, w * 0.5f + 364 * s, static_cast<float>(h)};
-    mrec = {40 * s, h * 0.5f - 250 * s, 40 * s + 600 * s, h * 0.5f + 250 * s};
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    banner = BoxOf(sdk::AdViewFrameIn(sdk::AdFormat::Banner, screen.Banner.Position, fw, fh));
+    mrec = BoxOf(sdk::AdViewFrameIn(sdk::AdFormat::MRec, screen.MRec.Position, fw, fh));
     consent = {w * 0.5f - 520 * s, h * 0.5f - 300 * s, w * 0.5f + 520 * s, h * 0.5f + 300 * s};
     accept = {consent.x0 + 60 * s, consent.y1 - 150 * s, w * 0.5f - 20 * s, consent.y1 - 50 * s};
     decline = {w * 0.5f + 20 * s, consent.y1 - 150 * s, consent.x1 - 60 * s, consent.y1 - 50 * s};
@@ -60,9 +64,9 @@ const char* FormatName(sdk::AdFormat f) {
 }  // namespace
 
 void DrawAdsOverlay(ImDrawList* l, ImFont* f, sdk::LocalServices& services, int w, int h) {
-  const Layout L(w, h);
-  const float s = std::min(w / 1920.0f, h / 1080.0f);
   sdk::AdScreen& screen = services.screen();
+  const Layout L(w, h, screen);
+  const float s = std::min(w / 1920.0f, h / 1080.0f);
   if (screen.Banner.OnScreen()) {
     l->AddRectFilled(L.banner.Min(), L.banner.Max(), Rgba(screen.Banner.Background));
     Label(l, f, 34 * s, L.banner, screen.Banner.Headline, IM_COL32_WHITE, 0.5f);
@@ -114,7 +118,7 @@ void DrawAdsOverlay(ImDrawList* l, ImFont* f, sdk::LocalServices& services, int 
 }
 
 bool TakeAdsPointer(const engine::PointerEvent& e, sdk::LocalServices& services, int w, int h) {
-  const Layout L(w, h);
+  const Layout L(w, h, services.screen());
   const bool down = e.action == engine::PointerEvent::Action::Down;
   if (services.consent().FormVisible()) {
     if (down && L.accept.Contains(e.Position.x, e.Position.y)) services.consent().Answer(true);

@@ -62,12 +62,16 @@ public:
   virtual void SetBannerBackgroundColor(const std::string& adUnitId, const Color& color) = 0;
   virtual void ShowBanner(const std::string& adUnitId) = 0;
   virtual void HideBanner(const std::string& adUnitId) = 0;
+  /// Where the unit's banner covers the window now; empty while it is not on screen.
+  virtual ViewFrame GetBannerFrame(const std::string& adUnitId) const = 0;
   AdViewEvents Banner;
 
   /// Creates (and starts loading) the medium rectangle of the unit, hidden until ShowMRec.
   virtual void CreateMRec(const std::string& adUnitId, AdViewPosition position) = 0;
   virtual void ShowMRec(const std::string& adUnitId) = 0;
   virtual void HideMRec(const std::string& adUnitId) = 0;
+  /// Where the unit's medium rectangle covers the window now; empty while it is not on screen.
+  virtual ViewFrame GetMRecFrame(const std::string& adUnitId) const = 0;
   AdViewEvents MRec;
 };
 

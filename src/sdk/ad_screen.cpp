@@ -6,6 +6,21 @@
 
 namespace sdk {
 
+ViewFrame AdViewFrameIn(AdFormat format, AdViewPosition position, float w, float h) {
+  const float s = std::min(w / 1920.0f, h / 1080.0f);
+  const bool banner = format != AdFormat::MRec;
+  const float vw = (banner ? 728.0f : 600.0f) * s, vh = (banner ? 100.0f : 500.0f) * s, margin = 40.0f * s;
+  ViewFrame f{(w - vw) * 0.5f, (h - vh) * 0.5f, vw, vh};
+  switch (position) {
+    case AdViewPosition::BottomCenter: f.Y = h - vh; break;
+    case AdViewPosition::TopCenter: f.Y = 0; break;
+    case AdViewPosition::CenterLeft: f.X = margin; break;
+    case AdViewPosition::CenterRight: f.X = w - margin - vw; break;
+    case AdViewPosition::Center: break;
+  }
+  return f;
+}
+
 double FullScreenOverlay::SecondsLeft() const { return std::max(0.0, Duration - Elapsed); }
 
 bool FullScreenOverlay::CanClose() const {

@@ -37,6 +37,12 @@ struct AdViewOverlay {
   bool OnScreen() const { return Created && Loaded && Visible; }
 };
 
+/// Where the local services draw an on-screen view of `format` (Banner or MRec) anchored at `position` in a
+/// window of `width` × `height` pixels: a 728 × 100 banner or a 600 × 500 rectangle at 1920 × 1080, scaled
+/// with the window's smaller ratio to that size, as a phone sizes a view in density-independent units; a
+/// side-anchored view keeps 40 of those units from its edge.
+ViewFrame AdViewFrameIn(AdFormat format, AdViewPosition position, float width, float height);
+
 /// The screen area the local ad services draw on, read by the renderer and the automation. One full-screen
 /// ad at a time. While it is up the game is covered, as a phone game is paused by a full-screen ad: game time
 /// stands still (time scale 0) and returns to its previous scale when the ad closes. Frames, real time and

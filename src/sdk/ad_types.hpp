@@ -42,6 +42,13 @@ struct Color {
 /// Where an on-screen ad view is anchored.
 enum class AdViewPosition { BottomCenter, TopCenter, CenterLeft, Center, CenterRight };
 
+/// The rectangle an on-screen ad view covers, window pixels with the origin at the top-left corner
+/// (as the platform reports layouts); zero size while the view is not on screen.
+struct ViewFrame {
+  float X = 0, Y = 0, Width = 0, Height = 0;
+  bool Empty() const { return Width <= 0 || Height <= 0; }
+};
+
 /// Mediation networks the attribution service knows for ad revenue (MediationService: the one behind AdMediation).
 enum class MediationNetwork { Custom, MediationService };
 

@@ -219,6 +219,15 @@ void LocalAdMediation::SetBannerBackgroundColor(const std::string& id, const Col
 void LocalAdMediation::ShowBanner(const std::string& id) { SetViewVisible(_banner, id, true); }
 void LocalAdMediation::HideBanner(const std::string& id) { SetViewVisible(_banner, id, false); }
 
+ViewFrame LocalAdMediation::FrameOf(const View& view, const std::string& adUnitId) const {
+  if (adUnitId != view.Id || !view.Overlay->OnScreen() || !engine::Engine::Exists()) return {};
+  const engine::Vec2 window = engine::Engine::Get().input().ScreenSize;
+  return AdViewFrameIn(view.Format, view.Overlay->Position, window.x, window.y);
+}
+
+ViewFrame LocalAdMediation::GetBannerFrame(const std::string& id) const { return FrameOf(_banner, id); }
+ViewFrame LocalAdMediation::GetMRecFrame(const std::string& id) const { return FrameOf(_mrec, id); }
+
 void LocalAdMediation::CreateMRec(const std::string& id, AdViewPosition position) { CreateView(_mrec, id, position); }
 void LocalAdMediation::ShowMRec(const std::string& id) { SetViewVisible(_mrec, id, true); }
 void LocalAdMediation::HideMRec(const std::string& id) { SetViewVisible(_mrec, id, false); }

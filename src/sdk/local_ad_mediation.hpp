@@ -35,10 +35,12 @@ public:
   void SetBannerBackgroundColor(const std::string& adUnitId, const Color& color) override;
   void ShowBanner(const std::string& adUnitId) override;
   void HideBanner(const std::string& adUnitId) override;
+  ViewFrame GetBannerFrame(const std::string& adUnitId) const override;
 
   void CreateMRec(const std::string& adUnitId, AdViewPosition position) override;
   void ShowMRec(const std::string& adUnitId) override;
   void HideMRec(const std::string& adUnitId) override;
+  ViewFrame GetMRecFrame(const std::string& adUnitId) const override;
 
   /// Advances the refresh of the on-screen views (once a frame, real seconds).
   void Tick(double realSeconds);
@@ -72,6 +74,7 @@ private:
   void LoadView(View& view);
   void SetViewVisible(View& view, const std::string& adUnitId, bool visible);
   void Impression(View& view);
+  ViewFrame FrameOf(const View& view, const std::string& adUnitId) const;
   AdInfo MakeInfo(AdFormat format, const std::string& adUnitId) const;
 
   TaskQueue& _tasks;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_file.hpp"
 #include "game/ads/ads_back_fill_admob.hpp"
@@ -24,6 +25,12 @@ std::string RevenueText(double value) {
 }
 
 sdk::AdMediation& Mediation() { return sdk::Services::GetMediation(); }
+
+// A frame as the service reports it (window pixels, top-left origin) in the interface's screen space.
+engine::ui::Rect ScreenArea(const sdk::ViewFrame& f) {
+  if (f.Empty()) return {};
+  return {f.X, engine::Engine::Get().input().ScreenSize.y - f.Y - f.Height, f.Width, f.Height};
+}
 }  // namespace
 
 AdsManager::AdsManager()
@@ -181,6 +188,9 @@ void AdsManager::ShowMRect() {
   Mediation().HideBanner(AdBannerId);
   Mediation().ShowMRec(AdMRecId);
 }
+
+engine::ui::Rect AdsManager::BannerArea() const { return ScreenArea(Mediation().GetBannerFrame(AdBannerId)); }
+engine::ui::Rect AdsManager::MRecArea() const { return ScreenArea(Mediation().GetMRecFrame(AdMRecId)); }
 
 void AdsManager::HideMRect() {
   Mediation().ShowBanner(AdBannerId);

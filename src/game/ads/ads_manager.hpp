@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/routine.hpp"
+#include "engine/ui/rect.hpp"
 #include "game/framework/singleton_game.hpp"
 #include "sdk/ad_types.hpp"
 #include "sdk/event.hpp"
@@ -62,6 +63,10 @@ public:
   void ShowMRect();
   /// Puts the banner back in place of the medium rectangle.
   void HideMRect();
+  /// Where the banner covers the screen now, UI screen pixels (origin bottom-left); empty while it is not shown.
+  engine::ui::Rect BannerArea() const;
+  /// Where the medium rectangle covers the screen now, UI screen pixels; empty while it is not shown.
+  engine::ui::Rect MRecArea() const;
 
   /// Asks the service to load a rewarded ad.
   void LoadRewardedAd();
