@@ -139,7 +139,7 @@ TEST_F(FrameTest, NightHeadLampsLightTheGroundAhead) {
   engine::RenderSettings::AmbientIntensity = 0.05f;
   for (engine::Light* l : engine.FindObjectsOfType<engine::Light>())
     if (l->Type == engine::Light::Kind::Directional) l->Intensity = 0;
-  Click("Canvas/SafeArea/HeadLight");
+  Click("Canvas/SafeArea/LightButtons/HeadLight");
   ASSERT_TRUE(Car()->CVisualEffects->IsHeadLightOn());
   engine.RunSeconds(0.5);
   Draw("night_lamps");
@@ -152,7 +152,7 @@ TEST_F(FrameTest, NightHeadLampsLightTheGroundAhead) {
   const int sides = std::max(At(int(leftSide.x), int(leftSide.y)).Luma(), At(int(rightSide.x), int(rightSide.y)).Luma());
   EXPECT_GT(ahead, sides + 25) << "ahead " << ahead << ", beside " << sides;
   // Switched off, the ground ahead is as dark as beside.
-  Click("Canvas/SafeArea/HeadLight");
+  Click("Canvas/SafeArea/LightButtons/HeadLight");
   engine.RunSeconds(0.2);
   Draw("night_dark");
   EXPECT_LT(At(int(front.x), int(front.y)).Luma(), ahead - 20);

@@ -28,6 +28,7 @@ void ControlUI::ApplySetting() {
       {&ControlUI::PanelParking, &ControlUI::PanelParkingCoordLeft, &ControlUI::PanelParkingCoordRight},
       {&ControlUI::PanelLicenseDigitalClock, &ControlUI::PanelLicenseCoordLeft, &ControlUI::PanelLicenseCoordRight},
       {&ControlUI::Zoom, &ControlUI::ZoomCoordLeft, &ControlUI::ZoomCoordRight},
+      {&ControlUI::LightButtons, &ControlUI::LightButtonsCoordLeft, &ControlUI::LightButtonsCoordRight},
   };
   for (const Row& r : rows) {
     engine::ui::RectTransform* rt = (this->*r.control).Get();

@@ -21,6 +21,10 @@ public:
       ButtonPauseCoordLeft, ButtonProtectedCoordLeft, PanelParkingCoordLeft, PanelLicenseCoordLeft, ZoomCoordLeft;
   Coordinate GearBoxCoordRight, SteeringWheelCoordRight, GasCoordRight, BrakeCoordRight, ButtonStartStopCoordRight,
       ButtonPauseCoordRight, ButtonProtectedCoordRight, PanelParkingCoordRight, PanelLicenseCoordRight, ZoomCoordRight;
+  /// The row of signal, hazard and head-light buttons, which sits between the wheel and the lever and so
+  /// changes sides with them.
+  Rect LightButtons;
+  Coordinate LightButtonsCoordLeft, LightButtonsCoordRight;
 
   /// Moves every set control to the placement of the layout setting.
   void ApplySetting();

@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/item_models.hpp"
 #include "game/flow/constants.hpp"
+#include "game/flow/control_ui.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/game_modes.hpp"
 #include "game/flow/scenes.hpp"
@@ -61,6 +62,16 @@ void BuildHud(GameObject* safeArea, HUDParkingManager& hud) {
   UiBuilder::Place(arrow.rectTransform(), Vec2(0, 1), Vec2(0.5f), Vec2(215, -340), Vec2(100, 70));
   arrow.rectTransform().transform().SetLocalEulerAngles({0, 0, 180});
 
+  // The counter and the shield stand under the pause button, which keeps the top-left corner in both
+  // control layouts (the camera buttons hold the other one), so both placements are the same.
+  if (auto* layout = engine::Engine::Get().FindObjectOfType<ControlUI>()) {
+    const auto coord = [](RectTransform& rt) { return Coordinate{rt.anchoredPosition, rt.anchorMin, rt.anchorMax}; };
+    RectTransform& shieldRect = engine::ui::RequireRect(shield.gameObject());
+    layout->PanelParking = panel.rectTransform().GetHandle<RectTransform>();
+    layout->PanelParkingCoordLeft = layout->PanelParkingCoordRight = coord(panel.rectTransform());
+    layout->ButtonProtected = shieldRect.GetHandle<RectTransform>();
+    layout->ButtonProtectedCoordLeft = layout->ButtonProtectedCoordRight = coord(shieldRect);
+  }
   hud.PanelParking = panel.gameObject().GetHandle();
   hud.ButtonProtected = shield.gameObject().GetHandle();
   hud.TxtParkingLot = H(counter);
@@ -84,7 +95,7 @@ void BuildIntro(GameObject* canvas, ParkingCameraIntro& intro) {
 
   engine::ui::Button& play =
       UiBuilder::Button("ButtonPlay", &panel.gameObject(), "PLAY", UiStyle::Green, Vec2(420, 150), "icon_play");
-  UiBuilder::Place(engine::ui::RequireRect(play.gameObject()), Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, 170), Vec2(420, 150));
+  UiBuilder::Place(engine::ui::RequireRect(play.gameObject()), Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, 190), Vec2(420, 150));
   UiBuilder::OnClick(play, [h = H(intro)] {
     if (ParkingCameraIntro* i = h.Get()) i->OnClickPlay();
   });

@@ -14,6 +14,7 @@
 #include "game/flow/scenes.hpp"
 #include "game/framework/object_rotate.hpp"
 #include "game/framework/rotate_item.hpp"
+#include "game/ui/ad_view_space.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/car_preview_drag.hpp"
 #include "game/ui/gold_ui.hpp"
@@ -116,6 +117,8 @@ void CarDragArea(GameObject* canvas, const Stage& stage) {
 void MainView(GameObject* canvas) {
   RectTransform& view = B::Fill(B::Node("MenuMain", canvas));
   GameObject* v = &view.gameObject();
+  // The bottom bar stands on the banner while one is shown.
+  v->AddComponent<AdViewSpace>()->BannerRoom = AdViewSpace::Room::RaiseBottom;
   auto* bottom = Managers()->AddComponent<New_PanelBottom>();
   bottom->Panel = v->GetHandle();
   auto* menu = Managers()->GetComponent<MenuManager>();

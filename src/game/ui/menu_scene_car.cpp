@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/data/car_models.hpp"
+#include "game/ui/ad_view_space.hpp"
 #include "game/ui/car_slot.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/kest_ui_animation.hpp"
@@ -107,6 +108,8 @@ void CarPanel(GameObject* canvas, const std::vector<GameObject*>& models) {
 
   RectTransform& root = B::Fill(B::Node("MenuCar", canvas));
   GameObject* panel = &root.gameObject();
+  // The car strip and the buy row stand on the banner while one is shown.
+  panel->AddComponent<AdViewSpace>()->BannerRoom = AdViewSpace::Room::RaiseBottom;
   ui->Panel = panel->GetHandle();
 
   engine::ui::Button& back = B::RoundButton("ButtonBack", panel, "icon_back", UiStyle::PanelLight, 96);

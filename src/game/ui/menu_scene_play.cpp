@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
 #include "game/flow/constants.hpp"
+#include "game/ui/ad_view_space.hpp"
 #include "game/ui/level_group.hpp"
 #include "game/ui/license_mode_ui.hpp"
 #include "game/ui/menu_scene_parts.hpp"
@@ -37,6 +38,7 @@ constexpr int kPageRows = 2;
 constexpr int kRowTiles = 5;      // License grid columns and Vodid rows
 constexpr float kTabsY = -177;    // the tab row's centre below the screen's top edge
 constexpr float kAreaTop = 240;   // the grids start this far below the top edge
+constexpr Vec2 kLicenseButton{360, 90};  // the "MY LICENSE" button over the License grid
 
 engine::ui::ScrollRect& GridScroll(GameObject* parent, bool horizontal) {
   engine::ui::ScrollRect& s = engine::ui::CreateScrollView("Scroll", parent, horizontal, !horizontal);
@@ -136,6 +138,8 @@ void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
 void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
   RectTransform& content = ModeScreen("LicensePanel", area, ui, active, false);
   GameObject* p = ui.Panel.Get();
+  // The grid scrolls below the licence button in the panel's top-right corner.
+  B::Fill(*ui.Scroll->gameObject().GetComponent<RectTransform>(), 0, 0, 0, kLicenseButton.y + 20);
   auto* grid = content.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
   grid->cellSize = Vec2(kTile);
   grid->spacing = Vec2(kGap);
@@ -161,8 +165,8 @@ void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
   B::Place(engine::ui::RequireRect(create.gameObject()), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -380), Vec2(780, 120));
   B::OnClick(create, [license] { license->OnClickCreate(); });
   ui.ButtonCreate = create.gameObject().GetHandle();
-  engine::ui::Button& view = B::Button("ButtonView", p, "MY LICENSE", UiStyle::PanelLight, Vec2(360, 90));
-  B::Place(engine::ui::RequireRect(view.gameObject()), Vec2(1, 1), Vec2(1, 1), Vec2(0, 0), Vec2(360, 90));
+  engine::ui::Button& view = B::Button("ButtonView", p, "MY LICENSE", UiStyle::PanelLight, kLicenseButton);
+  B::Place(engine::ui::RequireRect(view.gameObject()), Vec2(1, 1), Vec2(1, 1), Vec2(0, 0), kLicenseButton);
   B::OnClick(view, [license] { license->OnClickView(); });
   ui.ButtonView = view.gameObject().GetHandle();
 }
@@ -217,6 +221,8 @@ void PlayPanel(GameObject* canvas) {
   RectTransform& area = B::Fill(B::Node("Area", panel), 40 + UiStyle::EdgeMargin, 40 + UiStyle::EdgeMargin,
                                 40 + UiStyle::EdgeMargin, 40 + kAreaTop);
   area.gameObject().AddComponent<engine::ui::RectMask>();
+  // The grids end above the banner while one is shown.
+  area.gameObject().AddComponent<AdViewSpace>()->BannerRoom = AdViewSpace::Room::RaiseBottom;
   GameObject* a = &area.gameObject();
 
   // The tab row lives in the header, whose pivot is the screen's top edge: its local y is its depth.

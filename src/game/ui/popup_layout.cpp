@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/ad_view_space.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/ui_builder.hpp"
 
@@ -26,6 +27,8 @@ PopupLayout PopupLayout::Build(const std::string& name, engine::GameObject* pare
   engine::ui::Image& panel = UiBuilder::Image("Panel", p.Root, "panel", UiStyle::Panel);
   panel.rectTransform().sizeDelta = size;
   p.Panel = &panel.gameObject();
+  // Result popups show the medium rectangle at the screen's left: the card moves right of it.
+  p.Panel->AddComponent<AdViewSpace>()->AvoidMRec = true;
 
   engine::ui::Image& header = UiBuilder::Image("Header", p.Panel, "panel_header", accent);
   RectTransform& hr = header.rectTransform();

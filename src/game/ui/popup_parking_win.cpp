@@ -152,7 +152,7 @@ void PopupParkingWin::OnClickFavorite() {
 }
 
 PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
-  PopupLayout p = PopupLayout::Build("PopupParkingWin", canvas, Vec2(1100, 760), "YOU WIN!", UiStyle::Green, false);
+  PopupLayout p = PopupLayout::Build("PopupParkingWin", canvas, Vec2(1000, 760), "YOU WIN!", UiStyle::Green, false);
   auto* popup = p.Root->AddComponent<PopupParkingWin>();
   popup->PopupBase = p.Base->GetHandle<::PopupBase>();
   auto h = popup->GetHandle<PopupParkingWin>();
@@ -192,7 +192,8 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
   UiBuilder::Place(engine::ui::RequireRect(menu.gameObject()), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0, 0), Vec2(110));
   UiBuilder::OnClick(menu, on(&PopupParkingWin::OnClickMenu));
   engine::ui::Button& replay = UiBuilder::RoundButton("ButtonReplay", &prev.gameObject(), "icon_play", UiStyle::Orange, 110);
-  UiBuilder::Place(engine::ui::RequireRect(replay.gameObject()), Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(0, 0), Vec2(110));
+  // Turned about its centre: turned about an edge it would land on the next button.
+  UiBuilder::Place(engine::ui::RequireRect(replay.gameObject()), Vec2(1, 0.5f), Vec2(0.5f), Vec2(-55, 0), Vec2(110));
   replay.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
   UiBuilder::OnClick(replay, on(&PopupParkingWin::OnClickReplay));
 

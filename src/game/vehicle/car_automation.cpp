@@ -265,7 +265,7 @@ void RegisterCarAutomation() {
                                                               {"right", "SignalRight"},
                                                               {"hazard", "Hazard"},
                                                               {"head", "HeadLight"}};
-        return Click("Canvas/SafeArea/" + nodes.at(a.get<std::string>()), ctx, "signal");
+        return Click("Canvas/SafeArea/LightButtons/" + nodes.at(a.get<std::string>()), ctx, "signal");
       });
 
   Automation::RegisterPath("car", [](std::string_view rest) { return ReadCar(rest); });

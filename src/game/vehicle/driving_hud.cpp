@@ -4,6 +4,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/horizontal_layout_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -13,6 +14,8 @@
 #include "game/flow/game_manager.hpp"
 #include "game/flow/hud_ui.hpp"
 #include "game/framework/pointer_relay.hpp"
+#include "game/ui/ad_view_space.hpp"
+#include "game/ui/ui_style.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/camera_hud.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
@@ -36,6 +39,14 @@ using engine::ui::Image;
 using engine::ui::RectTransform;
 
 namespace {
+// The bottom clusters, canvas units: the wheel's outer edge keeps the usual margin from the screen's side,
+// the pedals and the lever stand side by side from the other side, and the light row keeps kRowGap from both.
+constexpr float kEdge = UiStyle::EdgeMargin;
+constexpr float kWheelRight = kEdge + 460;            // the wheel's inner edge from its side of the screen
+constexpr float kGearRight = kEdge + 170 + 20 + 190 + 24 + 160;  // the lever panel's inner edge from the other side
+constexpr float kRowGap = 24;
+constexpr float kLightSize = 110;
+
 // A control anchored at one point of the screen, `pos` canvas units from it.
 RectTransform& Place(RectTransform& rt, Vec2 anchor, Vec2 pos, Vec2 size) {
   rt.anchorMin = rt.anchorMax = anchor;
@@ -87,7 +98,7 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   GameObject* area = &safe.gameObject();
 
   // Steering wheel, bottom left (left-handed layout; ControlUI mirrors it for the right hand).
-  Image& wheel = Picture("SteeringWheel", area, "steering_wheel_1", {0, 0}, {300, 290}, {460, 460});
+  Image& wheel = Picture("SteeringWheel", area, "steering_wheel_1", {0, 0}, {kEdge + 230, 276}, {460, 460});
   auto* steer = wheel.gameObject().AddComponent<CarSteeringWheel>();
   auto* back = wheel.gameObject().AddComponent<SteeringWheelRotateBack>();
   back->SetEnabled(false);
@@ -98,8 +109,8 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   steer->SteeringWheelUi = H(wheel);
 
   // Pedals, bottom right: gas outside, brake inside.
-  Image& gas = Picture("Gas", area, "pedal_gas", {1, 0}, {-130, 175}, {170, 270});
-  Image& brake = Picture("Brake", area, "pedal_brake", {1, 0}, {-330, 150}, {190, 220});
+  Image& gas = Picture("Gas", area, "pedal_gas", {1, 0}, {-kEdge - 85, 171}, {170, 270});
+  Image& brake = Picture("Brake", area, "pedal_brake", {1, 0}, {-kEdge - 190 - 95, 146}, {190, 220});
   auto* pedals = controllers->AddComponent<ControllerGasBrake>();
   pedals->GasPedal = gas.gameObject().GetHandle();
   pedals->BrakePedal = brake.gameObject().GetHandle();
@@ -113,7 +124,7 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
 
   // Gear lever left of the pedals: P at the top, D at the bottom, letters beside it.
   RectTransform& gearPanel = Place(engine::ui::CreateImage("GearBox", area, "panel", Vec4(0.1f, 0.11f, 0.13f, 0.75f))
-                                       .rectTransform(), {1, 0}, {-540, 235}, {170, 400});
+                                       .rectTransform(), {1, 0}, {-kGearRight + 80, 236}, {160, 400});
   engine::ui::Slider& lever = engine::ui::CreateSlider("Lever", &gearPanel.gameObject());
   Place(*lever.gameObject().GetComponent<RectTransform>(), {0.5f, 0.5f}, {30, 0}, {60, 340});
   lever.direction = engine::ui::Slider::Direction::BottomToTop;
@@ -138,6 +149,8 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
     rt->SetOffsetMin(Vec2(0, 35));
     rt->SetOffsetMax(Vec2(0, -35));
   }
+  // Where the banner reaches the lever (narrow and 4:3 screens), the lever stands up out of its way.
+  gearPanel.gameObject().AddComponent<AdViewSpace>();
   lever.SetValueWithoutNotify(GearBox::PositionP);
   lever.UpdateVisuals();
   auto* gear = controllers->AddComponent<GearBox>();
@@ -158,17 +171,32 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   gear->ResetGearText();
 
   // Engine button above the pedals.
-  Image& engineImg = ButtonPicture("ButtonEngine", area, "engine_stop", {1, 0}, {-235, 400}, {130, 130});
+  Image& engineImg = ButtonPicture("ButtonEngine", area, "engine_stop", {1, 0}, {-kEdge - 190, 390}, {130, 130});
   auto* engineButton = engineImg.gameObject().AddComponent<ButtonEngineStartStopUI>();
   engineButton->EngineImage = H(engineImg);
 
-  // Signals, hazard and head lights along the bottom edge between the wheel and the pedals.
-  Image& left = ButtonPicture("SignalLeft", area, "signal_left", {0.5f, 0}, {-330, 85}, {120, 120});
+  // Signals, hazard and head lights in a row along the bottom edge, centred in the room the wheel and the
+  // gear lever leave between them (on a 4:3 screen that room is barely wider than the row), and raised
+  // above the banner while one is shown.
+  RectTransform& lights = engine::ui::CreateUiNode("LightButtons", area);
+  lights.anchorMin = Vec2(0, 0);
+  lights.anchorMax = Vec2(1, 0);
+  lights.pivot = Vec2(0.5f, 0);
+  lights.sizeDelta = Vec2(-(kWheelRight + kGearRight + 2 * kRowGap), kLightSize);
+  lights.anchoredPosition = Vec2((kWheelRight - kGearRight) * 0.5f, 30);
+  auto* row = lights.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->spacing = 20;
+  row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  lights.gameObject().AddComponent<AdViewSpace>();
+  GameObject* lightRow = &lights.gameObject();
+  const Vec2 lightSize(kLightSize);
+  Image& left = ButtonPicture("SignalLeft", lightRow, "signal_left", {0.5f, 0.5f}, {0, 0}, lightSize);
   auto* leftSwitch = left.gameObject().AddComponent<SwitchSignalLeftUI>();
   leftSwitch->SignalButton = H(left);
   leftSwitch->SpriteActive = "signal_left_lit";
   leftSwitch->SpriteCurrent = "signal_left";
-  Image& hazard = ButtonPicture("Hazard", area, "hazard_light", {0.5f, 0}, {-180, 85}, {120, 120});
+  Image& hazard = ButtonPicture("Hazard", lightRow, "hazard_light", {0.5f, 0.5f}, {0, 0}, lightSize);
   auto* hazardSwitch = hazard.gameObject().AddComponent<SwitchWarningUI>();
   hazardSwitch->HazardIcon = H(hazard);
   hazardSwitch->SpriteActive = "hazard_arrow_lit";
@@ -180,12 +208,12 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   arrowR.raycastTarget = false;
   hazardSwitch->SignalLeftIcon = H(arrowL);
   hazardSwitch->SignalRightIcon = H(arrowR);
-  Image& right = ButtonPicture("SignalRight", area, "signal_right", {0.5f, 0}, {-30, 85}, {120, 120});
+  Image& right = ButtonPicture("SignalRight", lightRow, "signal_right", {0.5f, 0.5f}, {0, 0}, lightSize);
   auto* rightSwitch = right.gameObject().AddComponent<SwitchSignalRightUI>();
   rightSwitch->SignalButton = H(right);
   rightSwitch->SpriteActive = "signal_right_lit";
   rightSwitch->SpriteCurrent = "signal_right";
-  Image& head = ButtonPicture("HeadLight", area, "head_light", {0.5f, 0}, {120, 85}, {120, 120});
+  Image& head = ButtonPicture("HeadLight", lightRow, "head_light", {0.5f, 0.5f}, {0, 0}, lightSize);
   auto* headSwitch = head.gameObject().AddComponent<SwitchHeadLineUI>();
   headSwitch->HeadLightButton = H(head);
   headSwitch->SpriteActive = "head_light_lit";
@@ -290,6 +318,8 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
         // The camera button holds the other top corner: pause stays top left in both layouts.
         {&ControlUI::ButtonPause, &ControlUI::ButtonPauseCoordLeft, &ControlUI::ButtonPauseCoordRight,
          &pause.rectTransform(), false},
+        {&ControlUI::LightButtons, &ControlUI::LightButtonsCoordLeft, &ControlUI::LightButtonsCoordRight, &lights,
+         true},
     };
     for (const auto& r : rows) {
       layout->*r.control = H(*r.rt);

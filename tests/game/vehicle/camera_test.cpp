@@ -163,7 +163,7 @@ TEST_F(CameraTest, DraggingTheSurfaceTurnsTheOrbitAndReleasingStopsIt) {
   engine.RunSeconds(0.2);
   EXPECT_FLOAT_EQ(Follow().OrbitYaw - yaw, turned);
   // A press on a control above the surface is the control's, not the orbit's.
-  Click("Canvas/SafeArea/SignalLeft");
+  Click("Canvas/SafeArea/LightButtons/SignalLeft");
   EXPECT_EQ(TouchToCamera::Status, 0);
 }
 

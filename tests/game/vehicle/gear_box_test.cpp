@@ -97,8 +97,8 @@ TEST_F(GearBoxTest, TheFirstLevelsKeepReverseAndDriveOutButStillClick) {
 
 TEST_F(GearBoxTest, EngineButtonWorksOnlyInParkAndStandingAndSwitchesTheLampsOff) {
   ASSERT_TRUE(EngineButton().IsEngineStart());
-  Click("Canvas/SafeArea/SignalLeft");
-  Click("Canvas/SafeArea/HeadLight");
+  Click("Canvas/SafeArea/LightButtons/SignalLeft");
+  Click("Canvas/SafeArea/LightButtons/HeadLight");
   VehicleVisualEffects& fx = *Car()->CVisualEffects.Get();
   ASSERT_TRUE(fx.IsSignalLeftOn());
   ASSERT_TRUE(fx.IsHeadLightOn());

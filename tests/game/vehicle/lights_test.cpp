@@ -18,16 +18,16 @@ struct LightsTest : DriveTest_ {
   }
   VehicleVisualEffects& Fx() { return *Car()->CVisualEffects.Get(); }
   SwitchSignalUI& Button(const char* name) {
-    return *engine.Find(std::string("Canvas/SafeArea/") + name)->GetComponent<SwitchSignalUI>();
+    return *engine.Find(std::string("Canvas/SafeArea/LightButtons/") + name)->GetComponent<SwitchSignalUI>();
   }
 };
 }  // namespace
 
 TEST_F(LightsTest, LeftWhileRightBlinksSwitchesOverWithOneClickSound) {
-  Click("Canvas/SafeArea/SignalRight");
+  Click("Canvas/SafeArea/LightButtons/SignalRight");
   ASSERT_TRUE(Fx().IsSignalRightOn());
   EXPECT_TRUE(Button("SignalRight").IsTurnOn());
-  Click("Canvas/SafeArea/SignalLeft");
+  Click("Canvas/SafeArea/LightButtons/SignalLeft");
   EXPECT_TRUE(Fx().IsSignalLeftOn());
   EXPECT_FALSE(Fx().IsSignalRightOn());
   EXPECT_FALSE(Button("SignalRight").IsTurnOn()) << "the right button reset through its callback";
@@ -39,21 +39,21 @@ TEST_F(LightsTest, LeftWhileRightBlinksSwitchesOverWithOneClickSound) {
 }
 
 TEST_F(LightsTest, HazardCountsAsNeitherSignalAndEveryButtonWaitsForTheEngine) {
-  Click("Canvas/SafeArea/Hazard");
+  Click("Canvas/SafeArea/LightButtons/Hazard");
   EXPECT_FALSE(Fx().IsSignalLeftOn());
   EXPECT_FALSE(Fx().IsSignalRightOn());
   for (auto& lamp : Fx().WarningList) EXPECT_TRUE(lamp->IsOn());
-  Click("Canvas/SafeArea/Hazard");
+  Click("Canvas/SafeArea/LightButtons/Hazard");
   for (auto& lamp : Fx().WarningList) EXPECT_FALSE(lamp->IsOn());
   Car()->CEngine->EngineStop();
-  for (const char* b : {"SignalLeft", "SignalRight", "Hazard", "HeadLight"}) Click(std::string("Canvas/SafeArea/") + b);
+  for (const char* b : {"SignalLeft", "SignalRight", "Hazard", "HeadLight"}) Click(std::string("Canvas/SafeArea/LightButtons/") + b);
   for (auto& lamp : Fx().WarningList) EXPECT_FALSE(lamp->IsOn());
   EXPECT_FALSE(Fx().IsHeadLightOn());
   EXPECT_EQ(turnSignals, 0);
 }
 
 TEST_F(LightsTest, TheWheelCancelsASignalOnlyAfterTurningPastThreeTenths) {
-  Click("Canvas/SafeArea/SignalLeft");
+  Click("Canvas/SafeArea/LightButtons/SignalLeft");
   CarSteeringWheel& w = Wheel();
   auto steer = [&](float rotation) {
     w.rotation = rotation;
@@ -68,7 +68,7 @@ TEST_F(LightsTest, TheWheelCancelsASignalOnlyAfterTurningPastThreeTenths) {
   EXPECT_FALSE(Fx().IsSignalLeftOn());
   EXPECT_FALSE(Button("SignalLeft").IsTurnOn());
   // Through zero in one frame to the other side does not cancel.
-  Click("Canvas/SafeArea/SignalLeft");
+  Click("Canvas/SafeArea/LightButtons/SignalLeft");
   steer(-200);
   steer(50);
   EXPECT_TRUE(Fx().IsSignalLeftOn());
