@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/ui/draw_list.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -101,6 +102,29 @@ void DrawText(ImDrawList* list, ImFont* font, const engine::ui::DrawItem& item, 
                 text.text.c_str(), nullptr, wrap);
   list->AddText(font, size, ImVec2(x, y), ToColor(c), text.text.c_str(), nullptr, wrap);
 }
+// The gamepad focus: a bright ring a little outside the focused widget, over a soft dark halo
+// that keeps it visible on light buttons.
+void DrawFocusRing(ImDrawList* list, const engine::ui::UiNavigator::Ring& ring, int screenH) {
+  Vec2 centre(0.0f);
+  for (const Vec2& c : ring.corners) centre += c * 0.25f;
+  const float pad = 7.0f;
+  ImVec2 p[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 out = ring.corners[i] - centre;
+    const float len = std::max(glm::length(out), 1.0f);
+    const Vec2 s = ring.corners[i] + out / len * pad;
+    p[i] = ImVec2(s.x, static_cast<float>(screenH) - s.y);
+  }
+  if (ring.clipped) {
+    const float top = static_cast<float>(screenH) - (ring.clip.y + ring.clip.height);
+    // A little room so that the ring of a widget at the mask's edge still shows whole.
+    list->PushClipRect(ImVec2(ring.clip.x - 2 * pad, top - 2 * pad),
+                       ImVec2(ring.clip.x + ring.clip.width + 2 * pad, top + ring.clip.height + 2 * pad), true);
+  }
+  list->AddPolyline(p, 4, IM_COL32(0, 0, 0, 110), ImDrawFlags_Closed, 11.0f);
+  list->AddPolyline(p, 4, IM_COL32(255, 214, 64, 255), ImDrawFlags_Closed, 5.0f);
+  if (ring.clipped) list->PopClipRect();
+}
 }  // namespace
 
 void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int screenH) {
@@ -115,6 +139,8 @@ void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int 
       DrawText(list, font, item, *text, screenH);
     if (item.clipped) list->PopClipRect();
   }
+  if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())
+    if (auto ring = events->navigator().HighlightRing()) DrawFocusRing(list, *ring, screenH);
 }
 
 void InstallTextMeasure(ImFont* font) {
