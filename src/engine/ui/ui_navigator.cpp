@@ -104,11 +104,14 @@ bool IsEditingText(GameObject* selected) {
 }
 }  // namespace
 
+UiNavigator::Fresh::Fresh(UiNavigator& n) : _n(n) {
+  if (_n._depth++ == 0) _n.Invalidate();
+}
+
 const UiNavigator::Screen& UiNavigator::Current() {
   Engine& engine = Engine::Get();
-  const std::int64_t frame = engine.time().FrameCount();
-  if (frame == _screenFrame) return _screen;
-  _screenFrame = frame;
+  if (_screenValid) return _screen;
+  _screenValid = true;
   LayoutRebuilder::LayoutAll();
   const std::vector<DrawItem> items = DrawList::Collect();
   const Vec2 size = engine.input().ScreenSize;
@@ -213,11 +216,13 @@ void UiNavigator::Refresh() {
 }
 
 bool UiNavigator::Engaged() {
+  Fresh fresh(*this);
   if (!GameplayOwnsInput || !GameplayOwnsInput()) return true;
   return Current().cover.Get() != nullptr;
 }
 
 GameObject* UiNavigator::Focused() {
+  Fresh fresh(*this);
   if (!Engaged()) return nullptr;
   Refresh();
   return Find(Current(), _focus.Get()) ? _focus.Get() : nullptr;
@@ -239,6 +244,7 @@ bool UiNavigator::StepSlider(Direction d) {
 }
 
 bool UiNavigator::Move(Direction d) {
+  Fresh fresh(*this);
   Refresh();
   const Screen& s = Current();
   const Candidate* from = Find(s, _focus.Get());
@@ -261,12 +267,14 @@ bool UiNavigator::Move(Direction d) {
 }
 
 void UiNavigator::SetFocus(Selectable* widget) {
+  Fresh fresh(*this);
   if (!widget) return;
   _pointerPressed = widget->gameObject().GetHandle();
   Refresh();
 }
 
 void UiNavigator::Submit(bool down) {
+  Fresh fresh(*this);
   if (!down) {
     if (!_pressing) return;
     _pressing = false;
@@ -287,6 +295,7 @@ void UiNavigator::Submit(bool down) {
 }
 
 bool UiNavigator::Cancel() {
+  Fresh fresh(*this);
   Refresh();
   const Screen& s = Current();
   for (auto it = s.widgets.rbegin(); it != s.widgets.rend(); ++it) {
@@ -310,6 +319,7 @@ void UiNavigator::PointerUsed(GameObject* pressed) {
 }
 
 std::optional<UiNavigator::Ring> UiNavigator::HighlightRing() {
+  Fresh fresh(*this);
   if (!_highlight) return std::nullopt;
   GameObject* node = Focused();
   const Candidate* c = Find(Current(), node);
@@ -318,6 +328,7 @@ std::optional<UiNavigator::Ring> UiNavigator::HighlightRing() {
 }
 
 void UiNavigator::Process() {
+  Fresh fresh(*this);
   _cancelUnclaimed = false;
   Input& input = Engine::Get().input();
   // Arrow keys and Return edit the text of a focused input field instead.

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -103,8 +102,14 @@ private:
     bool automatic = false;
   };
 
+  // Every public entry reads the tree afresh once; nested calls share that reading.
+  struct Fresh {
+    explicit Fresh(UiNavigator& n);
+    ~Fresh() { --_n._depth; }
+    UiNavigator& _n;
+  };
   const Screen& Current();
-  void Invalidate() { _screenFrame = -1; }
+  void Invalidate() { _screenValid = false; }
   void Refresh();
   const Candidate* Find(const Screen& s, GameObject* node) const;
   void FocusOn(const Candidate& c, bool automatic);
@@ -112,7 +117,8 @@ private:
 
   EventSystem& _events;
   Screen _screen;
-  std::int64_t _screenFrame = -1;
+  bool _screenValid = false;
+  int _depth = 0;
   Handle<GameObject> _focus;
   Handle<GameObject> _focusCover;
   bool _automatic = false;       // chosen by the navigator, not by the player
