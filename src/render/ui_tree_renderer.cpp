@@ -105,14 +105,17 @@ void DrawText(ImDrawList* list, ImFont* font, const engine::ui::DrawItem& item, 
 // The gamepad focus: a bright ring a little outside the focused widget, over a soft dark halo
 // that keeps it visible on light buttons.
 void DrawFocusRing(ImDrawList* list, const engine::ui::UiNavigator::Ring& ring, int screenH) {
-  Vec2 centre(0.0f);
-  for (const Vec2& c : ring.corners) centre += c * 0.25f;
   const float pad = 7.0f;
   ImVec2 p[4];
   for (int i = 0; i < 4; ++i) {
-    const Vec2 out = ring.corners[i] - centre;
-    const float len = std::max(glm::length(out), 1.0f);
-    const Vec2 s = ring.corners[i] + out / len * pad;
+    // Away from both neighbouring corners: each edge moves out by `pad`, turned with the widget.
+    const Vec2& c = ring.corners[i];
+    auto away = [&](const Vec2& other) {
+      const Vec2 d = c - other;
+      const float len = glm::length(d);
+      return len > 0 ? d / len : Vec2(0.0f);
+    };
+    const Vec2 s = c + (away(ring.corners[(i + 1) % 4]) + away(ring.corners[(i + 3) % 4])) * pad;
     p[i] = ImVec2(s.x, static_cast<float>(screenH) - s.y);
   }
   if (ring.clipped) {
