@@ -131,7 +131,8 @@ void DrawFocusRing(ImDrawList* list, const engine::ui::UiNavigator::Ring& ring, 
 }  // namespace
 
 void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int screenH) {
-  for (const engine::ui::DrawItem& item : engine::ui::DrawList::Collect()) {
+  const std::vector<engine::ui::DrawItem> items = engine::ui::DrawList::Collect();
+  for (const engine::ui::DrawItem& item : items) {
     if (item.clipped) {
       const float top = static_cast<float>(screenH) - (item.clip.y + item.clip.height);
       list->PushClipRect(ImVec2(item.clip.x, top), ImVec2(item.clip.x + item.clip.width, top + item.clip.height), true);
@@ -143,7 +144,7 @@ void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int 
     if (item.clipped) list->PopClipRect();
   }
   if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())
-    if (auto ring = events->navigator().HighlightRing()) DrawFocusRing(list, *ring, screenH);
+    if (auto ring = events->navigator().HighlightRing(items)) DrawFocusRing(list, *ring, screenH);
 }
 
 void InstallTextMeasure(ImFont* font) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/engine.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
@@ -109,12 +111,15 @@ UiNavigator::Fresh::Fresh(UiNavigator& n) : _n(n) {
 }
 
 const UiNavigator::Screen& UiNavigator::Current() {
-  Engine& engine = Engine::Get();
   if (_screenValid) return _screen;
-  _screenValid = true;
   LayoutRebuilder::LayoutAll();
-  const std::vector<DrawItem> items = DrawList::Collect();
-  const Vec2 size = engine.input().ScreenSize;
+  Read(DrawList::Collect());
+  return _screen;
+}
+
+void UiNavigator::Read(const std::vector<DrawItem>& items) {
+  _screenValid = true;
+  const Vec2 size = Engine::Get().input().ScreenSize;
   std::size_t first = 0;
   _screen = Screen{};
   for (std::size_t i = items.size(); i-- > 0;)
@@ -123,22 +128,67 @@ const UiNavigator::Screen& UiNavigator::Current() {
       _screen.cover = items[i].graphic->gameObject().GetHandle();
       break;
     }
+  // Looked up once per node: many graphics share a widget, and many widgets a scroll view.
+  std::unordered_map<GameObject*, Selectable*> widgetOf;
+  auto widgetAt = [&](GameObject* node) {
+    std::vector<GameObject*> walked;
+    Selectable* found = nullptr;
+    for (GameObject* o = node; o; o = o->Parent()) {
+      if (auto it = widgetOf.find(o); it != widgetOf.end()) {
+        found = it->second;
+        break;
+      }
+      walked.push_back(o);
+      if ((found = o->GetComponent<Selectable>())) break;
+    }
+    for (GameObject* o : walked) widgetOf[o] = found;
+    return found;
+  };
+  // Whether the CanvasGroups from a node up let its widgets react (CanvasGroup::EffectOn, shared by siblings).
+  std::unordered_map<GameObject*, bool> groupsAllow;
+  auto allowed = [&](GameObject* node) {
+    std::vector<GameObject*> walked;
+    bool ok = true;
+    for (GameObject* o = node; o; o = o->Parent()) {
+      if (auto it = groupsAllow.find(o); it != groupsAllow.end()) {
+        ok = it->second;
+        break;
+      }
+      walked.push_back(o);
+      bool stop = false;
+      for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        ok = ok && g->interactable;
+        stop = stop || g->ignoreParentGroups;
+      }
+      if (!ok || stop) break;
+    }
+    // Every node walked lies at or below where the walk stopped, so they all share its answer.
+    for (GameObject* o : walked) groupsAllow.try_emplace(o, ok);
+    return ok;
+  };
+  std::unordered_map<GameObject*, bool> scrollsAt;  // by parent: whether a scroll view's content holds its children
   std::unordered_set<Selectable*> seen;
   for (std::size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (!item.graphic->raycastTarget || !item.blocksRaycasts || item.groupAlpha <= kVisibleAlpha) continue;
     // What a pointer pressing this graphic would operate.
-    Selectable* widget = item.graphic->gameObject().GetComponentInParent<Selectable>();
+    GameObject* drawn = &item.graphic->gameObject();
+    Selectable* widget = widgetAt(drawn);
     if (!widget || !seen.insert(widget).second) continue;
-    if (!widget->navigation.enabled || !widget->IsInteractable()) continue;
+    if (!widget->navigation.enabled || !widget->interactable || !widget->IsActiveAndEnabled()) continue;
+    if (!allowed(&widget->gameObject())) continue;
     GameObject* node = &widget->gameObject();
-    const Rect bounds = BoundsOf(RequireRect(*node));
+    const Rect bounds = drawn == node ? ScreenBounds(item) : BoundsOf(RequireRect(*node));
     if (bounds.width <= 0 || bounds.height <= 0) continue;
     // Masked out of sight: reachable only where scrolling brings it back.
-    if (item.clipped && !item.clip.Contains(bounds.center()) && !ScrollOf(node)) continue;
+    if (item.clipped && !item.clip.Contains(bounds.center())) {
+      auto [it, fresh] = scrollsAt.try_emplace(node->Parent(), false);
+      if (fresh) it->second = ScrollOf(node) != nullptr;
+      if (!it->second) continue;
+    }
     _screen.widgets.push_back({widget, node, bounds, item.clipped, item.clip});
   }
-  return _screen;
 }
 
 const UiNavigator::Candidate* UiNavigator::Find(const Screen& s, GameObject* node) const {
@@ -318,9 +368,10 @@ void UiNavigator::PointerUsed(GameObject* pressed) {
     _pointerPressed = widget->gameObject().GetHandle();
 }
 
-std::optional<UiNavigator::Ring> UiNavigator::HighlightRing() {
-  Fresh fresh(*this);
+std::optional<UiNavigator::Ring> UiNavigator::HighlightRing(const std::vector<DrawItem>& drawn) {
   if (!_highlight) return std::nullopt;
+  Fresh fresh(*this);
+  Read(drawn);
   GameObject* node = Focused();
   const Candidate* c = Find(Current(), node);
   if (!c) return std::nullopt;

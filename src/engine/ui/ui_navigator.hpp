@@ -15,6 +15,7 @@ class GameObject;
 namespace engine::ui {
 
 class EventSystem;
+struct DrawItem;
 class RectTransform;
 class Selectable;
 
@@ -81,8 +82,9 @@ public:
     bool clipped = false;
     Rect clip;
   };
-  /// The highlight to draw this frame, none while hidden or when nothing is focused.
-  std::optional<Ring> HighlightRing();
+  /// The highlight to draw this frame, none while hidden or when nothing is focused; `drawn` is the
+  /// frame's DrawList::Collect() as the renderer has it (laid out), so the tree is not walked twice.
+  std::optional<Ring> HighlightRing(const std::vector<DrawItem>& drawn);
 
 private:
   struct Candidate {
@@ -109,6 +111,7 @@ private:
     UiNavigator& _n;
   };
   const Screen& Current();
+  void Read(const std::vector<DrawItem>& items);
   void Invalidate() { _screenValid = false; }
   void Refresh();
   const Candidate* Find(const Screen& s, GameObject* node) const;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_navigator.hpp"
@@ -80,6 +81,10 @@ TEST_F(NavigatorTest, FocusSkipsWhatAPointerCouldNotOperate) {
   Btn("Faded", Root(), {950, 540}).gameObject().AddComponent<CanvasGroup>()->alpha = 0;
   Btn("Opted", Root(), {1200, 540}).navigation.enabled = false;
   Btn("NoTarget", Root(), {1450, 540}).GetComponent<Image>()->raycastTarget = false;
+  GameObject* locked = &CreateUiNode("Locked", Root()).gameObject();
+  locked->AddComponent<CanvasGroup>()->interactable = false;
+  RequireRect(*locked).Stretch();
+  Btn("InLocked", locked, {1575, 540}, {40, 100});
   Btn("Z", Root(), {1700, 540});
   EXPECT_EQ(Focus(), "A");
   Key("PadRight");
@@ -249,12 +254,12 @@ TEST_F(NavigatorTest, FocusScrollsIntoViewAndFollowsThePointer) {
   RectTransform& view = *scroll.viewport.Get();
   EXPECT_TRUE(view.ContainsScreenPoint(RequireRect(*engine.Find("Canvas/List/Viewport/Content/Item6")).ScreenCenter()));
   EXPECT_TRUE(Nav().HighlightVisible());
-  ASSERT_TRUE(Nav().HighlightRing().has_value());
+  ASSERT_TRUE(Nav().HighlightRing(DrawList::Collect()).has_value());
 
   // A tap hides the highlight and moves focus to what it pressed.
   Tap(CentreOf("Canvas/Below"));
   EXPECT_FALSE(Nav().HighlightVisible());
-  EXPECT_FALSE(Nav().HighlightRing().has_value());
+  EXPECT_FALSE(Nav().HighlightRing(DrawList::Collect()).has_value());
   EXPECT_EQ(Focus(), "Below");
   Key("PadUp");
   EXPECT_TRUE(Nav().HighlightVisible());
