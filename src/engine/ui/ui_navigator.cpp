@@ -214,13 +214,21 @@ void UiNavigator::FocusOn(const Candidate& c, bool automatic) {
   }
 }
 
+void UiNavigator::Remember() {
+  GameObject* node = _focus.Get();
+  if (!node) return;
+  std::erase_if(_history, [node](const Visit& v) { return v.node.Get() == node; });
+  _history.push_back({_focus, _focusCover, _automatic});
+  if (_history.size() > kHistory) _history.erase(_history.begin());
+}
+
 void UiNavigator::Refresh() {
   const Screen& s = Current();
   GameObject* cover = s.cover.Get();
   if (GameObject* pressed = _pointerPressed.Get()) {
     _pointerPressed.Reset();
     if (const Candidate* c = Find(s, pressed)) {
-      if (_focus.Get() && _focus.Get() != pressed) _history.push_back({_focus, _focusCover, _automatic});
+      if (_focus.Get() != pressed) Remember();
       FocusOn(*c, false);
     }
   }
@@ -236,12 +244,7 @@ void UiNavigator::Refresh() {
     return;
   }
   // The screen changed, or the focused widget went: back to where this screen had focus last.
-  if (_focus.Get()) {
-    GameObject* old = _focus.Get();
-    std::erase_if(_history, [old](const Visit& v) { return v.node.Get() == old; });
-    _history.push_back({_focus, _focusCover, _automatic});
-    if (_history.size() > kHistory) _history.erase(_history.begin());
-  }
+  Remember();
   _focus.Reset();
   _focusCover = s.cover;
   for (std::size_t i = _history.size(); i-- > 0;) {
@@ -308,10 +311,7 @@ bool UiNavigator::Move(Direction d) {
     if (score >= 0 && (!best || score < bestScore)) best = &c, bestScore = score;
   }
   if (!best) return false;
-  GameObject* old = _focus.Get();
-  std::erase_if(_history, [old](const Visit& v) { return v.node.Get() == old; });
-  _history.push_back({_focus, _focusCover, _automatic});
-  if (_history.size() > kHistory) _history.erase(_history.begin());
+  Remember();
   FocusOn(*best, false);
   return true;
 }

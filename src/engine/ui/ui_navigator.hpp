@@ -113,7 +113,11 @@ private:
   const Screen& Current();
   void Read(const std::vector<DrawItem>& items);
   void Invalidate() { _screenValid = false; }
+  /// Brings focus up to date with the screen: follows a pointer press, returns to a screen's last
+  /// focus, or picks its default.
   void Refresh();
+  /// Keeps the current focus for a return to its screen.
+  void Remember();
   const Candidate* Find(const Screen& s, GameObject* node) const;
   void FocusOn(const Candidate& c, bool automatic);
   bool StepSlider(Direction direction);
