@@ -1,6 +1,7 @@
 #include "app/core_automation.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "app/game_app.hpp"
 #include "engine/automation.hpp"
@@ -136,6 +137,29 @@ void RegisterSteps() {
           Eng().input().PushKey(key, false);
           ctx.Frame();
         }
+        return StepOutcome::Success();
+      });
+  Automation::RegisterStep(
+      "axis",
+      [](const Json& a) -> std::string {
+        static const std::map<std::string, float> kLowest{{"PadLeftX", -1.0f},       {"PadLeftY", -1.0f},
+                                                          {"PadRightX", -1.0f},      {"PadRightY", -1.0f},
+                                                          {"PadTriggerLeft", 0.0f}, {"PadTriggerRight", 0.0f}};
+        if (!a.is_object() || a.empty())
+          return "axis takes an object of gamepad axes and values, such as {\"PadTriggerRight\": 1}";
+        for (auto& [name, value] : a.items()) {
+          auto it = kLowest.find(name);
+          if (it == kLowest.end())
+            return "axis \"" + name + "\" is not one of PadLeftX, PadLeftY, PadRightX, PadRightY, PadTriggerLeft, PadTriggerRight";
+          if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < it->second ||
+              value.get<double>() > 1.0)
+            return "axis \"" + name + "\" takes a number from " + (it->second < 0 ? "-1" : "0") + " to 1";
+        }
+        return "";
+      },
+      [](const Json& a, engine::ScenarioContext& ctx) {
+        for (auto& [name, value] : a.items()) Eng().input().SetAxis(name, value.get<float>());
+        ctx.Frame();
         return StepOutcome::Success();
       });
   Automation::RegisterStep(

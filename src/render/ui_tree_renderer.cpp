@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/ui/draw_list.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -101,10 +102,37 @@ void DrawText(ImDrawList* list, ImFont* font, const engine::ui::DrawItem& item, 
                 text.text.c_str(), nullptr, wrap);
   list->AddText(font, size, ImVec2(x, y), ToColor(c), text.text.c_str(), nullptr, wrap);
 }
+// The gamepad focus: a bright ring a little outside the focused widget, over a soft dark halo
+// that keeps it visible on light buttons.
+void DrawFocusRing(ImDrawList* list, const engine::ui::UiNavigator::Ring& ring, int screenH) {
+  const float pad = 7.0f;
+  ImVec2 p[4];
+  for (int i = 0; i < 4; ++i) {
+    // Away from both neighbouring corners: each edge moves out by `pad`, turned with the widget.
+    const Vec2& c = ring.corners[i];
+    auto away = [&](const Vec2& other) {
+      const Vec2 d = c - other;
+      const float len = glm::length(d);
+      return len > 0 ? d / len : Vec2(0.0f);
+    };
+    const Vec2 s = c + (away(ring.corners[(i + 1) % 4]) + away(ring.corners[(i + 3) % 4])) * pad;
+    p[i] = ImVec2(s.x, static_cast<float>(screenH) - s.y);
+  }
+  if (ring.clipped) {
+    const float top = static_cast<float>(screenH) - (ring.clip.y + ring.clip.height);
+    // A little room so that the ring of a widget at the mask's edge still shows whole.
+    list->PushClipRect(ImVec2(ring.clip.x - 2 * pad, top - 2 * pad),
+                       ImVec2(ring.clip.x + ring.clip.width + 2 * pad, top + ring.clip.height + 2 * pad), true);
+  }
+  list->AddPolyline(p, 4, IM_COL32(0, 0, 0, 110), ImDrawFlags_Closed, 11.0f);
+  list->AddPolyline(p, 4, IM_COL32(255, 214, 64, 255), ImDrawFlags_Closed, 5.0f);
+  if (ring.clipped) list->PopClipRect();
+}
 }  // namespace
 
 void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int screenH) {
-  for (const engine::ui::DrawItem& item : engine::ui::DrawList::Collect()) {
+  const std::vector<engine::ui::DrawItem> items = engine::ui::DrawList::Collect();
+  for (const engine::ui::DrawItem& item : items) {
     if (item.clipped) {
       const float top = static_cast<float>(screenH) - (item.clip.y + item.clip.height);
       list->PushClipRect(ImVec2(item.clip.x, top), ImVec2(item.clip.x + item.clip.width, top + item.clip.height), true);
@@ -115,6 +143,8 @@ void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int 
       DrawText(list, font, item, *text, screenH);
     if (item.clipped) list->PopClipRect();
   }
+  if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())
+    if (auto ring = events->navigator().HighlightRing(items)) DrawFocusRing(list, *ring, screenH);
 }
 
 void InstallTextMeasure(ImFont* font) {

@@ -89,3 +89,21 @@ TEST_F(MenuScreenshotTest, MenuAndLevelGridAreDrawn) {
   EXPECT_GT(locked.b, locked.r);
   EXPECT_LT(locked.r, 140);
 }
+
+TEST_F(MenuScreenshotTest, TheGamepadFocusIsRingedUntilThePointerIsUsed) {
+  ASSERT_TRUE(Open());
+  LoadMenu();
+  engine.RunSeconds(1.0);
+  Key("PadLeft");
+  const auto corners = engine::ui::RequireRect(*Node("Canvas/MenuMain/BottomBar/ButtonFavorite")).ScreenCorners();
+  // Just outside the focused button's right edge, where the ring runs.
+  const engine::Vec2 ring(corners[2].x + 7, (corners[0].y + corners[1].y) / 2);
+  const Pixel on = At(Grab("PARKORA_FOCUS_SHOT"), ring);
+  EXPECT_GT(on.r, 200);
+  EXPECT_GT(on.g, 150);
+  EXPECT_LT(on.b, 130);
+  // Moving the mouse hides it.
+  engine.input().PushPointer({engine::PointerEvent::Action::Move, 0, engine::Vec2(10, 10)});
+  const Pixel off = At(Grab("PARKORA_FOCUS_OFF_SHOT"), ring);
+  EXPECT_LT(off.r, 150);
+}

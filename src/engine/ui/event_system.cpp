@@ -118,6 +118,7 @@ void EventSystem::Process() {
     LayoutRebuilder::LayoutAll();
     HandleEvent(e);
   }
+  _navigator.Process();
   GameObject* selected = _selected.Get();
   if (selected && !selected->activeInHierarchy()) {
     SetSelectedGameObject(nullptr);
@@ -126,6 +127,25 @@ void EventSystem::Process() {
   const std::string typed = std::move(input.PendingText());
   input.PendingText().clear();
   Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(input, typed); });
+}
+
+void EventSystem::PressAt(int pointerId, GameObject* target) {
+  if (!target) return;
+  PointerState& s = _pointers[pointerId];
+  s.data.pointerId = pointerId;
+  LayoutRebuilder::LayoutAll();
+  s.data.position = RequireRect(*target).ScreenCenter();
+  s.data.delta = Vec2(0.0f);
+  s.data.pointerCurrentRaycast = {HandleOf(target), s.data.position};
+  if (s.data.pressed) Release(s, nullptr);
+  Press(s, target);
+}
+
+void EventSystem::ReleaseAt(int pointerId, GameObject* target) {
+  auto it = _pointers.find(pointerId);
+  if (it == _pointers.end()) return;
+  if (it->second.data.pressed) Release(it->second, target);
+  _pointers.erase(it);
 }
 
 void EventSystem::HandleEvent(const PointerEvent& e) {
@@ -138,6 +158,8 @@ void EventSystem::HandleEvent(const PointerEvent& e) {
   p.position = screen;
   GameObject* hit = Raycast(screen);
   p.pointerCurrentRaycast = {HandleOf(hit), screen};
+  // A finger or the mouse takes over from the pad: the highlight goes, focus follows a press.
+  _navigator.PointerUsed(e.action == PointerEvent::Action::Down ? hit : nullptr);
   bool claimed = hit != nullptr;
   switch (e.action) {
     case PointerEvent::Action::Down:

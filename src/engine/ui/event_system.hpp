@@ -5,13 +5,14 @@
 #include "engine/engine.hpp"
 #include "engine/ui/event_handlers.hpp"
 #include "engine/ui/pointer_event_data.hpp"
+#include "engine/ui/ui_navigator.hpp"
 
 namespace engine::ui {
 
 /// Turns the engine's pointer events into UI events. It hooks into the frame at FramePhase::Input,
 /// drains Input::PendingPointers(), hit-tests each event against the UI tree and delivers it to the
 /// handler interfaces of event_handlers.hpp; events the UI does not take go to
-/// Input::UnclaimedPointers(). Each pointer id is tracked on its own, so several fingers press,
+/// Input::UnclaimedPointers(). Then its navigator reads the pad and the keys (ui_navigator.hpp). Each pointer id is tracked on its own, so several fingers press,
 /// drag and release independently. It also runs the layout pass after LateUpdate and hands the
 /// frame's keys and typed text to the selected object.
 /// One event system serves the running engine; create it after the engine and destroy it before.
@@ -42,6 +43,14 @@ public:
   GameObject* currentSelectedGameObject() const { return _selected.Get(); }
   /// Moves keyboard focus, telling the old object it lost it and the new one it got it.
   void SetSelectedGameObject(GameObject* object);
+  /// Gamepad and keyboard focus navigation over the tree.
+  UiNavigator& navigator() { return _navigator; }
+  /// Presses pointer `pointerId` on `target` at its centre as a finger landing there would, without
+  /// hit-testing (the navigator's press of the focused widget).
+  void PressAt(int pointerId, GameObject* target);
+  /// Releases that pointer over `target` (a click when it is the pressed object); nullptr lets go
+  /// without a click. The pointer is then forgotten.
+  void ReleaseAt(int pointerId, GameObject* target);
 
 private:
   struct PointerState {
@@ -60,6 +69,7 @@ private:
   std::map<int, PointerState> _pointers;
   Handle<GameObject> _selected;
   EventSystem* _previous = nullptr;
+  UiNavigator _navigator{*this};
 };
 
 }  // namespace engine::ui

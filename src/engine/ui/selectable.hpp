@@ -16,6 +16,16 @@ struct ColorBlock {
   Vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
+/// How gamepad and keyboard navigation (UiNavigator) treats a widget.
+struct Navigation {
+  /// Whether focus can land on the widget at all.
+  bool enabled = true;
+  /// The primary action of its screen: focus goes here first when the screen comes up.
+  bool isDefault = false;
+  /// The way back out of its screen (close, no, resume): the cancel press presses it.
+  bool isCancel = false;
+};
+
 /// Base of the widgets a pointer can operate: tracks hover and press per pointer and shows the
 /// state on its target graphic's tint, which the renderer applies.
 class Selectable : public Component,
@@ -31,6 +41,8 @@ public:
   /// The graphic showing the state (tinted), usually the widget's own background image.
   Handle<Graphic> targetGraphic;
   ColorBlock colors;
+  /// What focus navigation does with the widget.
+  Navigation navigation;
 
   /// Own flag, CanvasGroups above, and active-and-enabled together.
   bool IsInteractable() const;

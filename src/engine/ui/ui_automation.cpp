@@ -223,6 +223,14 @@ void RegisterUiAutomation() {
   Automation::RegisterStep("click", ValidateClick, RunClick);
   Automation::RegisterStep("pointer", ValidatePointer, RunPointer);
   Automation::RegisterPath("ui", ReadUiPath);
+  // The widget gamepad and keyboard navigation has focused: its node's path, null when none
+  // (also while driving, when the pad belongs to the car).
+  Automation::RegisterPath("ui.focus", [](std::string_view rest) -> std::optional<Json> {
+    if (!rest.empty()) return std::nullopt;
+    EventSystem* es = EventSystem::Current();
+    GameObject* focused = es ? es->navigator().Focused() : nullptr;
+    return focused ? Json(focused->Path()) : Json(nullptr);
+  });
 }
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "game/flow/hud_ui.hpp"
 
 #include "engine/log.hpp"
+#include "engine/ui/ui_navigator.hpp"
 
 namespace {
 void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
@@ -18,6 +19,26 @@ void HudUI::OnClickPause() {
     ShowPausePopup();
   else
     engine::Log::Info("HudUI: no pause popup in this build");
+}
+
+namespace {
+const HudUI* g_inputOwner = nullptr;  // the HUD whose predicate is installed
+}  // namespace
+
+void HudUI::Awake() {
+  ComponentBase::Awake();
+  g_inputOwner = this;
+  // While the driving interface is up, the pad and the arrow keys drive; popups over it take them back.
+  engine::ui::UiNavigator::GameplayOwnsInput = [] {
+    HudUI* hud = HudUI::InstanceIfExists();
+    return hud && hud->SafeArea && hud->SafeArea->activeInHierarchy();
+  };
+}
+
+void HudUI::OnDestroy() {
+  if (g_inputOwner != this) return;
+  g_inputOwner = nullptr;
+  engine::ui::UiNavigator::GameplayOwnsInput = nullptr;
 }
 
 void HudUI::Update() {

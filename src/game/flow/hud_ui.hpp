@@ -21,5 +21,8 @@ public:
   /// The pause button's handler.
   void OnClickPause();
 
+  /// Hands the pad and the arrow keys to driving while the driving interface is up.
+  void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 };

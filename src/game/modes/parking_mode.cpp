@@ -96,6 +96,7 @@ void BuildIntro(GameObject* canvas, ParkingCameraIntro& intro) {
   engine::ui::Button& play =
       UiBuilder::Button("ButtonPlay", &panel.gameObject(), "PLAY", UiStyle::Green, Vec2(420, 150), "icon_play");
   UiBuilder::Place(engine::ui::RequireRect(play.gameObject()), Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, 190), Vec2(420, 150));
+  play.navigation.isDefault = true;
   UiBuilder::OnClick(play, [h = H(intro)] {
     if (ParkingCameraIntro* i = h.Get()) i->OnClickPlay();
   });

@@ -34,6 +34,9 @@ const std::vector<HelpBinding>& HelpOverlay::Bindings() {
       {"Pause", "Escape", "Back"},
       {"Full screen", "F11", "-"},
       {"This help", "F1", "-"},
+      {"Menus and popups: move", "Arrow keys", "D-pad / left stick"},
+      {"Menus and popups: press", "Return / Space", "A"},
+      {"Menus and popups: back", "-", "B / Back"},
   };
   return rows;
 }

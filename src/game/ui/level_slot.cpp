@@ -5,6 +5,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/bonus_models.hpp"
 #include "game/flow/game_context.hpp"
@@ -37,6 +38,8 @@ void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
     if (TxtLevel) TxtLevel->gameObject().SetActive(true);
     _playable = true;
   }
+  // The tile of the current level is where gamepad focus lands when the grid comes up.
+  if (auto* button = GetComponent<engine::ui::Selectable>()) button->navigation.isDefault = _current;
   // A tile shown again for another current level must not keep the old pulse.
   StopPulse();
   if (!_current) return;

@@ -1,6 +1,7 @@
 #include "game/ui/menu_manager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/new_panel_car.hpp"
@@ -10,7 +11,10 @@
 void MenuManager::Start() { SoundUtils::MusicMenu(); }
 
 void MenuManager::Update() {
-  if (engine::Engine::Get().input().GetKeyDown("Escape")) OnBackKey();
+  // The pad's back (B with no way back on screen) is the device back key too.
+  auto* events = engine::ui::EventSystem::Current();
+  if (engine::Engine::Get().input().GetKeyDown("Escape") || (events && events->navigator().CancelUnclaimed()))
+    OnBackKey();
 }
 
 void MenuManager::OnBackKey() {

@@ -176,6 +176,7 @@ void MainView(GameObject* canvas) {
            Vec2(520, 164));
   play.gameObject().Find("Text")->GetComponent<engine::ui::Text>()->fontSize = 76;
   B::OnClick(play, [menu] { menu->OnClickPlay(); });
+  play.navigation.isDefault = true;
   auto* pop = play.gameObject().AddComponent<KestUIAnimation>();
   pop->MainRect = engine::ui::RequireRect(play.gameObject()).GetHandle<RectTransform>();
   pop->From = Vec3(0.6f, 0.6f, 1);

@@ -116,6 +116,7 @@ void CarPanel(GameObject* canvas, const std::vector<GameObject*>& models) {
   B::Place(engine::ui::RequireRect(back.gameObject()), Vec2(0, 1), Vec2(0, 0.5f), Vec2(UiStyle::EdgeMargin, -177),
            Vec2(96));
   B::OnClick(back, [ui] { ui->OnClickExit(); });
+  back.navigation.isCancel = true;
   engine::ui::Text& title = B::Label("TxtTitle", panel, "GARAGE", UiStyle::Title, UiStyle::TextLight);
   title.fontStyle = engine::ui::Text::FontStyle::Bold;
   B::Place(title.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(0, -177), Vec2(900, 80));

@@ -243,6 +243,7 @@ void PlayPanel(GameObject* canvas) {
   B::Place(engine::ui::RequireRect(back.gameObject()), Vec2(0, 1), Vec2(0, 0.5f),
            Vec2(40 + UiStyle::EdgeMargin, -40 + kTabsY), Vec2(96));
   B::OnClick(back, [play] { play->Hide(); });
+  back.navigation.isCancel = true;
 
   ParkingGrid(a, *parking, activeParking);
   LicenseGrid(a, *license, activeLicense);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/car_models.hpp"
 #include "game/data/player_models.hpp"
@@ -61,6 +62,10 @@ void New_PanelCar::Init() {
   CheckGroup(id);
   ShowCar(id);
   SetActivePanel(CurrentSlot.Get());
+  // The previewed car is where gamepad focus lands when the panel opens.
+  for (auto& slot : Slots)
+    if (CarSlot* s = slot.Get())
+      if (auto* b = s->GetComponent<engine::ui::Selectable>()) b->navigation.isDefault = s == CurrentSlot.Get();
   if (CarSlot* s = CurrentSlot.Get())
     RestartCoroutine("center", LevelGrid::CenterAfterShow(Scroll, s->gameObject().GetHandle(), 0));
 }

@@ -54,6 +54,7 @@ PopupEndGame& PopupEndGame::Create(engine::GameObject* canvas) {
   popup->ParkingMode = parking->GetHandle();
   popup->LicenseMode = license->GetHandle();
   UiBuilder::OnClick(ok, [popup] { popup->OnClickClose(); });
+  ok.navigation.isDefault = true;
   UiBuilder::OnClick(*p.Close, [popup] { popup->OnClickClose(); });
   return *popup;
 }

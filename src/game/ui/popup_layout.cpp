@@ -55,6 +55,7 @@ PopupLayout PopupLayout::Build(const std::string& name, engine::GameObject* pare
   if (closeButton) {
     p.Close = &UiBuilder::RoundButton("ButtonClose", p.Panel, "icon_close", UiStyle::Red, 88);
     UiBuilder::Place(engine::ui::RequireRect(p.Close->gameObject()), Vec2(1, 1), Vec2(0.5f), Vec2(-18, -18), Vec2(88));
+    p.Close->navigation.isCancel = true;
   }
 
   p.Base = p.Root->AddComponent<PopupBase>();

@@ -88,6 +88,7 @@ PopupParkingLose& PopupParkingLose::Create(engine::GameObject* canvas) {
   UiBuilder::OnClick(menu, on(&PopupParkingLose::OnClickMenu));
   engine::ui::Button& replay = p.AddButton("ButtonReplay", "REPLAY", UiStyle::Green);
   UiBuilder::OnClick(replay, on(&PopupParkingLose::OnClickReload));
+  replay.navigation.isDefault = true;
   popup->ButtonReplay = replay.gameObject().GetHandle();
   popup->ButtonCheckNext = check.GetHandle<AdsButtonCheck>();
   return *popup;

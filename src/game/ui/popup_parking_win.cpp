@@ -199,6 +199,7 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
 
   engine::ui::Button& next = p.AddButton("ButtonNext", "NEXT", UiStyle::Green);
   UiBuilder::OnClick(next, on(&PopupParkingWin::OnClickNext));
+  next.navigation.isDefault = true;
   engine::ui::Button& favorite = UiBuilder::RoundButton("ButtonFavorite", p.Buttons, "icon_star", UiStyle::Gold, 110);
   UiBuilder::OnClick(favorite, on(&PopupParkingWin::OnClickFavorite));
 

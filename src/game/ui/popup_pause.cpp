@@ -85,7 +85,9 @@ PopupPause& PopupPause::Create(engine::GameObject* canvas) {
 
   UiBuilder::OnClick(p.AddButton("ButtonMenu", "MENU", UiStyle::Blue), on(&PopupPause::OnClickMenu));
   UiBuilder::OnClick(p.AddButton("ButtonReplay", "REPLAY", UiStyle::Orange), on(&PopupPause::OnClickReplay));
-  UiBuilder::OnClick(p.AddButton("ButtonResume", "RESUME", UiStyle::Green), on(&PopupPause::OnClickResume));
+  engine::ui::Button& resume = p.AddButton("ButtonResume", "RESUME", UiStyle::Green);
+  UiBuilder::OnClick(resume, on(&PopupPause::OnClickResume));
+  resume.navigation.isDefault = resume.navigation.isCancel = true;
   popup->MusicUi = player->GetHandle<MusicPlayerUI>();
   return *popup;
 }

@@ -43,6 +43,7 @@ PopupRate& PopupRate::Create(engine::GameObject* canvas) {
     engine::ui::Button& b = UiBuilder::RoundButton("Star_" + std::to_string(star), p.Body, "icon_star", UiStyle::Gold, 120);
     UiBuilder::Place(engine::ui::RequireRect(b.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0),
                      Vec2(static_cast<float>(star - 3) * 150.0f, 20), Vec2(120));
+    b.navigation.isDefault = star == 5;
     UiBuilder::OnClick(b, [h, star] {
       if (PopupRate* r = h.Get()) star == 5 ? r->OnClick5() : r->OnClick14();
     });

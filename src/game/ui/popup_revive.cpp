@@ -102,6 +102,7 @@ PopupRevive& PopupRevive::Create(engine::GameObject* canvas) {
   AdsButtonCheck& check = PopupAds::CreateVideoButton("ButtonRevive", p.Body, "REVIVE", UiStyle::Green, 0, [h] {
     if (PopupRevive* r = h.Get()) r->OnClickRevive();
   });
+  check.gameObject().GetComponent<engine::ui::Button>()->navigation.isDefault = true;
 
   engine::ui::Button& no = p.AddButton("ButtonNoThank", "NO, THANKS", UiStyle::PanelLight);
   UiBuilder::OnClick(no, [h] {

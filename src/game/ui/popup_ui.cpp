@@ -56,6 +56,7 @@ PopupUI& PopupUI::Create(engine::GameObject* canvas) {
   msg.lineSpacing = 1.2f;
   engine::ui::Button& yes = p.AddButton("ButtonYes", "YES", UiStyle::Green);
   engine::ui::Button& no = p.AddButton("ButtonNo", "NO", UiStyle::Red);
+  no.navigation.isDefault = no.navigation.isCancel = true;
   auto* popup = p.Root->AddComponent<PopupUI>();
   popup->PopupBase = p.Base->GetHandle<::PopupBase>();
   popup->TxtMessage = msg.GetHandle<engine::ui::Text>();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/hud_ui.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
@@ -80,6 +81,11 @@ void GamepadControls::Pedals(float gas, float brake) {
 
 void GamepadControls::Buttons() {
   auto& input = engine::Engine::Get().input();
+  static constexpr const char* kKeys[] = {"PadUp", "PadDown", "PadStart", "PadLeftShoulder", "PadRightShoulder",
+                                          "PadB", "PadX", "PadY", "PadA", "PadBack"};
+  if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return input.GetKeyDown(k); })) return;
+  // A popup over the driving interface (pause) takes the pad for its own buttons.
+  if (auto* events = engine::ui::EventSystem::Current(); events && events->navigator().Engaged()) return;
   GameManager* gm = Gm();
   if (GearBox* gear = GearBox::InstanceIfExists(); gear && gear->GearSlide) {
     const int at = static_cast<int>(std::lround(gear->GearSlide->value()));
