@@ -37,10 +37,11 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Parking level 1 around the drive test's car, a row of parked cars, the car in the driver's seat
-// with its three mirrors drawing, and the whole HUD: one full frame at 1280×720 in software
-// rendering. Each frame is timed on its own (median and p99 in microseconds).
-void BM_RenderLevelWithMirrors(benchmark::State& state) {
+// Parking level 1 around the drive test's car, a row of parked cars and the whole HUD, seen from the
+// camera view given as the argument (5: the driver's seat with its three mirrors drawing; 0: the
+// default chase view): one full frame at 1280×720 in software rendering. Each frame is timed on
+// its own (median and p99 in microseconds).
+void BM_RenderLevel(benchmark::State& state) {
   render::GlWindow window;
   render::WindowOptions o;
   o.Offscreen = true;
@@ -88,7 +89,7 @@ void BM_RenderLevelWithMirrors(benchmark::State& state) {
     state.SkipWithError("the drive test has no camera switcher");
     return;
   }
-  while (cam->CurrentView() != 5) cam->ChangeView();
+  while (cam->CurrentView() != state.range(0)) cam->ChangeView();
   e.Frame();
   TimeEachCall(state, [&] {
     renderer.Draw(e);
@@ -98,7 +99,7 @@ void BM_RenderLevelWithMirrors(benchmark::State& state) {
   state.counters["resident_MB"] = ResidentMegabytes();
   PlayerPrefs::Close();
 }
-BENCHMARK(BM_RenderLevelWithMirrors)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(BM_RenderLevel)->ArgName("view")->Arg(5)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -23,28 +23,14 @@ namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
 constexpr float kLargeShape = 12.0f;    // bounding radius from which a shape is drawn after the rest
+// Shapes whose bounding sphere covers less than this many pixels across are left out: they would
+// be a speck or nothing, and a software rasteriser still transforms all their vertices.
+constexpr float kMinPixels = 1.0f;
+// Round shapes narrower than this on screen draw with their coarse mesh.
+constexpr float kFullDetailPixels = 48.0f;
+constexpr float kFlatShape = 0.03f;  // metres of height below which a shape casts no shadow
 // Mirror pictures: about the size the HUD shows them at 1280×720.
 constexpr int kMirrorWidth = 384, kMirrorHeight = 192;
-
-// The six planes of a view-projection's frustum, each (normal, distance) facing inwards.
-struct Frustum {
-  Vec4 planes[6];
-  explicit Frustum(const Mat4& m) {
-    const Mat4 t = glm::transpose(m);
-    planes[0] = t[3] + t[0];
-    planes[1] = t[3] - t[0];
-    planes[2] = t[3] + t[1];
-    planes[3] = t[3] - t[1];
-    planes[4] = t[3] + t[2];
-    planes[5] = t[3] - t[2];
-    for (Vec4& p : planes) p /= glm::length(Vec3(p));
-  }
-  bool SphereVisible(const Vec3& c, float r) const {
-    for (const Vec4& p : planes)
-      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
-    return true;
-  }
-};
 
 Mat4 ModelOf(const ShapeRenderer& s) {
   Mat4 m = s.transform().LocalToWorld();
@@ -63,33 +49,56 @@ SceneRenderer::~SceneRenderer() {
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
 }
 
+Shader* SceneRenderer::Lit(bool shadows, bool spots) {
+  const int k = (shadows ? 1 : 0) | (spots ? 2 : 0);
+  if (!_litTried[k]) {
+    _litTried[k] = true;
+    const std::string defines = std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " + (spots ? "1" : "0") + "\n";
+    _lit[k].Build("lit", shaders::kLitVertex, shaders::kLitFragment, defines);
+  }
+  return _lit[k].Id() ? &_lit[k] : nullptr;
+}
+
 bool SceneRenderer::Init() {
-  if (!_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
+  // The daylight programs are built now (a bad driver fails here, not mid-game); lamps' on first use.
+  if (!Lit(true, false) || !Lit(false, false)) return false;
   if (!_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
-  auto add = [&](ShapeRenderer::Kind k, const MeshData& d) {
-    auto m = std::make_unique<GpuMesh>();
-    m->Upload(d);
-    _meshes[static_cast<int>(k)] = std::move(m);
+  static_assert(static_cast<int>(ShapeRenderer::Kind::Rim) + 1 == kKinds, "a mesh slot per shape kind");
+  // Each kind's full mesh and, for the round ones, a coarse one for shapes small on screen.
+  auto add = [&](ShapeRenderer::Kind k, const MeshData& full, const MeshData* coarse = nullptr) {
+    auto& slot = _meshes[static_cast<int>(k)];
+    slot[0] = std::make_unique<GpuMesh>();
+    slot[0]->Upload(full);
+    if (coarse) {
+      slot[1] = std::make_unique<GpuMesh>();
+      slot[1]->Upload(*coarse);
+    }
   };
-  add(ShapeRenderer::Kind::Box, MakeBox());
   // Modest segment counts: software rasterisers pay per triangle, and wheels stay round enough.
-  add(ShapeRenderer::Kind::Cylinder, MakeCylinder(14));
-  add(ShapeRenderer::Kind::Sphere, MakeSphere(8, 14));
-  add(ShapeRenderer::Kind::Capsule, MakeSphere(8, 14));
+  const MeshData coarseCylinder = MakeCylinder(7), coarseSphere = MakeSphere(4, 7);
+  const MeshData coarseCone = MakeCone(7), coarseArch = MakeArch(4), coarseTorus = MakeTorus(7, 3);
+  add(ShapeRenderer::Kind::Box, MakeBox());
+  add(ShapeRenderer::Kind::Cylinder, MakeCylinder(14), &coarseCylinder);
+  add(ShapeRenderer::Kind::Sphere, MakeSphere(8, 14), &coarseSphere);
+  add(ShapeRenderer::Kind::Capsule, MakeSphere(8, 14), &coarseSphere);
   add(ShapeRenderer::Kind::Plane, MakePlane());
-  add(ShapeRenderer::Kind::Cone, MakeCone(14));
+  add(ShapeRenderer::Kind::Cone, MakeCone(14), &coarseCone);
   add(ShapeRenderer::Kind::Wedge, MakeWedge());
   add(ShapeRenderer::Kind::Prism, MakePrism());
-  add(ShapeRenderer::Kind::Arch, MakeArch(8));
-  add(ShapeRenderer::Kind::Torus, MakeTorus(14, 5));
-  add(ShapeRenderer::Kind::Rim, MakeRim(5));
+  add(ShapeRenderer::Kind::Arch, MakeArch(8), &coarseArch);
+  add(ShapeRenderer::Kind::Torus, MakeTorus(14, 5), &coarseTorus);
+  // A small wheel's spokes are a blur: its rim draws as a plain disc.
+  add(ShapeRenderer::Kind::Rim, MakeRim(5), &coarseCylinder);
 
   glGenTextures(1, &_shadowTex);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Compared in the sampler and filtered: one lookup gives a soft 2×2 shadow edge.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenFramebuffers(1, &_shadowFbo);
@@ -138,9 +147,11 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     Item it;
     it.Kind = static_cast<int>(s->Shape);
     it.LayerBit = 1u << (s->RenderLayer & 31);
-    it.CastShadows = s->CastShadows && s->Color.a >= 0.99f;
     it.Blended = s->Color.a < 0.99f;
     const Mat4 m = ModelOf(*s);
+    // Paint, asphalt and other flat things lying on the ground cast no shadow worth a pass over the map.
+    const float height = std::fabs(m[0].y) + std::fabs(m[1].y) + std::fabs(m[2].y);
+    it.CastShadows = s->CastShadows && !it.Blended && height > kFlatShape;
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
     std::memcpy(it.Data.Normal, &n[0][0], sizeof it.Data.Normal);
@@ -155,39 +166,68 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
   }
 }
 
-// Opaque shapes go out in one instanced call per kind; blended ones one by one, far to near.
-void SceneRenderer::DrawItems(bool blendedPass, unsigned mask, const Vec3& eye, bool shadowPass,
-                              const Mat4& viewProj) {
-  const Frustum frustum(viewProj);
-  if (!blendedPass) {
-    // Near shapes first and the large ones (ground, decks) last, so the depth test spares the
-    // software rasteriser from shading pixels that nearer shapes cover anyway.
-    for (int pass = 0; pass < 2; ++pass)
-      for (auto& [kind, mesh] : _meshes) {
-        _order.clear();
-        for (const Item& it : _items) {
-          if (it.Kind != kind || !(it.LayerBit & mask) || it.Blended) continue;
-          if ((it.Radius > kLargeShape) != (pass == 1)) continue;
-          if (shadowPass && !it.CastShadows) continue;
-          if (!frustum.SphereVisible(it.Position, it.Radius)) continue;
-          _order.emplace_back(glm::length(it.Position - eye) - it.Radius, &it.Data);
-        }
-        if (!shadowPass) std::sort(_order.begin(), _order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+float SceneRenderer::PixelsAcross(const Item& it, const View& v) {
+  return 2 * it.Radius * v.PixelsPerMetre / (v.Orthographic ? 1.0f : std::max(0.05f, glm::length(it.Position - v.Eye)));
+}
+
+bool SceneRenderer::InFrustum(const Item& it, const View& v) {
+  for (const Vec4& p : v.Planes)
+    if (glm::dot(Vec3(p), it.Position) + p.w < -it.Radius) return false;
+  return true;
+}
+
+SceneRenderer::View::View(const Mat4& viewProj, const Vec3& eye) : ViewProj(viewProj), Eye(eye) {
+  // The six planes of the frustum, each (normal, distance) facing inwards.
+  const Mat4 t = glm::transpose(viewProj);
+  Planes[0] = t[3] + t[0];
+  Planes[1] = t[3] - t[0];
+  Planes[2] = t[3] + t[1];
+  Planes[3] = t[3] - t[1];
+  Planes[4] = t[3] + t[2];
+  Planes[5] = t[3] - t[2];
+  for (Vec4& p : Planes) p /= glm::length(Vec3(p));
+}
+
+// Opaque shapes go out in one instanced call per kind and detail. Near shapes first and the large
+// ones (ground, decks) last, so the depth test spares the software rasteriser from shading pixels
+// that nearer shapes cover anyway.
+void SceneRenderer::DrawOpaque(const View& v) {
+  for (auto& byKind : _buckets)
+    for (auto& byDetail : byKind)
+      for (auto& bucket : byDetail) bucket.clear();
+  for (const Item& it : _items) {
+    if (it.Blended || (v.Shadow && !it.CastShadows)) continue;
+    const float pixels = PixelsAcross(it, v);
+    if (pixels < kMinPixels || !InFrustum(it, v)) continue;
+    const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
+    _buckets[it.Radius > kLargeShape ? 1 : 0][it.Kind][detail].emplace_back(glm::length(it.Position - v.Eye) - it.Radius, &it.Data);
+  }
+  for (auto& byKind : _buckets)
+    for (int kind = 0; kind < kKinds; ++kind)
+      for (int detail = 0; detail < 2; ++detail) {
+        auto& bucket = byKind[kind][detail];
+        if (bucket.empty()) continue;
+        if (!v.Shadow) std::sort(bucket.begin(), bucket.end(), [](auto& a, auto& b) { return a.first < b.first; });
         _batch.clear();
-        for (auto& [d, data] : _order) _batch.push_back(*data);
-        mesh->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
+        for (auto& [d, data] : bucket) _batch.push_back(*data);
+        _meshes[kind][detail]->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
         _drawn += static_cast<int>(_batch.size());
       }
-    return;
-  }
+}
+
+// Blended shapes one by one, far to near.
+void SceneRenderer::DrawBlended(const View& v) {
   std::vector<const Item*> order;
   for (const Item& it : _items)
-    if (it.Blended && (it.LayerBit & mask) && frustum.SphereVisible(it.Position, it.Radius)) order.push_back(&it);
+    // Seen from inside (the driver behind the car's own glass, a car in its shield bubble), a tint
+    // would cover the whole view for nothing but a shade.
+    if (it.Blended && PixelsAcross(it, v) >= kMinPixels && InFrustum(it, v) && glm::length(it.Position - v.Eye) > it.Radius)
+      order.push_back(&it);
   std::sort(order.begin(), order.end(), [&](const Item* a, const Item* b) {
-    return glm::length(a->Position - eye) > glm::length(b->Position - eye);
+    return glm::length(a->Position - v.Eye) > glm::length(b->Position - v.Eye);
   });
   for (const Item* it : order) {
-    _meshes[it->Kind]->DrawInstanced(&it->Data, 1);
+    _meshes[it->Kind][0]->DrawInstanced(&it->Data, 1);
     ++_drawn;
   }
 }
@@ -205,7 +245,11 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   glDisable(GL_CULL_FACE);
   _depth.Use();
   _depth.Set("uLightViewProj", _lightViewProj);
-  DrawItems(false, 0xffffffffu, focus, true, _lightViewProj);
+  View v(_lightViewProj, focus);
+  v.Shadow = true;
+  v.Orthographic = true;
+  v.PixelsPerMetre = kShadowSize / (2 * kShadowExtent);
+  DrawOpaque(v);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -225,8 +269,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   });
   if (spots.size() > 8) spots.resize(8);
 
-  const float amb = engine::RenderSettings::AmbientIntensity;
-  const Vec3 sky = engine::RenderSettings::SkyColor * std::max(0.08f, std::min(1.0f, amb + glm::length(_sunColor) * 0.4f));
+  const Vec3 sky = Sky();
   glViewport(0, 0, w, h);
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -234,37 +277,57 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   glDisable(GL_CULL_FACE);
   // The left-handed view flips the winding of outward faces (and a mirror flips it back).
   glFrontFace(cam.Mirrored ? GL_CCW : GL_CW);
-  _lit.Use();
-  _lit.Set("uViewProj", viewProj);
-  _lit.Set("uLightViewProj", _lightViewProj);
-  _lit.Set("uSunDir", _sunDir);
-  _lit.Set("uSunColor", _sunColor);
-  _lit.Set("uAmbient", engine::RenderSettings::AmbientColor * amb);
-  _lit.Set("uCameraPos", eye);
-  _lit.Set("uFogColor", sky);
-  _lit.Set("uShadow", 0);
-  _lit.Set("uSpotCount", static_cast<int>(spots.size()));
-  for (std::size_t i = 0; i < spots.size(); ++i) {
-    const Light& l = *spots[i];
-    const std::string idx = "[" + std::to_string(i) + "]";
-    _lit.Set(("uSpotPos" + idx).c_str(), l.transform().position());
-    _lit.Set(("uSpotDir" + idx).c_str(), glm::normalize(l.transform().forward()));
-    _lit.Set(("uSpotColor" + idx).c_str(), l.Color * l.Intensity);
-    const float cosine = l.Type == Light::Kind::Point ? -1.0f : std::cos(glm::radians(l.SpotAngle * 0.5f));
-    _lit.Set(("uSpotCos" + idx).c_str(), cosine);
-    _lit.Set(("uSpotRange" + idx).c_str(), l.Range);
-  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
 
-  DrawItems(false, cam.CullingMask, eye, false, viewProj);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  DrawItems(true, cam.CullingMask, eye, false, viewProj);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  View v(viewProj, eye);
+  v.Mask = cam.CullingMask;
+  v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
+  if (Shader* lit = Lit(_shadows, !spots.empty())) {
+    SetLighting(*lit, eye, viewProj, spots);
+    DrawOpaque(v);
+  }
+  // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
+  if (Shader* tint = Lit(false, false)) {
+    SetLighting(*tint, eye, viewProj, {});
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBlended(v);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
   glFrontFace(GL_CCW);
+}
+
+// The sky dims with the light, so a night level's horizon is dark too.
+Vec3 SceneRenderer::Sky() const {
+  const float light = engine::RenderSettings::AmbientIntensity + glm::length(_sunColor) * 0.4f;
+  return engine::RenderSettings::SkyColor * std::clamp(light, 0.08f, 1.0f);
+}
+
+void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Mat4& viewProj,
+                                const std::vector<const Light*>& spots) const {
+  program.Use();
+  program.Set("uViewProj", viewProj);
+  program.Set("uLightViewProj", _lightViewProj);
+  program.Set("uSunDir", _sunDir);
+  program.Set("uSunColor", _sunColor);
+  program.Set("uAmbient", engine::RenderSettings::AmbientColor * engine::RenderSettings::AmbientIntensity);
+  program.Set("uCameraPos", eye);
+  program.Set("uFogColor", Sky());
+  program.Set("uShadow", 0);
+  program.Set("uSpotCount", static_cast<int>(spots.size()));
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const Light& l = *spots[i];
+    const std::string idx = "[" + std::to_string(i) + "]";
+    program.Set(("uSpotPos" + idx).c_str(), l.transform().position());
+    program.Set(("uSpotDir" + idx).c_str(), glm::normalize(l.transform().forward()));
+    program.Set(("uSpotColor" + idx).c_str(), l.Color * l.Intensity);
+    const float cosine = l.Type == Light::Kind::Point ? -1.0f : std::cos(glm::radians(l.SpotAngle * 0.5f));
+    program.Set(("uSpotCos" + idx).c_str(), cosine);
+    program.Set(("uSpotRange" + idx).c_str(), l.Range);
+  }
 }
 
 void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
@@ -292,7 +355,9 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
     if (c->TargetTexture.empty()) screen = c;
   const Vec3 focus = screen ? screen->transform().position() + screen->transform().forward() * 12.0f : Vec3(0);
   CollectItems(e);
-  DrawShadowMap(Vec3(focus.x, 0, focus.z));
+  // Without a sun (night) nothing casts a shadow, so the map is neither drawn nor read.
+  _shadows = glm::length(_sunColor) > 0.01f;
+  if (_shadows) DrawShadowMap(Vec3(focus.x, 0, focus.z));
   // Mirrors draw at half the frame rate, taking turns, so each frame pays for about half of them;
   // a target drawn for the first time is drawn at once.
   ++_frame;

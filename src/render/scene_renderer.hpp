@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,15 +49,38 @@ private:
     float Radius;
     InstanceData Data;
   };
+  // One pass over the shapes: what it sees and how finely.
+  struct View {
+    View(const engine::Mat4& viewProj, const engine::Vec3& eye);
+    engine::Mat4 ViewProj;
+    engine::Vec3 Eye;
+    engine::Vec4 Planes[6];   // the frustum's, facing inwards
+    unsigned Mask = 0xffffffffu;
+    bool Shadow = false;      // the sun's depth pass: casters only, no sorting
+    float PixelsPerMetre = 0; // at one metre (perspective) or anywhere (orthographic)
+    bool Orthographic = false;
+  };
   void CollectItems(engine::Engine& engine);
-  void DrawItems(bool blendedPass, unsigned mask, const engine::Vec3& eye, bool shadowPass,
-                 const engine::Mat4& viewProj);
+  static float PixelsAcross(const Item& it, const View& v);
+  static bool InFrustum(const Item& it, const View& v);
+  void DrawOpaque(const View& v);
+  void DrawBlended(const View& v);
   void DrawCamera(const engine::Camera& cam, int w, int h);
   void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);
+  /// The lit program with or without sun shadows and lamps, built the first time it is asked for.
+  Shader* Lit(bool shadows, bool spots);
+  engine::Vec3 Sky() const;
+  void SetLighting(const Shader& program, const engine::Vec3& eye, const engine::Mat4& viewProj,
+                   const std::vector<const engine::Light*>& spots) const;
 
-  Shader _lit, _depth;
-  std::map<int, std::unique_ptr<GpuMesh>> _meshes;
+  Shader _lit[4], _depth;
+  bool _litTried[4] = {};
+  bool _shadows = true;  // the sun shines this frame, so its shadow map is drawn and read
+  static constexpr int kKinds = 11;  // ShapeRenderer::Kind's count
+  std::array<std::unique_ptr<GpuMesh>, 2> _meshes[kKinds];  // full and coarse (or none) per kind
+  // Opaque shapes of one pass: [large][kind][coarse] → (distance, instance).
+  std::vector<std::pair<float, const InstanceData*>> _buckets[2][kKinds][2];
   std::map<std::string, RenderTarget> _targets;
   unsigned _shadowFbo = 0, _shadowTex = 0;
   engine::Mat4 _lightViewProj{1.0f};
@@ -67,7 +91,6 @@ private:
   std::vector<Item> _items;
   std::vector<InstanceData> _batch;
   std::vector<const engine::Light*> _lamps;  // lit spot and point lights of the frame
-  std::vector<std::pair<float, const InstanceData*>> _order;
 };
 
 }  // namespace render

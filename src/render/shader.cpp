@@ -30,10 +30,15 @@ Shader::~Shader() {
   if (_program) glDeleteProgram(_program);
 }
 
-bool Shader::Build(const std::string& name, const char* vs, const char* fs) {
-  const unsigned v = Compile(GL_VERTEX_SHADER, vs, name);
-  const unsigned f = Compile(GL_FRAGMENT_SHADER, fs, name);
-  if (!v || !f) return false;
+bool Shader::Build(const std::string& name, const char* vs, const char* fs, const std::string& defines) {
+  const std::string head = "#version 330 core\n" + defines;
+  const unsigned v = Compile(GL_VERTEX_SHADER, (head + vs).c_str(), name);
+  const unsigned f = Compile(GL_FRAGMENT_SHADER, (head + fs).c_str(), name);
+  if (!v || !f) {
+    if (v) glDeleteShader(v);
+    if (f) glDeleteShader(f);
+    return false;
+  }
   _program = glCreateProgram();
   glAttachShader(_program, v);
   glAttachShader(_program, f);

@@ -13,8 +13,10 @@ public:
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  /// Compiles and links; false with one log line naming `name` and the compiler's message.
-  bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+  /// Compiles and links GLSL 3.30 sources (written without their #version line), each preceded by
+  /// `defines` (e.g. "#define SPOTS 1\n"); false with one log line naming `name` and the compiler's message.
+  bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+             const std::string& defines = "");
   void Use() const;
   unsigned Id() const { return _program; }
   int Location(const char* uniform) const;

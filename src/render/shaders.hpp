@@ -4,7 +4,7 @@
 namespace render::shaders {
 
 // Instanced: each instance brings its model matrix, normal matrix, colour and emissive share.
-inline const char* kLitVertex = R"(#version 330 core
+inline const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -43,7 +43,10 @@ void main() {
 }
 )";
 
-inline const char* kLitFragment = R"(#version 330 core
+// Compiled in variants (see LitVariant): SHADOWS samples the sun's shadow map, SPOTS adds the
+// lamps. Daylight frames need no lamp loop and blended glass needs neither, which matters to a
+// software rasteriser that pays for every instruction of every pixel.
+inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLight;
@@ -55,31 +58,35 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform sampler2D uShadow;
+#if SHADOWS
+uniform sampler2DShadow uShadow;
+// One filtered compare: the sampler's linear filter blends four depth tests (2×2 PCF).
+float Shadow(vec3 n) {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0015);
+  return texture(uShadow, vec3(p.xy, p.z - bias));
+}
+#endif
+#if SPOTS
 uniform int uSpotCount;
 uniform vec3 uSpotPos[8];
 uniform vec3 uSpotDir[8];
 uniform vec3 uSpotColor[8];
 uniform float uSpotCos[8];
 uniform float uSpotRange[8];
-float Shadow(vec3 n) {
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0015);
-  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += p.z - bias > texture(uShadow, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
-  return lit / 9.0;
-}
+#endif
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = vColor.rgb;
   vec3 light = uAmbient;
   float sun = max(dot(n, -uSunDir), 0.0);
-  light += uSunColor * sun * Shadow(n);
+#if SHADOWS
+  if (sun > 0.0) sun *= Shadow(n);
+#endif
+  light += uSunColor * sun;
+#if SPOTS
   for (int i = 0; i < uSpotCount; ++i) {
     vec3 d = vWorld - uSpotPos[i];
     float dist = length(d);
@@ -88,14 +95,14 @@ void main() {
     float fall = clamp(1.0 - dist / uSpotRange[i], 0.0, 1.0);
     light += uSpotColor[i] * cone * fall * fall * max(dot(n, -dir), 0.0) * 2.0;
   }
+#endif
   vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
   float fog = clamp((length(vWorld - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
-  color = mix(color, uFogColor, fog);
-  fragColor = vec4(pow(color, vec3(1.0 / 1.1)), vColor.a);
+  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
 }
 )";
 
-inline const char* kDepthVertex = R"(#version 330 core
+inline const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in mat4 iModel;
 layout(location = 11) in vec3 iTaper;
@@ -111,7 +118,7 @@ vec3 Tapered(vec3 p) {
 void main() { gl_Position = uLightViewProj * iModel * vec4(Tapered(aPos), 1.0); }
 )";
 
-inline const char* kDepthFragment = R"(#version 330 core
+inline const char* kDepthFragment = R"(
 void main() {}
 )";
 
