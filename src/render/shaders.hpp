@@ -97,6 +97,9 @@ void main() {
   }
 #endif
   vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
+  // Bright light scales the colour down as a whole rather than clipping its strongest channel,
+  // so orange paint in full sun stays orange instead of turning yellow.
+  color /= max(1.0, max(color.r, max(color.g, color.b)));
   float fog = clamp((length(vWorld - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
 }

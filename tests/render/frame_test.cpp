@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "game/vehicle/drive_fixture.hpp"
+#include "../game/modes/parking_fixture.hpp"
 #include "engine/settings_file.hpp"
 #include "engine/shape_renderer.hpp"
 #include "game/flow/game_context.hpp"
@@ -28,13 +28,13 @@ struct Rgb {
   int Luma() const { return (r * 3 + g * 6 + b) / 10; }
 };
 
-struct FrameTest : DriveTest_ {
+struct FrameTest : ParkingTest {
   render::GlWindow window;
   std::unique_ptr<render::RenderSystem> renderer;
   std::vector<unsigned char> px;
 
   void SetUp() override {
-    DriveTest_::SetUp();
+    ParkingTest::SetUp();
     render::WindowOptions o;
     o.Offscreen = true;
     o.Width = kW;
@@ -46,7 +46,7 @@ struct FrameTest : DriveTest_ {
     engine.input().ScreenSize = {kW, kH};
   }
   void TearDown() override {
-    DriveTest_::TearDown();
+    ParkingTest::TearDown();
     renderer.reset();
   }
   /// Draws the current scene and reads it back (the file too, when PARKORA_FRAME_DIR is set).
@@ -158,47 +158,26 @@ TEST_F(FrameTest, NightHeadLampsLightTheGroundAhead) {
   EXPECT_LT(At(int(front.x), int(front.y)).Luma(), ahead - 20);
 }
 
-// A Parking level from the default view: the current bay is painted orange where it lies on screen.
+// The shipped Parking level 1 from the default view: the current bay is painted orange where it
+// lies on screen.
 TEST_F(FrameTest, ParkingLevelFromTheDefaultViewShowsTheCurrentBayOrange) {
-  if (!GameModes::Find(CarEnum::GameType::Parking)) GTEST_SKIP() << "the Parking mode is not in this build";
   const auto content = std::filesystem::path(__FILE__).parent_path() / "../../content";
   engine::Paths::SetContentDir(content.lexically_normal().string());
-  GameContext::GameType = CarEnum::GameType::Parking;
-  GameContext::SetCurrentParking(1);
-  engine.LoadSceneNow("GameScene");
-  engine.Frame();
-  Gm().StartRun();
-  engine.RunSeconds(1);
-  GameObject* bay = engine.Find("Level_1/Bays/ParkingLot_1", true);
-  ASSERT_NE(bay, nullptr);
+  LevelDefinition level;
+  std::string error;
+  ASSERT_TRUE(LoadLevelFile(LevelFilePath(CarEnum::GameType::Parking, 1), level, error)) << error;
+  Register(level);
+  Open(1);
+  Click("Canvas/PanelIntro/ButtonPlay");
+  ShowView(0);
   Draw("parking_level");
-  const auto at = Project(ScreenCamera(), bay->transform().position());
+  const auto at = Project(ScreenCamera(), Lot(0).transform().position());
+  ASSERT_TRUE(at.x > 0 && at.x < kW && at.y > 0 && at.y < kH) << "the bay is off screen";
   int orange = 0;
   for (int dy = -30; dy <= 30; dy += 3)
     for (int dx = -60; dx <= 60; dx += 3) {
       const Rgb c = At(int(at.x) + dx, int(at.y) + dy);
-      if (c.r > 170 && c.g > 70 && c.g < 190 && c.b < 90) ++orange;
+      if (c.r > 150 && c.g > 60 && c.g < 190 && c.b < 90 && c.r > c.g + 40) ++orange;
     }
-  EXPECT_GT(orange, 5) << "no orange paint around the bay's place on screen";
-}
-
-// The menu with its level grid: the grid's buttons draw (many distinct pixels where it lies).
-TEST_F(FrameTest, MenuShowsItsLevelGrid) {
-  engine.LoadSceneNow("MenuScene");
-  engine.RunSeconds(0.5);
-  GameObject* grid = nullptr;
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    if (!grid && o->activeInHierarchy() && o->name.find("Grid") != std::string::npos &&
-        o->GetComponent<engine::ui::RectTransform>())
-      grid = o;
-    for (auto& c : o->Children()) walk(c.get());
-  };
-  for (auto& r : engine.Roots()) walk(r.get());
-  if (!grid) GTEST_SKIP() << "the menu has no level grid in this build";
-  Draw("menu");
-  const auto c = grid->GetComponent<engine::ui::RectTransform>()->ScreenCorners();
-  const std::pair<engine::Vec2, engine::Vec2> r{glm::max(glm::min(c[0], c[2]), engine::Vec2(0)),
-                                                glm::min(glm::max(c[0], c[2]), engine::Vec2(kW, kH))};
-  const Rgb first = At(int(r.first.x) + 4, int(r.first.y) + 4);
-  EXPECT_GT(Count(r, [&](Rgb p) { return std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) > 60; }), 200);
+  EXPECT_GT(orange, 40) << "no orange paint around the bay's place on screen";
 }

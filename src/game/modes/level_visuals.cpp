@@ -23,7 +23,7 @@ namespace {
 /// never flickers with it, and the fill lies under the outline.
 constexpr float kLineLift = 0.012f, kFillLift = 0.008f;
 /// Share of the bay colour's alpha the fill takes: the asphalt shows through it.
-constexpr float kFillAlpha = 0.28f;
+constexpr float kFillAlpha = 0.5f;
 /// Self-lit share of bay paint: the bay to park in stays readable on night levels.
 constexpr float kPaintGlow = 0.35f;
 
