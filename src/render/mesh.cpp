@@ -237,11 +237,6 @@ void GpuMesh::Upload(const MeshData& d) {
     glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Model) + i * 16));
     glVertexAttribDivisor(2 + i, 1);
   }
-  for (int i = 0; i < 3; ++i) {
-    glEnableVertexAttribArray(6 + i);
-    glVertexAttribPointer(6 + i, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Normal) + i * 12));
-    glVertexAttribDivisor(6 + i, 1);
-  }
   glEnableVertexAttribArray(9);
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Color)));
   glVertexAttribDivisor(9, 1);

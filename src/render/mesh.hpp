@@ -48,7 +48,6 @@ private:
 /// Per-instance attributes of the instanced lit and depth shaders.
 struct InstanceData {
   float Model[16];
-  float Normal[9];
   float Color[4];
   float Emissive;
   /// Top-face inset of a prism (front, back, side shares); zero for every other shape.

@@ -152,9 +152,7 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     // Paint, asphalt and other flat things lying on the ground cast no shadow worth a pass over the map.
     const float height = std::fabs(m[0].y) + std::fabs(m[1].y) + std::fabs(m[2].y);
     it.CastShadows = s->CastShadows && !it.Blended && height > kFlatShape;
-    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
-    std::memcpy(it.Data.Normal, &n[0][0], sizeof it.Data.Normal);
     std::memcpy(it.Data.Color, &s->Color[0], sizeof it.Data.Color);
     it.Data.Emissive = s->Emissive;
     const Vec3 taper = s->Shape == ShapeRenderer::Kind::Prism ? s->Taper : Vec3(0);

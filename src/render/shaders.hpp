@@ -3,14 +3,11 @@
 // GLSL sources of the scene renderer.
 namespace render::shaders {
 
-// Instanced: each instance brings its model matrix, normal matrix, colour and emissive share.
+// Instanced: each instance brings its model matrix, colour, emissive share and prism taper.
 inline const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
-layout(location = 6) in vec3 iNormal0;
-layout(location = 7) in vec3 iNormal1;
-layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in float iEmissive;
 layout(location = 11) in vec3 iTaper;
@@ -35,7 +32,10 @@ void main() {
   // A tapered face leans back by its inset; its normal tilts up by the same share.
   vec3 n = aNormal;
   n.y += abs(n.x) * iTaper.z + max(n.z, 0.0) * iTaper.x + max(-n.z, 0.0) * iTaper.y;
-  vNormal = mat3(iNormal0, iNormal1, iNormal2) * n;
+  // The cofactors of the model's 3×3 part: its inverse transpose up to scale, which the fragment
+  // stage's normalize takes out.
+  vec3 m0 = iModel[0].xyz, m1 = iModel[1].xyz, m2 = iModel[2].xyz;
+  vNormal = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) * n;
   vLight = uLightViewProj * w;
   vColor = iColor;
   vEmissive = iEmissive;
