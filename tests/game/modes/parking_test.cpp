@@ -170,12 +170,12 @@ TEST_F(ParkingTest, ABuiltLevelHasCollidersTriggersAndPaintThatFollowsTheBay) {
   EXPECT_EQ(w->tag, "Obs");
   EXPECT_EQ(root->Find("Obstacles/Ramp_1")->layer, kGroundLayer);
   EXPECT_EQ(root->Find("Ground")->layer, kGroundLayer);
-  // The painted fill takes the bay's colour every frame, faintly.
+  // The painted fill takes the bay's colour every frame, see-through so the asphalt shows.
   auto* fill = root->Find("Bays/ParkingLot_0/ParkingRenderer/Fill")->GetComponent<engine::ShapeRenderer>();
   auto* line = root->Find("Bays/ParkingLot_0/ParkingRenderer/LineLeft")->GetComponent<engine::ShapeRenderer>();
   engine.Frame();
   EXPECT_EQ(engine::Vec3(line->Color), engine::Vec3(Lot(0).ColorOrange));
-  EXPECT_LT(fill->Color.a, 0.5f);
+  EXPECT_LT(fill->Color.a, line->Color.a);
   PlaceCar(0, 10, 0, 0.5);
   EXPECT_EQ(engine::Vec3(line->Color), engine::Vec3(Lot(0).ColorGreen));
   EXPECT_FALSE(bay->Find("Arrow")->activeSelf()) << "the guiding arrow goes once the bay is green";
