@@ -28,7 +28,8 @@ constexpr float kLargeShape = 12.0f;    // bounding radius from which a shape is
 constexpr float kMinPixels = 1.0f;
 // Round shapes narrower than this on screen draw with their coarse mesh.
 constexpr float kFullDetailPixels = 48.0f;
-constexpr float kFlatShape = 0.03f;  // metres of height below which a shape casts no shadow
+constexpr float kFlatShape = 0.03f;
+constexpr float kMoonlight = 0.22f;  // the least ambient intensity drawn  // metres of height below which a shape casts no shadow
 // Mirror pictures: about the size the HUD shows them at 1280×720.
 constexpr int kMirrorWidth = 384, kMirrorHeight = 192;
 
@@ -311,7 +312,9 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
   program.Set("uLightViewProj", _lightViewProj);
   program.Set("uSunDir", _sunDir);
   program.Set("uSunColor", _sunColor);
-  program.Set("uAmbient", engine::RenderSettings::AmbientColor * engine::RenderSettings::AmbientIntensity);
+  // A scene with its ambient light off still gets moonlight, so the car and the lot stay in sight
+  // outside the lamps' pools.
+  program.Set("uAmbient", engine::RenderSettings::AmbientColor * std::max(engine::RenderSettings::AmbientIntensity, kMoonlight));
   program.Set("uCameraPos", eye);
   program.Set("uFogColor", Sky());
   program.Set("uShadow", 0);
