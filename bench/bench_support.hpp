@@ -42,5 +42,8 @@ void TimeEachCall(benchmark::State& state, F&& call) {
   const auto at = [&](double q) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))]; };
   state.counters["median_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);
+  state.counters["p90_us"] = at(0.90);
+  state.counters["p75_us"] = at(0.75);
+  state.counters["min_us"] = micros.front();
   state.counters["max_us"] = micros.back();
 }

@@ -28,6 +28,9 @@ void RenderSystem::Install(engine::Engine& engine) {
 void RenderSystem::Draw(engine::Engine& engine) {
   engine.input().ScreenSize = {static_cast<float>(_window.Width()), static_cast<float>(_window.Height())};
   _scene.RenderFrame(engine, _window.Width(), _window.Height());
+  // Hands the scene to a software rasteriser's threads now, so they draw it while this thread
+  // builds the UI, instead of both waiting for the frame's end.
+  glFlush();
   ImDrawList* list = _ui.Begin(_window.Width(), _window.Height());
   DrawUiTree(list, _ui.Font(), _scene, _window.Height());
   for (auto& overlay : _overlays) overlay(list, _ui.Font(), _window.Width(), _window.Height());

@@ -201,7 +201,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
     _buckets[it.Radius > kLargeShape ? 1 : 0][it.Kind][detail].emplace_back(glm::length(it.Position - v.Eye) - it.Radius, &it.Data);
   }
-  for (auto& byKind : _buckets)
+  for (auto& byKind : _buckets) {
     for (int kind = 0; kind < kKinds; ++kind)
       for (int detail = 0; detail < 2; ++detail) {
         auto& bucket = byKind[kind][detail];
@@ -212,6 +212,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
         _meshes[kind][detail]->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
         _drawn += static_cast<int>(_batch.size());
       }
+  }
 }
 
 // Blended shapes one by one, far to near.
@@ -286,6 +287,8 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
     SetLighting(*lit, eye, viewProj, spots);
     DrawOpaque(v);
   }
+  // A software rasteriser starts on what is flushed while this thread goes on with the glass.
+  glFlush();
   // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
   if (Shader* tint = Lit(false, false)) {
     SetLighting(*tint, eye, viewProj, {});
