@@ -165,8 +165,9 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
   }
 }
 
-float SceneRenderer::PixelsAcross(const Item& it, const View& v) {
-  return 2 * it.Radius * v.PixelsPerMetre / (v.Orthographic ? 1.0f : std::max(0.05f, glm::length(it.Position - v.Eye)));
+float SceneRenderer::PixelsAcross(const Item& it, const View& v, float distance) {
+  if (distance <= it.Radius && !v.Orthographic) return 0;  // around the eye: not in view as a whole
+  return 2 * it.Radius * v.PixelsPerMetre / (v.Orthographic ? 1.0f : std::max(0.05f, distance));
 }
 
 bool SceneRenderer::InFrustum(const Item& it, const View& v) {
@@ -196,10 +197,12 @@ void SceneRenderer::DrawOpaque(const View& v) {
       for (auto& bucket : byDetail) bucket.clear();
   for (const Item& it : _items) {
     if (it.Blended || (v.Shadow && !it.CastShadows)) continue;
-    const float pixels = PixelsAcross(it, v);
+    const float distance = glm::length(it.Position - v.Eye);
+    // A shape around the eye is drawn whole (the car's body from the driver's seat).
+    const float pixels = distance <= it.Radius && !v.Orthographic ? kFullDetailPixels : PixelsAcross(it, v, distance);
     if (pixels < kMinPixels || !InFrustum(it, v)) continue;
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
-    _buckets[it.Radius > kLargeShape ? 1 : 0][it.Kind][detail].emplace_back(glm::length(it.Position - v.Eye) - it.Radius, &it.Data);
+    _buckets[it.Radius > kLargeShape ? 1 : 0][it.Kind][detail].emplace_back(distance - it.Radius, &it.Data);
   }
   for (auto& byKind : _buckets) {
     for (int kind = 0; kind < kKinds; ++kind)
@@ -216,17 +219,17 @@ void SceneRenderer::DrawOpaque(const View& v) {
 }
 
 // Blended shapes one by one, far to near.
+// Seen from inside (the driver behind the car's own glass, a car in its shield bubble), a tint
+// would cover the whole view for nothing but a shade: PixelsAcross leaves those out.
 void SceneRenderer::DrawBlended(const View& v) {
-  std::vector<const Item*> order;
-  for (const Item& it : _items)
-    // Seen from inside (the driver behind the car's own glass, a car in its shield bubble), a tint
-    // would cover the whole view for nothing but a shade.
-    if (it.Blended && PixelsAcross(it, v) >= kMinPixels && InFrustum(it, v) && glm::length(it.Position - v.Eye) > it.Radius)
-      order.push_back(&it);
-  std::sort(order.begin(), order.end(), [&](const Item* a, const Item* b) {
-    return glm::length(a->Position - v.Eye) > glm::length(b->Position - v.Eye);
-  });
-  for (const Item* it : order) {
+  _blended.clear();
+  for (const Item& it : _items) {
+    if (!it.Blended) continue;
+    const float distance = glm::length(it.Position - v.Eye);
+    if (PixelsAcross(it, v, distance) >= kMinPixels && InFrustum(it, v)) _blended.emplace_back(distance, &it);
+  }
+  std::sort(_blended.begin(), _blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  for (auto& [d, it] : _blended) {
     _meshes[it->Kind][0]->DrawInstanced(&it->Data, 1);
     ++_drawn;
   }

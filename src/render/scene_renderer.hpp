@@ -61,7 +61,8 @@ private:
     bool Orthographic = false;
   };
   void CollectItems(engine::Engine& engine);
-  static float PixelsAcross(const Item& it, const View& v);
+  /// How many pixels across the shape covers at `distance` from the eye; 0 when the eye is inside it.
+  static float PixelsAcross(const Item& it, const View& v, float distance);
   static bool InFrustum(const Item& it, const View& v);
   void DrawOpaque(const View& v);
   void DrawBlended(const View& v);
@@ -90,6 +91,7 @@ private:
   unsigned _frame = 0;
   std::vector<Item> _items;
   std::vector<InstanceData> _batch;
+  std::vector<std::pair<float, const Item*>> _blended;  // (distance, shape) of the blended pass
   std::vector<const engine::Light*> _lamps;  // lit spot and point lights of the frame
 };
 

@@ -81,6 +81,16 @@ engine::Handle<T> H(T* c) {
   return c->template GetHandle<T>();
 }
 
+// A turn-signal button of the light row: its picture and "_lit" twin swapped by its switch.
+template <typename Switch>
+void SignalButton(const std::string& name, GameObject* row, const std::string& sprite, Vec2 size) {
+  Image& img = ButtonPicture(name, row, sprite, {0.5f, 0.5f}, {0, 0}, size);
+  auto* sw = img.gameObject().AddComponent<Switch>();
+  sw->SignalButton = H(img);
+  sw->SpriteActive = sprite + "_lit";
+  sw->SpriteCurrent = sprite;
+}
+
 // The same placement seen in a mirror: the right-handed layout of a left-handed one.
 Coordinate Mirrored(const Coordinate& c) {
   return {Vec2(-c.Position.x, c.Position.y), Vec2(1 - c.AnchorMax.x, c.AnchorMin.y), Vec2(1 - c.AnchorMin.x, c.AnchorMax.y)};
@@ -191,11 +201,7 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   lights.gameObject().AddComponent<AdViewSpace>();
   GameObject* lightRow = &lights.gameObject();
   const Vec2 lightSize(kLightSize);
-  Image& left = ButtonPicture("SignalLeft", lightRow, "signal_left", {0.5f, 0.5f}, {0, 0}, lightSize);
-  auto* leftSwitch = left.gameObject().AddComponent<SwitchSignalLeftUI>();
-  leftSwitch->SignalButton = H(left);
-  leftSwitch->SpriteActive = "signal_left_lit";
-  leftSwitch->SpriteCurrent = "signal_left";
+  SignalButton<SwitchSignalLeftUI>("SignalLeft", lightRow, "signal_left", lightSize);
   Image& hazard = ButtonPicture("Hazard", lightRow, "hazard_light", {0.5f, 0.5f}, {0, 0}, lightSize);
   auto* hazardSwitch = hazard.gameObject().AddComponent<SwitchWarningUI>();
   hazardSwitch->HazardIcon = H(hazard);
@@ -208,11 +214,7 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   arrowR.raycastTarget = false;
   hazardSwitch->SignalLeftIcon = H(arrowL);
   hazardSwitch->SignalRightIcon = H(arrowR);
-  Image& right = ButtonPicture("SignalRight", lightRow, "signal_right", {0.5f, 0.5f}, {0, 0}, lightSize);
-  auto* rightSwitch = right.gameObject().AddComponent<SwitchSignalRightUI>();
-  rightSwitch->SignalButton = H(right);
-  rightSwitch->SpriteActive = "signal_right_lit";
-  rightSwitch->SpriteCurrent = "signal_right";
+  SignalButton<SwitchSignalRightUI>("SignalRight", lightRow, "signal_right", lightSize);
   Image& head = ButtonPicture("HeadLight", lightRow, "head_light", {0.5f, 0.5f}, {0, 0}, lightSize);
   auto* headSwitch = head.gameObject().AddComponent<SwitchHeadLineUI>();
   headSwitch->HeadLightButton = H(head);
