@@ -96,7 +96,7 @@ MeshData MakeSphere(int rings, int segs) {
   for (int y = 0; y < rings; ++y)
     for (int x = 0; x < segs; ++x) {
       const unsigned a = y * (segs + 1) + x, b = a + segs + 1;
-      for (unsigned k : {a, a + 1, b, a + 1, b + 1, b}) m.Indices.push_back(k);
+      for (unsigned k : {a, b, a + 1, a + 1, b, b + 1}) m.Indices.push_back(k);
     }
   return m;
 }
@@ -115,6 +115,7 @@ MeshData MakeCone(int n) {
 
 MeshData MakePlane() {
   MeshData m;
+  m.Closed = false;
   AddQuad(m, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f});
   return m;
 }
@@ -122,19 +123,11 @@ MeshData MakePlane() {
 MeshData MakeWedge() {
   MeshData m;
   const float h = 0.5f;
-  AddQuad(m, {-h, h, -h}, {h, h, -h}, {h, -h, h}, {-h, -h, h});      // slope
+  AddQuad(m, {-h, -h, h}, {h, -h, h}, {h, h, -h}, {-h, h, -h});      // slope
   AddQuad(m, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});    // back
   AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});    // bottom
-  AddTriangle(m, {h, -h, -h}, {h, -h, h}, {h, h, -h});               // +x side
-  AddTriangle(m, {-h, -h, h}, {-h, -h, -h}, {-h, h, -h});            // -x side
-  return m;
-}
-
-MeshData MakePrism() {
-  MeshData m = MakeBox();
-  // The bottom quad is the last one MakeBox adds.
-  m.Vertices.resize(m.Vertices.size() - 4);
-  m.Indices.resize(m.Indices.size() - 6);
+  AddTriangle(m, {h, -h, -h}, {h, h, -h}, {h, -h, h});               // +x side
+  AddTriangle(m, {-h, -h, h}, {-h, h, -h}, {-h, -h, -h});            // -x side
   return m;
 }
 
@@ -159,13 +152,22 @@ MeshData MakeArch(int n) {
 MeshData MakeTorus(int n, int sides) {
   MeshData m;
   const float tube = 0.07f, centre = 0.5f - tube;
+  // The tube's section is a thin ellipse drawn as a polygon of `sides` corners, (radial, height).
+  auto section = [&](int j) {
+    const float b = 2 * engine::kPi * j / sides;
+    return glm::vec2(tube * std::cos(b), 0.5f * std::sin(b));
+  };
+  // A corner's normal halves the angle of its two edges' normals: with so few corners the
+  // ellipse's own normal would lean away from the faces actually drawn.
+  auto edgeNormal = [&](int j) {
+    const glm::vec2 d = section(j + 1) - section(j);
+    return glm::normalize(glm::vec2(d.y, -d.x));
+  };
   auto vertex = [&](int i, int j) {
-    const float a = 2 * engine::kPi * i / n, b = 2 * engine::kPi * j / sides;
+    const float a = 2 * engine::kPi * i / n;
     const Vec3 radial(std::sin(a), 0, std::cos(a));
-    const Vec3 p = radial * (centre + tube * std::cos(b)) + Vec3(0, 0.5f * std::sin(b), 0);
-    // The tube's section is an ellipse: its normal leans by the ratio of its half-axes.
-    const Vec3 normal = glm::normalize(radial * (std::cos(b) / tube) + Vec3(0, std::sin(b) / 0.5f, 0));
-    return Vertex{p, normal};
+    const glm::vec2 p = section(j), normal = glm::normalize(edgeNormal(j - 1) + edgeNormal(j));
+    return Vertex{radial * (centre + p.x) + Vec3(0, p.y, 0), glm::normalize(radial * normal.x + Vec3(0, normal.y, 0))};
   };
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < sides; ++j) AddSmoothQuad(m, vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1));
@@ -174,6 +176,7 @@ MeshData MakeTorus(int n, int sides) {
 
 MeshData MakeRim(int spokes) {
   MeshData m;
+  m.Closed = false;
   const float top = 0.5f, bottom = -0.5f, outer = 0.5f, inner = 0.4f, hub = 0.13f;
   const int n = 12;
   const Vec3 up(0, 1, 0);
@@ -248,6 +251,7 @@ void GpuMesh::Upload(const MeshData& d) {
   glVertexAttribDivisor(11, 1);
   glBindVertexArray(0);
   _count = static_cast<int>(d.Indices.size());
+  _closed = d.Closed;
 }
 
 void GpuMesh::DrawInstanced(const void* instances, int count) {

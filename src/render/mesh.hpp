@@ -15,6 +15,8 @@ struct Vertex {
 struct MeshData {
   std::vector<Vertex> Vertices;
   std::vector<unsigned> Indices;
+  /// Encloses its volume with outward-wound faces, so its back faces can be culled.
+  bool Closed = true;
 };
 
 MeshData MakeBox();                      ///< 1×1×1 centred cube
@@ -23,7 +25,6 @@ MeshData MakeSphere(int rings, int segments);  ///< diameter 1
 MeshData MakeCone(int segments);         ///< base diameter 1 at y=-0.5, apex at y=+0.5
 MeshData MakePlane();                    ///< 1×1 in x-z facing +y
 MeshData MakeWedge();                    ///< ramp: full height at -z, zero at +z, 1×1×1
-MeshData MakePrism();                    ///< 1×1×1 box without its bottom face (tapered by the shader)
 MeshData MakeArch(int segments);         ///< upper half of a cylinder along x: 1 long, 1 across, 0.5 tall
 MeshData MakeTorus(int segments, int sides);  ///< ring around y: outer diameter 1, tube 0.07 wide, 1 tall
 MeshData MakeRim(int spokes);            ///< wheel face around y, facing +y: ring, spokes, hub; diameter 1
@@ -39,10 +40,15 @@ public:
   void Draw() const;
   /// Draws `count` instances whose attributes are in `Instances()` (see InstanceData).
   void DrawInstanced(const void* instances, int count);
+  /// Whether the uploaded mesh was closed (see MeshData::Closed).
+  bool Closed() const { return _closed; }
+  /// Triangles of one instance.
+  int Triangles() const { return _count / 3; }
 
 private:
   unsigned _vao = 0, _vbo = 0, _ibo = 0, _instanceVbo = 0;
   int _count = 0;
+  bool _closed = false;
 };
 
 /// Per-instance attributes of the instanced lit and depth shaders.

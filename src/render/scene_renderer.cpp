@@ -26,10 +26,12 @@ constexpr float kLargeShape = 12.0f;    // bounding radius from which a shape is
 // Shapes whose bounding sphere covers less than this many pixels across are left out: they would
 // be a speck or nothing, and a software rasteriser still transforms all their vertices.
 constexpr float kMinPixels = 1.0f;
+// Triangles sent between two flushes of a pass (see DrawOpaque).
+constexpr int kFlushTriangles = 2500;
 // Round shapes narrower than this on screen draw with their coarse mesh.
 constexpr float kFullDetailPixels = 48.0f;
-constexpr float kFlatShape = 0.03f;
-constexpr float kMoonlight = 0.22f;  // the least ambient intensity drawn  // metres of height below which a shape casts no shadow
+constexpr float kFlatShape = 0.03f;  // metres of height below which a shape casts no shadow
+constexpr float kMoonlight = 0.22f;  // the least ambient intensity drawn
 // Mirror pictures: about the size the HUD shows them at 1280×720.
 constexpr int kMirrorWidth = 384, kMirrorHeight = 192;
 
@@ -85,7 +87,7 @@ bool SceneRenderer::Init() {
   add(ShapeRenderer::Kind::Plane, MakePlane());
   add(ShapeRenderer::Kind::Cone, MakeCone(14), &coarseCone);
   add(ShapeRenderer::Kind::Wedge, MakeWedge());
-  add(ShapeRenderer::Kind::Prism, MakePrism());
+  add(ShapeRenderer::Kind::Prism, MakeBox());  // tapered by the shader
   add(ShapeRenderer::Kind::Arch, MakeArch(8), &coarseArch);
   add(ShapeRenderer::Kind::Torus, MakeTorus(14, 5), &coarseTorus);
   // A small wheel's spokes are a blur: its rim draws as a plain disc.
@@ -153,6 +155,7 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     // Paint, asphalt and other flat things lying on the ground cast no shadow worth a pass over the map.
     const float height = std::fabs(m[0].y) + std::fabs(m[1].y) + std::fabs(m[2].y);
     it.CastShadows = s->CastShadows && !it.Blended && height > kFlatShape;
+    it.Mirrored = glm::determinant(glm::mat3(m)) < 0;
     std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
     std::memcpy(it.Data.Color, &s->Color[0], sizeof it.Data.Color);
     it.Data.Emissive = s->Emissive;
@@ -190,11 +193,11 @@ SceneRenderer::View::View(const Mat4& viewProj, const Vec3& eye) : ViewProj(view
 
 // Opaque shapes go out in one instanced call per kind and detail. Near shapes first and the large
 // ones (ground, decks) last, so the depth test spares the software rasteriser from shading pixels
-// that nearer shapes cover anyway.
+// that nearer shapes cover anyway. Every few thousand triangles the work so far is flushed: a
+// software rasteriser's threads only start on flushed work, and this thread meanwhile goes on
+// transforming and binning the rest.
 void SceneRenderer::DrawOpaque(const View& v) {
-  for (auto& byKind : _buckets)
-    for (auto& byDetail : byKind)
-      for (auto& bucket : byDetail) bucket.clear();
+  for (auto& bucket : _buckets) bucket.clear();
   for (const Item& it : _items) {
     if (it.Blended || (v.Shadow && !it.CastShadows)) continue;
     const float distance = glm::length(it.Position - v.Eye);
@@ -202,20 +205,34 @@ void SceneRenderer::DrawOpaque(const View& v) {
     const float pixels = distance <= it.Radius && !v.Orthographic ? kFullDetailPixels : PixelsAcross(it, v, distance);
     if (pixels < kMinPixels || !InFrustum(it, v)) continue;
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
-    _buckets[it.Radius > kLargeShape ? 1 : 0][it.Kind][detail].emplace_back(distance - it.Radius, &it.Data);
+    // A closed mesh hides its back faces, unless a mirroring scale turned it inside out.
+    const bool cull = _meshes[it.Kind][detail]->Closed() && !it.Mirrored;
+    _buckets[BucketOf(it.Radius > kLargeShape, it.Kind, detail, cull)].emplace_back(distance - it.Radius, &it.Data);
   }
-  for (auto& byKind : _buckets) {
-    for (int kind = 0; kind < kKinds; ++kind)
-      for (int detail = 0; detail < 2; ++detail) {
-        auto& bucket = byKind[kind][detail];
-        if (bucket.empty()) continue;
-        if (!v.Shadow) std::sort(bucket.begin(), bucket.end(), [](auto& a, auto& b) { return a.first < b.first; });
-        _batch.clear();
-        for (auto& [d, data] : bucket) _batch.push_back(*data);
-        _meshes[kind][detail]->DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
-        _drawn += static_cast<int>(_batch.size());
-      }
+  // Buckets run large-last, then by kind, detail and culling (BucketOf's order).
+  int unflushed = 0;
+  for (int b = 0; b < static_cast<int>(std::size(_buckets)); ++b) {
+    auto& bucket = _buckets[b];
+    if (bucket.empty()) continue;
+    const bool cull = b & 1;
+    const int detail = (b >> 1) & 1, kind = (b >> 2) % kKinds;
+    if (!v.Shadow) std::sort(bucket.begin(), bucket.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    _batch.clear();
+    for (auto& [d, data] : bucket) _batch.push_back(*data);
+    if (cull)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
+    GpuMesh& mesh = *_meshes[kind][detail];
+    mesh.DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
+    _drawn += static_cast<int>(_batch.size());
+    unflushed += mesh.Triangles() * static_cast<int>(_batch.size());
+    if (unflushed >= kFlushTriangles) {
+      glFlush();
+      unflushed = 0;
+    }
   }
+  glDisable(GL_CULL_FACE);
 }
 
 // Blended shapes one by one, far to near.
@@ -245,7 +262,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   glViewport(0, 0, kShadowSize, kShadowSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   _depth.Use();
   _depth.Set("uLightViewProj", _lightViewProj);
   View v(_lightViewProj, focus);
@@ -277,7 +294,6 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   // The left-handed view flips the winding of outward faces (and a mirror flips it back).
   glFrontFace(cam.Mirrored ? GL_CCW : GL_CW);
   glActiveTexture(GL_TEXTURE0);

@@ -45,6 +45,7 @@ private:
     unsigned LayerBit;
     bool CastShadows;
     bool Blended;
+    bool Mirrored;  // a negative scale: the mesh's winding is turned inside out
     engine::Vec3 Position;
     float Radius;
     InstanceData Data;
@@ -80,8 +81,11 @@ private:
   bool _shadows = true;  // the sun shines this frame, so its shadow map is drawn and read
   static constexpr int kKinds = 11;  // ShapeRenderer::Kind's count
   std::array<std::unique_ptr<GpuMesh>, 2> _meshes[kKinds];  // full and coarse (or none) per kind
-  // Opaque shapes of one pass: [large][kind][coarse] → (distance, instance).
-  std::vector<std::pair<float, const InstanceData*>> _buckets[2][kKinds][2];
+  // Opaque shapes of one pass, (distance, instance) per [large][kind][coarse][culled] (see BucketOf).
+  std::vector<std::pair<float, const InstanceData*>> _buckets[2 * kKinds * 2 * 2];
+  static int BucketOf(bool large, int kind, int detail, bool cull) {
+    return ((static_cast<int>(large) * kKinds + kind) * 2 + detail) * 2 + static_cast<int>(cull);
+  }
   std::map<std::string, RenderTarget> _targets;
   unsigned _shadowFbo = 0, _shadowTex = 0;
   engine::Mat4 _lightViewProj{1.0f};

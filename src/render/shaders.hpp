@@ -12,12 +12,11 @@ layout(location = 9) in vec4 iColor;
 layout(location = 10) in float iEmissive;
 layout(location = 11) in vec3 iTaper;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vLight;
-out vec4 vColor;
-out float vEmissive;
+// Flat: one value per shape, so a software rasteriser sets up no interpolation for them.
+flat out vec4 vColor;
+flat out float vEmissive;
 // Prisms: the top face (y = +0.5) drawn in by iTaper (front, back, side shares), the sides
 // blending linearly down to the full bottom face.
 vec3 Tapered(vec3 p) {
@@ -36,7 +35,6 @@ void main() {
   // stage's normalize takes out.
   vec3 m0 = iModel[0].xyz, m1 = iModel[1].xyz, m2 = iModel[2].xyz;
   vNormal = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) * n;
-  vLight = uLightViewProj * w;
   vColor = iColor;
   vEmissive = iEmissive;
   gl_Position = uViewProj * w;
@@ -49,9 +47,8 @@ void main() {
 inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vLight;
-in vec4 vColor;
-in float vEmissive;
+flat in vec4 vColor;
+flat in float vEmissive;
 out vec4 fragColor;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -60,9 +57,12 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 #if SHADOWS
 uniform sampler2DShadow uShadow;
+uniform mat4 uLightViewProj;
 // One filtered compare: the sampler's linear filter blends four depth tests (2×2 PCF).
 float Shadow(vec3 n) {
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  // The sun's view is orthographic: no division by w. Computed here rather than passed from the
+  // vertex stage, since a software rasteriser sets up every varying of every triangle on one thread.
+  vec3 p = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0015);
   return texture(uShadow, vec3(p.xy, p.z - bias));

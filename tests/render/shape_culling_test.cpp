@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/shape_renderer.hpp"
+#include "render/gl_window.hpp"
+#include "render/scene_renderer.hpp"
+#include "render/screenshot.hpp"
+
+using namespace engine;
+
+// Closed shapes are drawn with their back faces culled. A shape under a mirroring scale has its
+// winding turned inside out, so it must look the same as its unmirrored twin, not show the dark
+// insides of its far faces or vanish.
+namespace {
+
+struct Coverage {
+  int Pixels = 0;      // pixels the shape covers (differ from the sky)
+  float Brightness = 0;  // their mean of r+g+b, 0..765
+};
+
+class ShapeCullingTest : public ::testing::TestWithParam<ShapeRenderer::Kind> {
+protected:
+  static constexpr int kW = 160, kH = 120;
+  render::GlWindow window;
+  render::SceneRenderer renderer;
+  Engine engine;
+
+  void SetUp() override {
+    render::WindowOptions o;
+    o.Offscreen = true;
+    o.Width = kW;
+    o.Height = kH;
+    ASSERT_TRUE(window.Open(o));
+    ASSERT_TRUE(renderer.Init());
+  }
+
+  // One shape 3 m ahead of the camera, turned a little so several faces show, the sun behind the
+  // camera; `mirror` flips it left to right with a negative scale.
+  Coverage Draw(ShapeRenderer::Kind kind, bool mirror) {
+    engine.DestroyAll();
+    RenderSettings::AmbientIntensity = 0.3f;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetLocalEulerAngles({30, 10, 0});
+    sun->AddComponent<Light>()->Intensity = 1.2f;
+    GameObject* object = GameObject::Create("Shape");
+    object->transform().localPosition = {0, 0, 3};
+    object->transform().SetLocalEulerAngles({20, 35, 0});
+    object->transform().localScale = {mirror ? -1.0f : 1.0f, 1, 1};
+    auto* shape = object->AddComponent<ShapeRenderer>();
+    shape->Shape = kind;
+    shape->Color = {0.8f, 0.5f, 0.3f, 1};
+    GameObject::Create("View")->AddComponent<Camera>()->FieldOfView = 50;
+    engine.Frame();
+    renderer.RenderFrame(engine, kW, kH);
+    const std::vector<unsigned char> px = render::ReadFramebuffer(kW, kH);
+    const unsigned char* sky = &px[0];  // a corner the shape does not reach
+    Coverage c;
+    long sum = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+      const int r = px[i], g = px[i + 1], b = px[i + 2];
+      if (std::abs(r - sky[0]) + std::abs(g - sky[1]) + std::abs(b - sky[2]) < 12) continue;
+      ++c.Pixels;
+      sum += r + g + b;
+    }
+    if (c.Pixels) c.Brightness = static_cast<float>(sum) / c.Pixels;
+    return c;
+  }
+};
+
+std::string KindName(ShapeRenderer::Kind k) {
+  const char* names[] = {"Box", "Cylinder", "Sphere", "Capsule", "Plane", "Cone", "Wedge", "Prism", "Arch", "Torus", "Rim"};
+  return names[static_cast<int>(k)];
+}
+
+TEST_P(ShapeCullingTest, AMirroredShapeLooksLikeItsTwin) {
+  const Coverage plain = Draw(GetParam(), false), mirrored = Draw(GetParam(), true);
+  ASSERT_GT(plain.Pixels, 200) << "the shape is not in view";
+  // The mirror image covers as much of the screen (its outline is flipped, not changed) and is lit
+  // alike; a shape whose near faces were culled would show only its darker far insides.
+  EXPECT_NEAR(mirrored.Pixels, plain.Pixels, plain.Pixels * 0.15f);
+  EXPECT_NEAR(mirrored.Brightness, plain.Brightness, 25.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShapeCullingTest,
+                         ::testing::Values(ShapeRenderer::Kind::Box, ShapeRenderer::Kind::Cylinder, ShapeRenderer::Kind::Sphere,
+                                           ShapeRenderer::Kind::Cone, ShapeRenderer::Kind::Wedge, ShapeRenderer::Kind::Prism,
+                                           ShapeRenderer::Kind::Arch, ShapeRenderer::Kind::Torus, ShapeRenderer::Kind::Rim),
+                         [](const auto& info) { return KindName(info.param); });
+
+}  // namespace
