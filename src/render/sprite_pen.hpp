@@ -39,9 +39,9 @@ public:
   }
   void Circle(float x, float y, float r, ImU32 c, float thick = 0) const {
     if (thick > 0)
-      _l->AddCircle(P(x, y), S(r), Tint(c), 48, S(thick));
+      _l->AddCircle(P(x, y), S(r), Tint(c), 0, S(thick));
     else
-      _l->AddCircleFilled(P(x, y), S(r), Tint(c), 48);
+      _l->AddCircleFilled(P(x, y), S(r), Tint(c), 0);
   }
   void Line(float x0, float y0, float x1, float y1, ImU32 c, float thick) const {
     _l->AddLine(P(x0, y0), P(x1, y1), Tint(c), S(thick));
@@ -56,8 +56,10 @@ public:
   }
   void Arc(float r, float from, float to, ImU32 c, float thick, float cx = 0, float cy = 0) const {
     _l->PathClear();
-    for (int i = 0; i <= 32; ++i) {
-      const float a = from + (to - from) * i / 32.0f;
+    // As many segments as a whole circle of this size would get for its share of the turn.
+    const int n = std::max(3, static_cast<int>(std::ceil(_l->_CalcCircleAutoSegmentCount(S(r)) * std::fabs(to - from) / (2 * kPi))));
+    for (int i = 0; i <= n; ++i) {
+      const float a = from + (to - from) * i / static_cast<float>(n);
       _l->PathLineTo(P(cx + r * std::cos(a), cy + r * std::sin(a)));
     }
     _l->PathStroke(Tint(c), 0, S(thick));
