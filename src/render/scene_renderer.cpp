@@ -23,9 +23,9 @@ namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
 constexpr float kLargeShape = 12.0f;    // bounding radius from which a shape is drawn after the rest
-// Shapes whose bounding sphere covers less than this many pixels across are left out: they would
-// be a speck or nothing, and a software rasteriser still transforms all their vertices.
-constexpr float kMinPixels = 1.0f;
+// In the sun's depth pass a shape narrower than this many shadow texels (about 24 cm) is left
+// out: its shadow would be a smudge of a few texels, blurred further by the filtered lookup.
+constexpr float kMinShadowTexels = 4.0f;
 // Triangles sent between two flushes of a pass (see DrawOpaque).
 constexpr int kFlushTriangles = 2500;
 // Round shapes narrower than this on screen draw with their coarse mesh.
@@ -203,7 +203,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
     const float distance = glm::length(it.Position - v.Eye);
     // A shape around the eye is drawn whole (the car's body from the driver's seat).
     const float pixels = distance <= it.Radius && !v.Orthographic ? kFullDetailPixels : PixelsAcross(it, v, distance);
-    if (pixels < kMinPixels || !InFrustum(it, v)) continue;
+    if (pixels < v.MinPixels || !InFrustum(it, v)) continue;
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
     // A closed mesh hides its back faces, unless a mirroring scale turned it inside out.
     const bool cull = _meshes[it.Kind][detail]->Closed() && !it.Mirrored;
@@ -243,7 +243,7 @@ void SceneRenderer::DrawBlended(const View& v) {
   for (const Item& it : _items) {
     if (!it.Blended) continue;
     const float distance = glm::length(it.Position - v.Eye);
-    if (PixelsAcross(it, v, distance) >= kMinPixels && InFrustum(it, v)) _blended.emplace_back(distance, &it);
+    if (PixelsAcross(it, v, distance) >= v.MinPixels && InFrustum(it, v)) _blended.emplace_back(distance, &it);
   }
   std::sort(_blended.begin(), _blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
   for (auto& [d, it] : _blended) {
@@ -269,6 +269,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   v.Shadow = true;
   v.Orthographic = true;
   v.PixelsPerMetre = kShadowSize / (2 * kShadowExtent);
+  v.MinPixels = kMinShadowTexels;
   DrawOpaque(v);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -59,6 +59,9 @@ private:
     unsigned Mask = 0xffffffffu;
     bool Shadow = false;      // the sun's depth pass: casters only, no sorting
     float PixelsPerMetre = 0; // at one metre (perspective) or anywhere (orthographic)
+    // Shapes narrower than this are left out: a speck or nothing, for which a software rasteriser
+    // would still transform every vertex.
+    float MinPixels = 1;
     bool Orthographic = false;
   };
   void CollectItems(engine::Engine& engine);
