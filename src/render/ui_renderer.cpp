@@ -46,6 +46,15 @@ bool UiRenderer::Init(GlWindow&) {
     ImGui::DestroyContext();
     return false;
   }
+  // The atlas goes to the GPU now; ImGui's own copies of its pixels (alpha and RGBA, several
+  // megabytes for a 64 px font) are not needed after that.
+  if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) {
+    engine::Log::Error("ui: ImGui's OpenGL 3 backend cannot build its font texture");
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+    return false;
+  }
+  io.Fonts->ClearTexData();
   SpriteLibrary::SetFont(_font);
   _ready = true;
   return true;
