@@ -4,29 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
+#include "app/core_automation.hpp"
+#include "app/game_app.hpp"
+#include "app/options.hpp"
+#include "app/scenario_runner.hpp"
 #include "bench_support.hpp"
-#include "engine/engine.hpp"
-#include "engine/settings_file.hpp"
-#include "engine/shape_renderer.hpp"
-#include "engine/ui/event_system.hpp"
-#include "game/data/kest_save.hpp"
-#include "game/data/setting_pref.hpp"
-#include "game/flow/game_context.hpp"
 #include "game/flow/game_manager.hpp"
-#include "game/modes/level_builder.hpp"
-#include "game/vehicle/car_look.hpp"
-#include "game/vehicle/car_spec.hpp"
-#include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/controller_camera.hpp"
-#include "game/vehicle/drive_test_scene.hpp"
-#include "physics/physics_world.hpp"
 #include "render/gl_window.hpp"
 #include "render/render_system.hpp"
-
-using namespace engine;
 
 namespace {
 // Resident memory of the process, megabytes.
@@ -37,16 +27,18 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Parking level 1 around the drive test's car, a row of parked cars and the whole HUD, seen from the
-// camera view given as the argument (5: the driver's seat with its three mirrors drawing; 0: the
-// default chase view): one full frame at 1280×720 in software rendering. Each frame is timed on
-// its own (median and p99 in microseconds).
+// The whole game at 1280×720 in software rendering (offscreen), in a shipped Parking level as a
+// player has it: the level's lot, obstacles and parked cars, the player's car with the engine on
+// creeping forward in D, the driving HUD, and the camera view given (5: the driver's seat with its
+// three mirrors drawing; 0: the default chase view). Each frame's drawing is timed on its own; the
+// game's frame (physics, cars, HUD logic) runs untimed between two drawings.
 void BM_RenderLevel(benchmark::State& state) {
+  const int view = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
   render::GlWindow window;
-  render::WindowOptions o;
-  o.Offscreen = true;
-  o.VSync = false;
-  if (!window.Open(o)) {
+  render::WindowOptions wo;
+  wo.Offscreen = true;
+  wo.VSync = false;
+  if (!window.Open(wo)) {
     state.SkipWithError("no offscreen GL context");
     return;
   }
@@ -55,51 +47,59 @@ void BM_RenderLevel(benchmark::State& state) {
     state.SkipWithError("the renderer cannot start");
     return;
   }
-  const std::filesystem::path content = std::filesystem::path(__FILE__).parent_path() / "../content";
-  engine::Paths::SetContentDir(content.lexically_normal().string());
-  PlayerPrefs::OpenInMemory();
-  KestSave::StartSequence();
-  SettingPref::Default();
-  GameContext::Reset();
-  if (CarSpecs::All().empty() && !CarSpecs::Load((content / "cars.json").lexically_normal().string())) {
-    state.SkipWithError("content/cars.json cannot be read");
-    return;
+  const std::filesystem::path dir = std::filesystem::current_path() / "bench-render-data";
+  std::filesystem::remove_all(dir);
+  app::Options o;
+  o.Headless = true;
+  o.DataDir = dir.string();
+  o.ContentDir = (std::filesystem::path(__FILE__).parent_path() / "../content").lexically_normal().string();
+  o.Settings = {"ads.fill=0"};
+  {
+    app::GameApp game(o);
+    app::SetAutomationApp(&game);
+    // Into the level as a player gets there; the engine is started and the lever put in D.
+    const std::string script = R"([{"boot":{}},{"play":{"type":"Parking","level":)" + std::to_string(level) +
+                               R"(}},{"wait_until":{"path":"scene","equals":"GameScene"}},{"frames":30},
+      {"click":"Canvas/PanelIntro/ButtonPlay"},{"frames":30},{"key":"E"},{"key":"D"},{"frames":10}])";
+    std::ostringstream out;
+    app::ScenarioRunner runner(game, out);
+    GameManager* gm = nullptr;
+    ControllerCamera* cam = nullptr;
+    if (runner.Run(engine::Json::parse(script)) == app::ScenarioRunner::Passed) {
+      gm = GameManager::InstanceIfExists();
+      cam = gm ? gm->C_Camera.Get() : nullptr;
+    }
+    if (!cam) {
+      state.SkipWithError(("the game did not reach the level's driving view: " + out.str()).c_str());
+    } else {
+      for (int i = 0; i < 6 && cam->CurrentView() != view; ++i) cam->ChangeView();
+      engine::Engine& e = game.Engine();
+      e.Frame();
+      TimeEachCall(
+          state,
+          [&] {
+            renderer.Draw(e);
+            glFinish();
+          },
+          [&] { e.Frame(); });
+      state.counters["shapes"] = renderer.Scene().DrawnShapes();
+      state.counters["resident_MB"] = ResidentMegabytes();
+    }
+    app::SetAutomationApp(nullptr);
   }
-  Engine e;
-  ui::EventSystem events;
-  auto world = physics::PhysicsWorld::Install(e);
-  RegisterCarTemplates();
-  RegisterDriveTestScene();
-  DriveTest::CarId = 3;
-  e.input().ScreenSize = {static_cast<float>(o.Width), static_cast<float>(o.Height)};
-  e.LoadSceneNow("DriveTestScene");
-  LoadLevelObjects(CarEnum::GameType::Parking, 1);
-  for (int i = 0; i < 12; ++i) {
-    GameObject* parked = GameObject::Create("Parked");
-    parked->transform().localPosition = {-16.5f + i * 3.0f, 0, 14};
-    CarLook look;
-    look.Style = static_cast<BodyStyle>(i % 7);
-    look.BodyColor = {0.2f + 0.06f * i, 0.4f, 0.8f - 0.05f * i, 1};
-    BuildCarLook(look, parked);
-  }
-  e.RunSeconds(0.5);
-  GameManager* gm = GameManager::InstanceIfExists();
-  ControllerCamera* cam = gm ? gm->C_Camera.Get() : nullptr;
-  if (!cam) {
-    state.SkipWithError("the drive test has no camera switcher");
-    return;
-  }
-  while (cam->CurrentView() != state.range(0)) cam->ChangeView();
-  e.Frame();
-  TimeEachCall(state, [&] {
-    renderer.Draw(e);
-    glFinish();
-  });
-  state.counters["shapes"] = renderer.Scene().DrawnShapes();
-  state.counters["resident_MB"] = ResidentMegabytes();
-  PlayerPrefs::Close();
+  std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_RenderLevel)->ArgName("view")->Arg(5)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+// Level 1 from both views; the busiest day level (64: 27 obstacles, 14 props) and the busiest
+// night level (77, street lamps lit) from the driver's seat.
+BENCHMARK(BM_RenderLevel)
+    ->ArgNames({"view", "level"})
+    ->Args({5, 1})
+    ->Args({0, 1})
+    ->Args({5, 64})
+    ->Args({5, 77})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(300);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -26,10 +26,12 @@ struct BenchStore {
   }
 };
 
-template <typename F>
-void TimeEachCall(benchmark::State& state, F&& call) {
+/// Times each `call` on its own (manual time); `prepare`, when given, runs untimed before each.
+template <typename F, typename P = void (*)()>
+void TimeEachCall(benchmark::State& state, F&& call, P&& prepare = [] {}) {
   std::vector<double> micros;
   for (auto _ : state) {
+    prepare();
     const auto start = std::chrono::steady_clock::now();
     call();
     const auto end = std::chrono::steady_clock::now();

@@ -52,11 +52,12 @@ SceneRenderer::~SceneRenderer() {
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
 }
 
-Shader* SceneRenderer::Lit(bool shadows, bool spots) {
-  const int k = (shadows ? 1 : 0) | (spots ? 2 : 0);
+Shader* SceneRenderer::Lit(bool shadows, int spots) {
+  const int k = (shadows ? 1 : 0) + 2 * spots;
   if (!_litTried[k]) {
     _litTried[k] = true;
-    const std::string defines = std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " + (spots ? "1" : "0") + "\n";
+    const std::string defines =
+        std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " + std::to_string(spots) + "\n";
     _lit[k].Build("lit", shaders::kLitVertex, shaders::kLitFragment, defines);
   }
   return _lit[k].Id() ? &_lit[k] : nullptr;
@@ -64,7 +65,7 @@ Shader* SceneRenderer::Lit(bool shadows, bool spots) {
 
 bool SceneRenderer::Init() {
   // The daylight programs are built now (a bad driver fails here, not mid-game); lamps' on first use.
-  if (!Lit(true, false) || !Lit(false, false)) return false;
+  if (!Lit(true, 0) || !Lit(false, 0)) return false;
   if (!_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
   static_assert(static_cast<int>(ShapeRenderer::Kind::Rim) + 1 == kKinds, "a mesh slot per shape kind");
   // Each kind's full mesh and, for the round ones, a coarse one for shapes small on screen.
@@ -283,12 +284,19 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   if (cam.Mirrored) proj = glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * proj;
   const Mat4 viewProj = proj * glm::lookAtLH(eye, eye + forward, t.up());
 
-  // The lit lamps were found once this frame; each camera takes the nearest eight.
+  View v(viewProj, eye);
+  v.Mask = cam.CullingMask;
+  v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
+
+  // The lit lamps were found once this frame; each camera takes the nearest eight. Every camera
+  // lights with as many lamps as the scene has lit (up to eight), so a level needs one variant of
+  // the program, built at its first frame rather than in the middle of play as lamps come into
+  // view: a software rasteriser compiles each variant on first use, for tens of milliseconds.
   std::vector<const Light*> spots = _lamps;
   std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
     return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
   });
-  if (spots.size() > 8) spots.resize(8);
+  if (spots.size() > kMaxLamps) spots.resize(kMaxLamps);
 
   const Vec3 sky = Sky();
   glViewport(0, 0, w, h);
@@ -300,17 +308,14 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
 
-  View v(viewProj, eye);
-  v.Mask = cam.CullingMask;
-  v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
-  if (Shader* lit = Lit(_shadows, !spots.empty())) {
+  if (Shader* lit = Lit(_shadows, static_cast<int>(spots.size()))) {
     SetLighting(*lit, eye, viewProj, spots);
     DrawOpaque(v);
   }
   // A software rasteriser starts on what is flushed while this thread goes on with the glass.
   glFlush();
   // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
-  if (Shader* tint = Lit(false, false)) {
+  if (Shader* tint = Lit(false, 0)) {
     SetLighting(*tint, eye, viewProj, {});
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -341,7 +346,6 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
   program.Set("uCameraPos", eye);
   program.Set("uFogColor", Sky());
   program.Set("uShadow", 0);
-  program.Set("uSpotCount", static_cast<int>(spots.size()));
   for (std::size_t i = 0; i < spots.size(); ++i) {
     const Light& l = *spots[i];
     const std::string idx = "[" + std::to_string(i) + "]";
@@ -350,7 +354,7 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
     program.Set(("uSpotColor" + idx).c_str(), l.Color * l.Intensity);
     const float cosine = l.Type == Light::Kind::Point ? -1.0f : std::cos(glm::radians(l.SpotAngle * 0.5f));
     program.Set(("uSpotCos" + idx).c_str(), cosine);
-    program.Set(("uSpotRange" + idx).c_str(), l.Range);
+    program.Set(("uSpotReach" + idx).c_str(), 1.0f / std::max(l.Range, 0.01f));
   }
 }
 

@@ -41,8 +41,8 @@ void main() {
 }
 )";
 
-// Compiled in variants (see LitVariant): SHADOWS samples the sun's shadow map, SPOTS adds the
-// lamps. Daylight frames need no lamp loop and blended glass needs neither, which matters to a
+// Compiled in variants (SceneRenderer::Lit): SHADOWS samples the sun's shadow map, SPOTS is the
+// number of lamps. Daylight frames need no lamp loop and blended glass needs neither, which matters to a
 // software rasteriser that pays for every instruction of every pixel.
 inline const char* kLitFragment = R"(
 in vec3 vWorld;
@@ -69,12 +69,11 @@ float Shadow(vec3 n) {
 }
 #endif
 #if SPOTS
-uniform int uSpotCount;
-uniform vec3 uSpotPos[8];
-uniform vec3 uSpotDir[8];
-uniform vec3 uSpotColor[8];
-uniform float uSpotCos[8];
-uniform float uSpotRange[8];
+uniform vec3 uSpotPos[SPOTS];
+uniform vec3 uSpotDir[SPOTS];
+uniform vec3 uSpotColor[SPOTS];
+uniform float uSpotCos[SPOTS];
+uniform float uSpotReach[SPOTS];  // 1 / range
 #endif
 void main() {
   vec3 n = normalize(vNormal);
@@ -87,13 +86,15 @@ void main() {
 #endif
   light += uSunColor * sun;
 #if SPOTS
-  for (int i = 0; i < uSpotCount; ++i) {
+  // A loop of a fixed count: unrolled, with every lamp's uniforms at a known place. A count read
+  // from a uniform made a software rasteriser index the arrays per pixel, at twice the frame time.
+  for (int i = 0; i < SPOTS; ++i) {
+    // One inverse square root per lamp stands for the length and every division by it.
     vec3 d = vWorld - uSpotPos[i];
-    float dist = length(d);
-    vec3 dir = d / max(dist, 1e-4);
-    float cone = smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.35), dot(dir, uSpotDir[i]));
-    float fall = clamp(1.0 - dist / uSpotRange[i], 0.0, 1.0);
-    light += uSpotColor[i] * cone * fall * fall * max(dot(n, -dir), 0.0) * 2.0;
+    float inv = inversesqrt(max(dot(d, d), 1e-8));
+    float cone = smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.35), dot(d, uSpotDir[i]) * inv);
+    float fall = clamp(1.0 - dot(d, d) * inv * uSpotReach[i], 0.0, 1.0);
+    light += uSpotColor[i] * cone * fall * fall * max(-dot(n, d) * inv, 0.0) * 2.0;
   }
 #endif
   vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
