@@ -12,8 +12,7 @@
 #include "game/vehicle/car_look.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "game/vehicle/car_templates.hpp"
-#include "render/gl_window.hpp"
-#include "render/scene_renderer.hpp"
+#include "offscreen_scene.hpp"
 #include "render/screenshot.hpp"
 
 using namespace engine;
@@ -34,20 +33,10 @@ std::vector<CarLook> CatalogueLooks() {
   return looks;
 }
 
-struct CarRenderTest : ::testing::Test {
+struct CarRenderTest : ::testing::Test, OffscreenScene {
   static constexpr int kMaxW = 640, kMaxH = 400;
-  render::GlWindow window;
-  render::SceneRenderer renderer;
-  Engine engine;
 
-  void SetUp() override {
-    render::WindowOptions o;
-    o.Offscreen = true;
-    o.Width = kMaxW;
-    o.Height = kMaxH;
-    ASSERT_TRUE(window.Open(o));
-    ASSERT_TRUE(renderer.Init());
-  }
+  void SetUp() override { ASSERT_TRUE(Open(kMaxW, kMaxH)); }
 
   // A lit lot with a car (or none) and a camera; returns the camera to place.
   Camera* Stage(const CarLook* look) {

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
 #include "engine/shape_renderer.hpp"
-#include "render/gl_window.hpp"
-#include "render/scene_renderer.hpp"
+#include "offscreen_scene.hpp"
 #include "render/screenshot.hpp"
 
 using namespace engine;
@@ -22,21 +20,11 @@ struct Coverage {
   float Brightness = 0;  // their mean of r+g+b, 0..765
 };
 
-class ShapeCullingTest : public ::testing::TestWithParam<ShapeRenderer::Kind> {
+class ShapeCullingTest : public ::testing::TestWithParam<ShapeRenderer::Kind>, public OffscreenScene {
 protected:
   static constexpr int kW = 160, kH = 120;
-  render::GlWindow window;
-  render::SceneRenderer renderer;
-  Engine engine;
 
-  void SetUp() override {
-    render::WindowOptions o;
-    o.Offscreen = true;
-    o.Width = kW;
-    o.Height = kH;
-    ASSERT_TRUE(window.Open(o));
-    ASSERT_TRUE(renderer.Init());
-  }
+  void SetUp() override { ASSERT_TRUE(Open(kW, kH)); }
 
   // One shape 3 m ahead of the camera, turned a little so several faces show, the sun behind the
   // camera; `mirror` flips it left to right with a negative scale.
