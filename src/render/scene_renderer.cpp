@@ -291,7 +291,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // The lit lamps were found once this frame; each camera takes the nearest eight. Every camera
   // lights with as many lamps as the scene has lit (up to eight), so a level needs one variant of
   // the program, built at its first frame rather than in the middle of play as lamps come into
-  // view: a software rasteriser compiles each variant on first use, for tens of milliseconds.
+  // view: a software rasteriser compiles each variant on first use, for up to a few hundred ms.
   std::vector<const Light*> spots = _lamps;
   std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
     return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
