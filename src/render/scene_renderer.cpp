@@ -52,20 +52,23 @@ SceneRenderer::~SceneRenderer() {
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
 }
 
-Shader* SceneRenderer::Lit(bool shadows, int spots) {
-  const int k = (shadows ? 1 : 0) + 2 * spots;
+Shader* SceneRenderer::Lit(bool shadows, int spots, bool vertexLamps) {
+  vertexLamps = vertexLamps && spots > 0;
+  const int k = (shadows ? 1 : 0) + 2 * (spots + (vertexLamps ? kMaxLamps + 1 : 0));
   if (!_litTried[k]) {
     _litTried[k] = true;
-    const std::string defines =
-        std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " + std::to_string(spots) + "\n";
-    _lit[k].Build("lit", shaders::kLitVertex, shaders::kLitFragment, defines);
+    const std::string defines = std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " +
+                                std::to_string(spots) + "\n#define VERTEX_LAMPS " + (vertexLamps ? "1" : "0") + "\n";
+    const std::string vertex = std::string("#define IN_VERTEX_STAGE 1\n") + shaders::kLamps + shaders::kLitVertex;
+    const std::string fragment = std::string("#define IN_VERTEX_STAGE 0\n") + shaders::kLamps + shaders::kLitFragment;
+    _lit[k].Build("lit", vertex.c_str(), fragment.c_str(), defines);
   }
   return _lit[k].Id() ? &_lit[k] : nullptr;
 }
 
 bool SceneRenderer::Init() {
   // The daylight programs are built now (a bad driver fails here, not mid-game); lamps' on first use.
-  if (!Lit(true, 0) || !Lit(false, 0)) return false;
+  if (!Lit(true, 0, false) || !Lit(false, 0, false)) return false;
   if (!_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
   static_assert(static_cast<int>(ShapeRenderer::Kind::Rim) + 1 == kKinds, "a mesh slot per shape kind");
   // Each kind's full mesh and, for the round ones, a coarse one for shapes small on screen.
@@ -212,11 +215,17 @@ void SceneRenderer::DrawOpaque(const View& v) {
   }
   // Buckets run large-last, then by kind, detail and culling (BucketOf's order).
   int unflushed = 0;
+  const Shader* bound = nullptr;
   for (int b = 0; b < static_cast<int>(std::size(_buckets)); ++b) {
     auto& bucket = _buckets[b];
     if (bucket.empty()) continue;
     const bool cull = b & 1;
     const int detail = (b >> 1) & 1, kind = (b >> 2) % kKinds;
+    const bool large = b >= kKinds * 4;
+    if (const Shader* program = large ? v.Large : v.Small; program && program != bound) {
+      program->Use();
+      bound = program;
+    }
     if (!v.Shadow) std::sort(bucket.begin(), bucket.end(), [](auto& a, auto& b) { return a.first < b.first; });
     _batch.clear();
     for (auto& [d, data] : bucket) _batch.push_back(*data);
@@ -308,14 +317,23 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
 
-  if (Shader* lit = Lit(_shadows, static_cast<int>(spots.size()))) {
-    SetLighting(*lit, eye, viewProj, spots);
+  // Lamps light the large shapes (the ground, where their pools show) per pixel and the rest per
+  // vertex: per pixel, the lamp loop over a car's panels and the dashboard in front of the driver
+  // took a third of a night frame on a software rasteriser.
+  const int lamps = static_cast<int>(spots.size());
+  Shader* perPixel = Lit(_shadows, lamps, false);
+  Shader* perVertex = lamps ? Lit(_shadows, lamps, true) : perPixel;
+  if (perPixel && perVertex) {
+    if (perVertex != perPixel) SetLighting(*perVertex, eye, viewProj, spots);
+    SetLighting(*perPixel, eye, viewProj, spots);
+    v.Small = perVertex;
+    v.Large = perPixel;
     DrawOpaque(v);
   }
   // A software rasteriser starts on what is flushed while this thread goes on with the glass.
   glFlush();
   // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
-  if (Shader* tint = Lit(false, 0)) {
+  if (Shader* tint = Lit(false, 0, false)) {
     SetLighting(*tint, eye, viewProj, {});
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

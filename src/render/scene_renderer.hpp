@@ -63,6 +63,10 @@ private:
     // would still transform every vertex.
     float MinPixels = 1;
     bool Orthographic = false;
+    // Camera passes: the programs of the shapes up to kLargeShape and of the larger ones (the
+    // shadow pass binds its own and leaves these unset).
+    const Shader* Small = nullptr;
+    const Shader* Large = nullptr;
   };
   void CollectItems(engine::Engine& engine);
   /// How many pixels across the shape covers at `distance` from the eye; 0 when the eye is inside it.
@@ -73,16 +77,17 @@ private:
   void DrawCamera(const engine::Camera& cam, int w, int h);
   void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);
-  /// The lit program with or without sun shadows and with `spots` lamps (0..kMaxLamps), built the
-  /// first time it is asked for.
-  Shader* Lit(bool shadows, int spots);
+  /// The lit program with or without sun shadows and with `spots` lamps (0..kMaxLamps), lit by
+  /// them per pixel or per vertex, built the first time it is asked for.
+  Shader* Lit(bool shadows, int spots, bool vertexLamps);
   engine::Vec3 Sky() const;
   void SetLighting(const Shader& program, const engine::Vec3& eye, const engine::Mat4& viewProj,
                    const std::vector<const engine::Light*>& spots) const;
 
   static constexpr std::size_t kMaxLamps = 8;  // lamps a camera lights its shapes with, the nearest
-  Shader _lit[2 * (kMaxLamps + 1)], _depth;    // [shadows + 2 × lamps]
-  bool _litTried[2 * (kMaxLamps + 1)] = {};
+  // [shadows + 2 × (lamps + (per vertex ? kMaxLamps + 1 : 0))]
+  Shader _lit[4 * (kMaxLamps + 1)], _depth;
+  bool _litTried[4 * (kMaxLamps + 1)] = {};
   bool _shadows = true;  // the sun shines this frame, so its shadow map is drawn and read
   static constexpr int kKinds = 11;  // ShapeRenderer::Kind's count
   std::array<std::unique_ptr<GpuMesh>, 2> _meshes[kKinds];  // full and coarse (or none) per kind

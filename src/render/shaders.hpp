@@ -3,6 +3,34 @@
 // GLSL sources of the scene renderer.
 namespace render::shaders {
 
+// The lamps' light at a point with normal n, put in front of both stages' sources: the fragment
+// stage runs it per pixel (large shapes: the ground's light pools), the vertex stage per vertex
+// when VERTEX_LAMPS is set (everything smaller, where a pool's gradient across a face is enough).
+// SPOTS is the number of lamps. The loop has that fixed count, so it is unrolled with every
+// lamp's uniforms at a known place: a count read from a uniform made a software rasteriser index
+// the arrays per pixel, at twice the frame time.
+inline const char* kLamps = R"(
+#if SPOTS && (VERTEX_LAMPS == IN_VERTEX_STAGE)
+uniform vec3 uSpotPos[SPOTS];
+uniform vec3 uSpotDir[SPOTS];
+uniform vec3 uSpotColor[SPOTS];
+uniform float uSpotCos[SPOTS];
+uniform float uSpotReach[SPOTS];  // 1 / range
+vec3 Lamps(vec3 p, vec3 n) {
+  vec3 light = vec3(0.0);
+  for (int i = 0; i < SPOTS; ++i) {
+    // One inverse square root per lamp stands for the length and every division by it.
+    vec3 d = p - uSpotPos[i];
+    float inv = inversesqrt(max(dot(d, d), 1e-8));
+    float cone = smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.35), dot(d, uSpotDir[i]) * inv);
+    float fall = clamp(1.0 - dot(d, d) * inv * uSpotReach[i], 0.0, 1.0);
+    light += uSpotColor[i] * cone * fall * fall * max(-dot(n, d) * inv, 0.0) * 2.0;
+  }
+  return light;
+}
+#endif
+)";
+
 // Instanced: each instance brings its model matrix, colour, emissive share and prism taper.
 inline const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -12,6 +40,9 @@ layout(location = 9) in vec4 iColor;
 layout(location = 10) in float iEmissive;
 layout(location = 11) in vec3 iTaper;
 uniform mat4 uViewProj;
+#if SPOTS && VERTEX_LAMPS
+out vec3 vLamp;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 // Flat: one value per shape, so a software rasteriser sets up no interpolation for them.
@@ -37,13 +68,17 @@ void main() {
   vNormal = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) * n;
   vColor = iColor;
   vEmissive = iEmissive;
+#if SPOTS && VERTEX_LAMPS
+  vLamp = Lamps(w.xyz, normalize(vNormal));
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
 // Compiled in variants (SceneRenderer::Lit): SHADOWS samples the sun's shadow map, SPOTS is the
-// number of lamps. Daylight frames need no lamp loop and blended glass needs neither, which matters to a
-// software rasteriser that pays for every instruction of every pixel.
+// number of lamps and VERTEX_LAMPS lights by them per vertex. Daylight frames need no lamp loop
+// and blended glass needs neither, which matters to a software rasteriser that pays for every
+// instruction of every pixel.
 inline const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -68,12 +103,8 @@ float Shadow(vec3 n) {
   return texture(uShadow, vec3(p.xy, p.z - bias));
 }
 #endif
-#if SPOTS
-uniform vec3 uSpotPos[SPOTS];
-uniform vec3 uSpotDir[SPOTS];
-uniform vec3 uSpotColor[SPOTS];
-uniform float uSpotCos[SPOTS];
-uniform float uSpotReach[SPOTS];  // 1 / range
+#if SPOTS && VERTEX_LAMPS
+in vec3 vLamp;
 #endif
 void main() {
   vec3 n = normalize(vNormal);
@@ -85,17 +116,10 @@ void main() {
   if (sun > 0.0) sun *= Shadow(n);
 #endif
   light += uSunColor * sun;
-#if SPOTS
-  // A loop of a fixed count: unrolled, with every lamp's uniforms at a known place. A count read
-  // from a uniform made a software rasteriser index the arrays per pixel, at twice the frame time.
-  for (int i = 0; i < SPOTS; ++i) {
-    // One inverse square root per lamp stands for the length and every division by it.
-    vec3 d = vWorld - uSpotPos[i];
-    float inv = inversesqrt(max(dot(d, d), 1e-8));
-    float cone = smoothstep(uSpotCos[i], mix(uSpotCos[i], 1.0, 0.35), dot(d, uSpotDir[i]) * inv);
-    float fall = clamp(1.0 - dot(d, d) * inv * uSpotReach[i], 0.0, 1.0);
-    light += uSpotColor[i] * cone * fall * fall * max(-dot(n, d) * inv, 0.0) * 2.0;
-  }
+#if SPOTS && VERTEX_LAMPS
+  light += vLamp;
+#elif SPOTS
+  light += Lamps(vWorld, n);
 #endif
   vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
   // Bright light scales the colour down as a whole rather than clipping its strongest channel,
