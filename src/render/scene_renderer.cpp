@@ -203,7 +203,7 @@ SceneRenderer::View::View(const Mat4& viewProj, const Vec3& eye) : ViewProj(view
 void SceneRenderer::DrawOpaque(const View& v) {
   for (auto& bucket : _buckets) bucket.clear();
   for (const Item& it : _items) {
-    if (it.Blended || (v.Shadow && !it.CastShadows)) continue;
+    if (it.Blended || !(it.LayerBit & v.Mask) || (v.Shadow && !it.CastShadows)) continue;
     const float distance = glm::length(it.Position - v.Eye);
     // A shape around the eye is drawn whole (the car's body from the driver's seat).
     const float pixels = distance <= it.Radius && !v.Orthographic ? kFullDetailPixels : PixelsAcross(it, v, distance);
@@ -251,7 +251,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
 void SceneRenderer::DrawBlended(const View& v) {
   _blended.clear();
   for (const Item& it : _items) {
-    if (!it.Blended) continue;
+    if (!it.Blended || !(it.LayerBit & v.Mask)) continue;
     const float distance = glm::length(it.Position - v.Eye);
     if (PixelsAcross(it, v, distance) >= v.MinPixels && InFrustum(it, v)) _blended.emplace_back(distance, &it);
   }

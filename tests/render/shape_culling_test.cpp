@@ -73,6 +73,31 @@ TEST_P(ShapeCullingTest, AMirroredShapeLooksLikeItsTwin) {
   EXPECT_NEAR(mirrored.Brightness, plain.Brightness, 25.0f);
 }
 
+// A camera draws only the layers of its culling mask, opaque and blended shapes alike.
+TEST(CameraMaskTest, ACameraLeavesOutTheLayersItsMaskOmits) {
+  OffscreenScene scene;
+  ASSERT_TRUE(scene.Open(64, 64));
+  for (const float alpha : {1.0f, 0.6f}) {
+    scene.engine.DestroyAll();
+    GameObject* object = GameObject::Create("Shape");
+    object->transform().localPosition = {0, 0, 3};
+    auto* shape = object->AddComponent<ShapeRenderer>();
+    shape->RenderLayer = 2;
+    shape->Color = {0.9f, 0.1f, 0.1f, alpha};
+    Camera* cam = GameObject::Create("View")->AddComponent<Camera>();
+    auto centreIsRed = [&] {
+      scene.engine.Frame();
+      scene.renderer.RenderFrame(scene.engine, 64, 64);
+      const std::vector<unsigned char> px = render::ReadFramebuffer(64, 64);
+      const unsigned char* p = &px[(32 * 64 + 32) * 4];
+      return p[0] > p[2] + 40;
+    };
+    EXPECT_TRUE(centreIsRed()) << "alpha " << alpha;
+    cam->CullingMask = ~(1u << 2);
+    EXPECT_FALSE(centreIsRed()) << "alpha " << alpha;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ShapeCullingTest,
                          ::testing::Values(ShapeRenderer::Kind::Box, ShapeRenderer::Kind::Cylinder, ShapeRenderer::Kind::Sphere,
                                            ShapeRenderer::Kind::Cone, ShapeRenderer::Kind::Wedge, ShapeRenderer::Kind::Prism,
