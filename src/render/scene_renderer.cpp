@@ -211,7 +211,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
     // A closed mesh hides its back faces, unless a mirroring scale turned it inside out.
     const bool cull = _meshes[it.Kind][detail]->Closed() && !it.Mirrored;
-    _buckets[BucketOf(it.Radius > kLargeShape, it.Kind, detail, cull)].emplace_back(distance - it.Radius, &it.Data);
+    _buckets[BucketOf({it.Radius > kLargeShape, it.Kind, detail, cull})].emplace_back(distance - it.Radius, &it.Data);
   }
   // Buckets run large-last, then by kind, detail and culling (BucketOf's order).
   int unflushed = 0;
@@ -219,21 +219,19 @@ void SceneRenderer::DrawOpaque(const View& v) {
   for (int b = 0; b < static_cast<int>(std::size(_buckets)); ++b) {
     auto& bucket = _buckets[b];
     if (bucket.empty()) continue;
-    const bool cull = b & 1;
-    const int detail = (b >> 1) & 1, kind = (b >> 2) % kKinds;
-    const bool large = b >= kKinds * 4;
-    if (const Shader* program = large ? v.Large : v.Small; program && program != bound) {
+    const Bucket key = BucketAt(b);
+    if (const Shader* program = key.Large ? v.Large : v.Small; program && program != bound) {
       program->Use();
       bound = program;
     }
     if (!v.Shadow) std::sort(bucket.begin(), bucket.end(), [](auto& a, auto& b) { return a.first < b.first; });
     _batch.clear();
     for (auto& [d, data] : bucket) _batch.push_back(*data);
-    if (cull)
+    if (key.Cull)
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    GpuMesh& mesh = *_meshes[kind][detail];
+    GpuMesh& mesh = *_meshes[key.Kind][key.Detail];
     mesh.DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
     _drawn += static_cast<int>(_batch.size());
     unflushed += mesh.Triangles() * static_cast<int>(_batch.size());
@@ -322,7 +320,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // took a third of a night frame on a software rasteriser.
   const int lamps = static_cast<int>(spots.size());
   Shader* perPixel = Lit(_shadows, lamps, false);
-  Shader* perVertex = lamps ? Lit(_shadows, lamps, true) : perPixel;
+  Shader* perVertex = Lit(_shadows, lamps, true);  // the same program when there are no lamps
   if (perPixel && perVertex) {
     if (perVertex != perPixel) SetLighting(*perVertex, eye, viewProj, spots);
     SetLighting(*perPixel, eye, viewProj, spots);

@@ -93,8 +93,16 @@ private:
   std::array<std::unique_ptr<GpuMesh>, 2> _meshes[kKinds];  // full and coarse (or none) per kind
   // Opaque shapes of one pass, (distance, instance) per [large][kind][coarse][culled] (see BucketOf).
   std::vector<std::pair<float, const InstanceData*>> _buckets[2 * kKinds * 2 * 2];
-  static int BucketOf(bool large, int kind, int detail, bool cull) {
-    return ((static_cast<int>(large) * kKinds + kind) * 2 + detail) * 2 + static_cast<int>(cull);
+  struct Bucket {
+    bool Large;
+    int Kind, Detail;
+    bool Cull;
+  };
+  static int BucketOf(const Bucket& k) {
+    return ((static_cast<int>(k.Large) * kKinds + k.Kind) * 2 + k.Detail) * 2 + static_cast<int>(k.Cull);
+  }
+  static Bucket BucketAt(int index) {
+    return {index >= kKinds * 4, (index >> 2) % kKinds, (index >> 1) & 1, (index & 1) != 0};
   }
   std::map<std::string, RenderTarget> _targets;
   unsigned _shadowFbo = 0, _shadowTex = 0;
