@@ -18,7 +18,7 @@
 #include "autopilot/level_autoplay.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 
 namespace app {
 

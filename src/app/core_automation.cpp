@@ -8,10 +8,10 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_file.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
-#include "game/flow/splash_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
+#include "game/ui/splash_manager.hpp"
 
 namespace app {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/framework/sound_player.hpp"
 #include "engine/prefs_store.hpp"
 #include "engine/settings_file.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/flow_hooks.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/ui/boot_hooks.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "engine/ui/ui_automation.hpp"
 #include "game/ads/ads_automation.hpp"
 #include "physics/physics_world.hpp"
@@ -21,20 +21,17 @@
 #include "game/flow/game_services.hpp"
 #include "game/data/kest_save.hpp"
 #include "game/flow/scenes.hpp"
-#include "game/flow/testing_design.hpp"
 #include "game/flow/game_scene.hpp"
 #include "game/modes/parking_automation.hpp"
 #include "game/modes/parking_mode.hpp"
 #include "game/ui/game_popups.hpp"
-#include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
-#include "game/ui/music_player_ui.hpp"
 #include "game/ui/popup_automation.hpp"
 #include "game/ui/help_overlay.hpp"
 #include "game/vehicle/camera_automation.hpp"
 #include "game/vehicle/car_automation.hpp"
 #include "game/vehicle/car_templates.hpp"
-#include "game/vehicle/drive_test_scene.hpp"
+#include "game/flow/drive_test_scene.hpp"
 #include "render/render_system.hpp"
 
 namespace app {
@@ -106,7 +103,6 @@ void GameApp::Boot() {
   TearDown();
   GameContext::Reset();
   LoadingManager::Index = 0;
-  FlowHooks::Reset();
   for (auto& r : Resets()) r();
   _engine = std::make_unique<engine::Engine>();
   _engine->clock() = clock;
@@ -148,21 +144,15 @@ void RegisterGame() {
     audio::AudioDevice* device = Toval::SoundPlayer::Device;
     return engine::Json(device ? device->TakePlayed() : std::vector<std::string>{});
   });
-  // A fresh process: empty records, then the splash runs the save store's start sequence.
+  // A fresh process: empty records; the new engine's hooks reach the game's services, and the
+  // splash runs the save store's start sequence.
   GameApp::AddProcessReset([] {
     KestSave::KestConfig = {};
     KestSave::MirrorConfig = {};
-    FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
-    MenuHooks::Reset();
-    MusicSwitch::Reset();
-    ResetGameServiceHooks();
-    TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {
-      ::KestConfig& root = KestSave::Root();
-      if (!root.PlayerData) root.PlayerData.emplace();
-      root.PlayerData->ParkingMaxLevel = parking;
-      root.PlayerData->LicenseMaxLevel = license;
-      root.PlayerData->Gold = gold;
-    };
+  });
+  GameApp::AddSystemInstaller([](engine::Engine&) {
+    BootHooks::Get().RunSaveStartSequence = [] { KestSave::StartSequence(); };
+    InstallGameServiceHooks();
   });
 }
 

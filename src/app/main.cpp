@@ -13,7 +13,7 @@
 #include "app/version.hpp"
 #include "app/window_loop.hpp"
 #include "engine/log.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "render/render_system.hpp"
 
@@ -88,16 +88,19 @@ int main(int argc, char** argv) {
     app::ScenarioRunner runner(game, std::cout);
     return runner.RunFile(options->Scenario);
   }
-  game.Boot();
-  if (!options->Headless && !offscreen) {
+  const bool windowed = !options->Headless && !offscreen;
+  if (windowed) {
     // The menu's exit dialog ends the windowed game like closing its window.
-    MenuHooks::QuitApplication = [] {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    };
-    return app::RunWindowed(game);
+    app::GameApp::AddSystemInstaller([](engine::Engine&) {
+      MenuHooks::Get().QuitApplication = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      };
+    });
   }
+  game.Boot();
+  if (windowed) return app::RunWindowed(game);
   const bool reached = game.Engine().RunUntil(
       [&] { return game.Engine().ActiveSceneName() == Constants::MenuScene; }, 60);
   std::cout << "parkora: " << game.Engine().ActiveSceneName() << " after "

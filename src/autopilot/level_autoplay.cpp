@@ -2,9 +2,9 @@
 
 #include "engine/engine.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 
 #include <cmath>
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/clock.hpp"
@@ -82,6 +84,11 @@ public:
 
   std::size_t LiveComponentCount() const;
 
+  /// This engine's one T, default-constructed on first use and destroyed with the engine
+  /// (see engine/per_engine.hpp).
+  template <typename T>
+  T& Local();
+
 private:
   friend class GameObject;
   friend class Component;
@@ -95,6 +102,8 @@ private:
   void DetachFromParent(GameObject* object);
   void ReplaceScene(const std::string& name);
 
+  // Declared first so that it goes last: hooks kept there may be called while the scene is torn down.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
   Time _time;
   RoutineScheduler _routines{_time};
   Input _input;
@@ -121,6 +130,13 @@ private:
   int _building = 0;
   std::vector<std::weak_ptr<GameObject>> _builtRoots;
 };
+
+template <typename T>
+T& Engine::Local() {
+  std::shared_ptr<void>& slot = _locals[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_shared<T>();
+  return *static_cast<T*>(slot.get());
+}
 
 template <typename T>
 T* Engine::FindObjectOfType(bool includeInactive) const {

@@ -1,7 +1,7 @@
 #include "autopilot/level_autoplay.hpp"
 #include "engine/engine.hpp"
 #include "engine/settings_file.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 #include "game/app/scenario_fixture.hpp"
 
 #include <gtest/gtest.h>

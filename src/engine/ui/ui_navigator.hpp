@@ -37,7 +37,7 @@ public:
 
   /// Set by a game whose play drives with the pad and the arrow keys: while it returns true the
   /// navigator works only under a screen-covering layer (a popup) and leaves every press to the game.
-  static inline std::function<bool()> GameplayOwnsInput;
+  std::function<bool()> GameplayOwnsInput;
 
   /// Real seconds a direction is held before it repeats.
   double repeatDelay = 0.4;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/data/kest_config.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// One day of the ten-day daily-gift calendar.
 struct DailyGiftConfig {

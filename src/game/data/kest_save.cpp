@@ -155,5 +155,5 @@ std::vector<MirrorData> KestSave::GetMirrorCarList() {
 void KestSave::Test() {
   LoadKestConfig();
   Init();
-  if (MenuMusicHook) MenuMusicHook();
+  if (const auto& music = SaveHooks::Get().MenuMusic) music();
 }

@@ -3,8 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/per_engine.hpp"
 #include "game/data/kest_config.hpp"
 #include "game/data/mirror_config.hpp"
+
+/// What the save store asks of the sound code, one set per running game.
+struct SaveHooks : engine::PerEngine<SaveHooks> {
+  /// Started by KestSave::Test to play the menu music; set by the sound code (nothing happens while unset).
+  std::function<void()> MenuMusic;
+};
 
 /// The save store: the root record and the mirror record, live for the whole process and
 /// written in full to the preference store after every change.
@@ -26,8 +33,6 @@ public:
   static inline ::KestConfig KestConfig;
   /// The live mirror record.
   static inline ::MirrorConfig MirrorConfig;
-  /// Started by Test to play the menu music; set by the sound code (nothing happens while unset).
-  static inline std::function<void()> MenuMusicHook;
 
   /// The whole start of the save store, once per process before anything reads the records:
   /// load, then each one-time step not yet done.

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/data/kest_config.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// One card of the lucky box, made when the box opens.
 struct LuckyConfig {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// What a reward popup pays, built by its caller.
 struct RewardConfig {

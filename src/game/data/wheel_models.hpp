@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// One face of the lucky wheel.
 struct WheelGoldConfig {

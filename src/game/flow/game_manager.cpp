@@ -1,3 +1,4 @@
+#include "game/ui/result_popup_hooks.hpp"
 #include "game/flow/game_manager.hpp"
 
 #include "engine/engine.hpp"
@@ -6,13 +7,14 @@
 #include "game/data/bonus_models.hpp"
 #include "game/data/car_models.hpp"
 #include "game/data/kest_save.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/hud_ui.hpp"
-#include "game/flow/result_popups.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/hud_ui.hpp"
+#include "game/ui/result_popups.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/framework/coroutine_helper.hpp"
 #include "game/framework/pool_utils.hpp"
+#include "game/framework/singleton_game.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
 #include "game/vehicle/cars.hpp"
@@ -24,10 +26,10 @@
 using CarEnum::GameState;
 using CarEnum::GameType;
 
-Cars* GameManager::CurrentCar() {
-  GameManager* gm = InstanceIfExists();
-  return gm ? gm->car.Get() : nullptr;
+GameManager* GameManager::Instance() {
+  return Toval::detail::CachedFoundOrMade(_instance, "(singleton) GameManager", false);
 }
+GameManager* GameManager::InstanceIfExists() { return Toval::detail::CachedOrFound(_instance); }
 
 void GameManager::SetVodidCity(engine::Component* city) {
   _vodidCity = city ? city->GetHandle<engine::Component>() : engine::Handle<engine::Component>();
@@ -142,7 +144,7 @@ void GameManager::StartRun() {
   const ModeHooks* mode = GameModes::Find(GameContext::GameType);
   if (mode && mode->StartLevel) mode->StartLevel();
   if (auto* cam = C_Camera.Get()) cam->StartCamera();
-  if (GearBox* gear = GearBox::InstanceIfExists()) gear->StartGearBox();
+  if (GearBox* gear = GearBox::InstanceIfExists()) gear->StartGearBox(mode ? mode->GearTutorial : nullptr);
   GameState = GameState::Play;
 }
 
@@ -165,8 +167,8 @@ void GameManager::Win() {
       Later(1.0, [] {
         const bool rate = GameContext::GetCurrentParking() == Constants::RateLevel &&
                           engine::PlayerPrefs::GetInt("game_rate") == 0;
-        if (rate && ResultPopups::ShowRate)
-          ResultPopups::ShowRate();
+        if (rate && ResultPopupHooks::Get().ShowRate)
+          ResultPopupHooks::Get().ShowRate();
         else
           ResultPopups::ShowWin(GameType::Parking);
       });

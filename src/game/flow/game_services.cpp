@@ -13,13 +13,13 @@
 #include "game/ads/ads_show.hpp"
 #include "game/ads/ump_admob.hpp"
 #include "game/data/kest_save.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 #include "game/framework/pool_utils.hpp"
 #include "game/framework/sound_manager.hpp"
 #include "game/framework/sound_utils.hpp"
-#include "game/flow/flow_hooks.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/scenes.hpp"
+#include "game/ui/boot_hooks.hpp"
+#include "game/data/game_context.hpp"
+#include "game/framework/scene_content.hpp"
 #include "game/online/analytics_context.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/vehicle/vehicle_audio.hpp"
@@ -89,22 +89,23 @@ void InstallGameServices() {
 
 // The engine hum on a looping channel of the sound device, and the indicator ticks returned early.
 void InstallVehicleSound() {
-  VehicleAudio::Output.Start = [] {
+  CarSounds::HumOutput& hum = CarSounds::Get().Hum;
+  hum.Start = [] {
     audio::AudioDevice* d = Toval::SoundPlayer::Device;
     return d && Toval::SoundManager::IsSoundOn() ? d->PlayLooping("engine_loop", 0) : -1;
   };
-  VehicleAudio::Output.Update = [](int channel, float pitch, float volume) {
+  hum.Update = [](int channel, float pitch, float volume) {
     if (audio::AudioDevice* d = Toval::SoundPlayer::Device; d && channel >= 0) {
       d->SetChannelPitch(channel, pitch);
       d->SetChannelVolume(channel, volume);
     }
   };
-  VehicleAudio::Output.Stop = [](int channel) {
+  hum.Stop = [](int channel) {
     if (audio::AudioDevice* d = Toval::SoundPlayer::Device; d && channel >= 0 &&
                                                               d->ChannelClipName(channel) == "engine_loop")
       d->StopChannel(channel);
   };
-  CarSounds::StopSignalSounds = [] {
+  CarSounds::Get().StopSignalSounds = [] {
     engine::Pool* pool = engine::PoolManager::Get().Find(Toval::PoolUtils::POOL_SOUND_KEY);
     if (!pool) return;
     for (GameObject* instance : pool->LiveInstances()) {
@@ -119,25 +120,25 @@ void InstallVehicleSound() {
 
 // The menu's watch-video buttons use the ad manager like every other reward screen.
 void InstallMenuVideos() {
-  MenuHooks::IsRewardedVideoReady = [] {
+  MenuHooks::Get().IsRewardedVideoReady = [] {
     AdsManager* ads = AdsManager::InstanceIfExists();
     return ads && (ads->IsVideoAvailable() || ads->IsInterAvailable());
   };
-  MenuHooks::ShowRewardedVideo = [](int id, std::function<void(int)> paid) {
+  MenuHooks::Get().ShowRewardedVideo = [](int id, std::function<void(int)> paid) {
     if (AdsRewardContent* content = AdsRewardContent::InstanceIfExists()) content->ShowRewardVideo(id, std::move(paid));
   };
 }
 
-void ResetGameServiceHooks() {
+void InstallGameServiceHooks() {
   InstallVehicleSound();
   InstallMenuVideos();
-  FlowHooks::PlayStartGameSound = [] { SoundUtils::StartGame(); };
-  KestSave::MenuMusicHook = [] { SoundUtils::MusicMenu(); };
-  FlowHooks::GetTimeAoa = [] {
+  BootHooks::Get().PlayStartGameSound = [] { SoundUtils::StartGame(); };
+  SaveHooks::Get().MenuMusic = [] { SoundUtils::MusicMenu(); };
+  BootHooks::Get().GetTimeAoa = [] {
     auto* aoa = engine::Engine::Get().FindObjectOfType<AdsOpenAdsSplashScreen>();
-    return aoa ? static_cast<double>(aoa->GetTimeAoa()) : FlowHooks::DefaultTimeAoa();
+    return aoa ? static_cast<double>(aoa->GetTimeAoa()) : BootHooks::DefaultTimeAoa();
   };
-  FlowHooks::SubscribeOpenAdsShow = [](std::function<void(OpenAdsStatus)> handler) {
+  BootHooks::Get().SubscribeOpenAdsShow = [](std::function<void(OpenAdsStatus)> handler) {
     auto* aoa = engine::Engine::Get().FindObjectOfType<AdsOpenAdsSplashScreen>();
     if (!aoa) return std::function<void()>([] {});
     auto connection = std::make_shared<sdk::Connection>(aoa->OpenAdsShowCallback.Subscribe(std::move(handler)));

@@ -4,5 +4,6 @@
 /// every scene: the preference store, GameContext and the splash's app-open ad.
 void InstallGameServices();
 
-/// Puts the game's hooks back for a fresh process (the splash's ad waiting time and status).
-void ResetGameServiceHooks();
+/// Connects the running engine's hooks to the game's services (sound, the splash's ad waiting
+/// time and status, the menu's videos); called for each new engine.
+void InstallGameServiceHooks();

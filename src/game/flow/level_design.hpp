@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// Level designers' switch: start the game scene as a test of one level.
 struct LevelDesign {

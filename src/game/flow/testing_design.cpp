@@ -1,6 +1,7 @@
 #include "game/flow/testing_design.hpp"
 
 #include "engine/prefs_store.hpp"
+#include "game/data/kest_save.hpp"
 
 void TestingDesign::Awake() {
   ComponentBase::Awake();
@@ -8,5 +9,11 @@ void TestingDesign::Awake() {
 }
 
 void TestingDesign::Start() {
-  if (IsTest) OverwritePlayer(MaxParkingLevel, MaxLicenseLevel, Gold);
+  if (!IsTest) return;
+  // The live player record's progress and gold, as the designer set them.
+  ::KestConfig& root = KestSave::Root();
+  if (!root.PlayerData) root.PlayerData.emplace();
+  root.PlayerData->ParkingMaxLevel = MaxParkingLevel;
+  root.PlayerData->LicenseMaxLevel = MaxLicenseLevel;
+  root.PlayerData->Gold = Gold;
 }

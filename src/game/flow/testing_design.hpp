@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "game/flow/level_design.hpp"
 #include "game/framework/singleton_game.hpp"
 
@@ -12,9 +10,6 @@ public:
   int MaxLicenseLevel = 0;
   int Gold = 0;
   ::LevelDesign LevelDesign;
-
-  /// Overwrites the live player record's progress and gold (installed by the save store).
-  static inline std::function<void(int parking, int license, int gold)> OverwritePlayer = [](int, int, int) {};
 
   void Awake() override;
   void Start() override;

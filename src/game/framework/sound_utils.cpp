@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/prefs_store.hpp"
-#include "game/data/setting_pref.hpp"
 #include "game/framework/sound_manager.hpp"
 
 using Toval::SoundManager;
@@ -27,10 +26,10 @@ void SoundUtils::GearBox() { Effect("gear"); }
 void SoundUtils::PressBrake() { Effect("press_brake"); }
 void SoundUtils::Brake() { Effect("brake"); }
 void SoundUtils::StartEngine() {
-  if (SettingPref::IsEngineSoundOn()) Effect("start_engine");
+  Effect("start_engine");
 }
 void SoundUtils::StopEngine() {
-  if (SettingPref::IsEngineSoundOn()) Effect("stop_engine");
+  Effect("stop_engine");
 }
 void SoundUtils::Collide() { Effect("collide", 0.6f); }
 void SoundUtils::CarCrash() { Effect("car_crash", 0.8f); }

@@ -5,7 +5,8 @@
 #include "game/framework/singleton_game.hpp"
 
 /// The tutorial arrow of the first levels: it lists what the player just did with the controls,
-/// so the tutorial steps can move on. Only a scene with a tutorial has one.
+/// so the tutorial steps can move on. Only a scene with a tutorial has one. It subscribes to the
+/// controls' own action lists when it starts; the controls never call it.
 class ArrowTutorial : public Toval::SingletonGame<ArrowTutorial> {
 public:
   using Action = std::function<void()>;
@@ -20,15 +21,12 @@ public:
   /// Run with the engine state after an engine-button click (true: running).
   std::vector<std::function<void(bool)>> Cmd_ButtonEngine_Callback;
 
+  /// Subscribes to the gear box, the pedals, the signal buttons and the engine button of the scene.
+  void Start() override;
   bool WantsUpdate() const override { return false; }
 
-  /// Runs a list of the scene's tutorial arrow, when the scene has one.
-  template <typename List, typename... Args>
-  static void Fire(List ArrowTutorial::*list, Args... args) {
-    if (ArrowTutorial* t = InstanceIfExists()) {
-      const auto copy = t->*list;
-      for (auto& fn : copy)
-        if (fn) fn(args...);
-    }
-  }
+private:
+  /// A subscriber that runs one of this arrow's lists while the arrow lives.
+  template <typename... Args>
+  std::function<void(Args...)> Relay(std::vector<std::function<void(Args...)>> ArrowTutorial::*list);
 };

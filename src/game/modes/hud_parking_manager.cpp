@@ -2,7 +2,7 @@
 
 #include "engine/ui/text.hpp"
 #include "game/data/item_models.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/game_context.hpp"
 #include "game/vehicle/hud_shield_ui.hpp"
 
 void HUDParkingManager::Init() {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/game_object.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/modes/level_file.hpp"
 
 /// Name of a level's root object: "Level_12" (Parking), "L_Level_12" (License), "Bonus_3" (Bonus), "City" (Vodid).

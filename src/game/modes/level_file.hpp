@@ -4,7 +4,7 @@
 
 #include "engine/automation.hpp"
 #include "engine/math.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 // Plain data of one level file (docs/levels.md): read by LoadLevelFile, written by LevelToText,
 // turned into scene objects by BuildLevelObjects (level_builder.hpp).

@@ -5,7 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/template_store.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_colliders.hpp"
 #include "game/modes/level_shape.hpp"

@@ -1,7 +1,7 @@
 #include "game/modes/parking_camera_intro.hpp"
 
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/game_run.hpp"
 
 namespace {
 void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
@@ -24,7 +24,7 @@ void ParkingCameraIntro::PlayParking() {
   _played = true;
   SetShown(CanvasUI, true);
   SetShown(CameraControllerUI, true);
-  if (GameManager* gm = GameManager::InstanceIfExists()) gm->StartRun();
+  if (GameRun* gm = GameRun::Current()) gm->StartRun();
   SetShown(Panel, false);
   SetShown(CameraIntro, false);
   SetShown(Level3Tut, false);

@@ -1,7 +1,7 @@
 #include "game/modes/parking_lot.hpp"
 
-#include "game/flow/constants.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/parking_point_direction.hpp"
@@ -30,21 +30,21 @@ void ParkingLot::NoAction() { Paint(ColorWhite); }
 void ParkingLot::Action() {
   Paint(ColorOrange);
   _isAction = true;
-  Toval::Invoke(ParkingTutorialHooks::Cmd_ParkingOut_Callback);
+  Toval::Invoke(ParkingTutorialHooks::Get().Cmd_ParkingOut_Callback);
 }
 
 void ParkingLot::Success() {
   Paint(ColorGreen);
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   ControllerGasBrake* pedals = gm ? gm->C_GasBrake.Get() : nullptr;
-  Toval::Invoke(ParkingTutorialHooks::Cmd_ParkingSuccess_Callback, pedals && pedals->IsHeldBrake());
+  Toval::Invoke(ParkingTutorialHooks::Get().Cmd_ParkingSuccess_Callback, pedals && pedals->IsHeldBrake());
   if (auto* arrow = Arrow.Get()) arrow->SetActive(false);
 }
 
 void ParkingLot::Passed() {
   Paint(ColorWhite);
   _isPassed = true;
-  if (ParkingSounds::DingDong) ParkingSounds::DingDong();
+  if (const auto& ding = ParkingSounds::Get().DingDong) ding();
 }
 
 bool ParkingLot::IsSuccess() const {

@@ -4,6 +4,7 @@
 
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
+#include "engine/per_engine.hpp"
 #include "engine/routine.hpp"
 #include "game/framework/component_base.hpp"
 #include "game/framework/sound_utils.hpp"
@@ -12,8 +13,8 @@ class LevelShape;
 class ParkingPointDirection;
 
 /// The bay-passed sound; tests swap it to hear how often a bay is passed.
-struct ParkingSounds {
-  static inline std::function<void()> DingDong = &SoundUtils::DingDong;
+struct ParkingSounds : engine::PerEngine<ParkingSounds> {
+  std::function<void()> DingDong = &SoundUtils::DingDong;
 };
 
 /// One parking bay of a level: counts the car's four corner probes inside it, checks the car's

@@ -4,7 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/shape_renderer.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/vehicle/gear_box.hpp"
@@ -58,7 +58,7 @@ void ParkingLotManager::CheckPassedParking() {
   ShowCounter();
   if (_index > static_cast<int>(ParkingLotList.size()) - 1) {
     _lot.Reset();
-    if (GameManager* gm = GameManager::InstanceIfExists()) gm->Win();
+    if (GameRun* gm = GameRun::Current()) gm->Win();
   } else {
     NextParking();
   }

@@ -5,7 +5,7 @@
 
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/singleton_game.hpp"
 
 class ParkingLot;
@@ -27,7 +27,7 @@ public:
 
   /// Starts the level's moving and rule objects when the run starts (traffic cars, traffic lights,
   /// moving obstacles, platforms); their modes install it, nothing runs while it is unset.
-  static inline std::function<void()> StartLevelObjects;
+  std::function<void()> StartLevelObjects;
 
   /// Set-up at level build: collects the bays (each orange) and switches the lights off at night.
   void Init();

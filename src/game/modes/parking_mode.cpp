@@ -7,18 +7,18 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/item_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/control_ui.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_modes.hpp"
-#include "game/flow/scenes.hpp"
+#include "game/data/constants.hpp"
+#include "game/vehicle/control_ui.hpp"
+#include "game/data/game_context.hpp"
+#include "game/modes/game_modes.hpp"
+#include "game/framework/scene_content.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_templates.hpp"
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_tutorial_hooks.hpp"
 #include "game/ui/ui_builder.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
 using engine::GameObject;
@@ -134,7 +134,7 @@ void BuildParkingSceneContent(GameObject* canvas, GameObject* managers) {
   BuildHud(safe ? safe : canvas, *hud);
   BuildIntro(canvas, *intro);
   // The shield HUD spends through the parking HUD, so its count follows.
-  VehicleHooks::UpdateShieldAmount = [](int amount) {
+  VehicleHooks::Get().UpdateShieldAmount = [](int amount) {
     if (HUDParkingManager* h = HUDParkingManager::InstanceIfExists())
       h->UpdateShieldAmount(amount);
     else
@@ -179,7 +179,7 @@ void RegisterParkingMode() {
   RegisterParkingLevelTemplates();
   RegisterParkingModeHooks();
   AddSceneContent(Constants::GameScene, [] {
-    ParkingTutorialHooks::Reset();
+    ParkingTutorialHooks::Get().Reset();
     GameObject* canvas = engine::Engine::Get().Find("Canvas", true);
     GameObject* managers = engine::Engine::Get().Find("GameManager", true);
     BuildParkingSceneContent(canvas, managers);

@@ -1,6 +1,6 @@
 #include "game/modes/parking_point_direction.hpp"
 
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 
 void ParkingPointDirection::OnTriggerEnter(const engine::ContactInfo& contact) {
   if (contact.CompareTag(Tags::CarHead) && !InActive) _isCorrect = true;

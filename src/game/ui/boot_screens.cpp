@@ -5,11 +5,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/loading_manager.hpp"
-#include "game/flow/splash_manager.hpp"
+#include "game/ui/loading_manager.hpp"
+#include "game/ui/splash_manager.hpp"
 #include "game/framework/rotate_item.hpp"
 #include "game/ui/ui_builder.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -1,10 +1,11 @@
+#include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/game_popups.hpp"
 
 #include "engine/engine.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/hud_ui.hpp"
-#include "game/flow/result_popups.hpp"
-#include "game/flow/scenes.hpp"
+#include "game/data/constants.hpp"
+#include "game/vehicle/hud_ui.hpp"
+#include "game/ui/result_popups.hpp"
+#include "game/framework/scene_content.hpp"
 #include "game/ui/popup_parking_lose.hpp"
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/popup_pause.hpp"
@@ -28,9 +29,9 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupRevive::Create(canvas);
   PopupPause::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
-  ResultPopups::ShowRate = &ShowIfThere<PopupRate>;
-  HudUI::ShowPausePopup = &ShowIfThere<PopupPause>;
-  VehicleHooks::ShowRevivePopup = &ShowIfThere<PopupRevive>;
+  ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
+  VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;
+  VehicleHooks::Get().ShowRevivePopup = &ShowIfThere<PopupRevive>;
 }
 
 void RegisterGamePopups() {

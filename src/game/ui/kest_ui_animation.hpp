@@ -3,7 +3,7 @@
 #include "engine/math.hpp"
 #include "engine/tween/animation_curve.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 
 namespace engine::ui {

@@ -8,8 +8,8 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/bonus_models.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/mode_ui.hpp"
 

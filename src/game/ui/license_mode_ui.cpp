@@ -5,8 +5,8 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
 #include "game/ui/level_grid.hpp"
 #include "game/ui/menu_hooks.hpp"
 
@@ -45,6 +45,6 @@ void LicenseModeUI::Hide() {
   if (Panel) Panel->SetActive(false);
 }
 
-void LicenseModeUI::OnClickCreate() { MenuHooks::Open(MenuHooks::OpenDriverLicense, "driver licence"); }
+void LicenseModeUI::OnClickCreate() { MenuHooks::Open(MenuHooks::Get().OpenDriverLicense, "driver licence"); }
 
-void LicenseModeUI::OnClickView() { MenuHooks::Open(MenuHooks::OpenDriverLicense, "driver licence"); }
+void LicenseModeUI::OnClickView() { MenuHooks::Open(MenuHooks::Get().OpenDriverLicense, "driver licence"); }

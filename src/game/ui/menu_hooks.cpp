@@ -11,24 +11,14 @@ void MenuHooks::Open(const std::function<void()>& hook, const std::string& what)
     engine::Log::Info(what + ": not available yet");
 }
 
-bool MenuHooks::RewardedVideoReady() { return IsRewardedVideoReady && IsRewardedVideoReady(); }
-
-void MenuHooks::RewardedVideo(int id, std::function<void(int)> paid) {
-  if (ShowRewardedVideo)
-    ShowRewardedVideo(id, std::move(paid));
-  else
-    engine::Log::Info("rewarded video " + std::to_string(id) + ": not available yet");
+bool MenuHooks::RewardedVideoReady() {
+  const auto& ready = Get().IsRewardedVideoReady;
+  return ready && ready();
 }
 
-void MenuHooks::Reset() {
-  OpenSetting = nullptr;
-  OpenWheel = nullptr;
-  OpenRank = nullptr;
-  OpenGift = nullptr;
-  OpenFavorite = nullptr;
-  OpenDriverLicense = nullptr;
-  ShowBackfillInterstitial = nullptr;
-  CarUnlockedByVideo = nullptr;
-  IsRewardedVideoReady = nullptr;
-  ShowRewardedVideo = nullptr;
+void MenuHooks::RewardedVideo(int id, std::function<void(int)> paid) {
+  if (const auto& show = Get().ShowRewardedVideo)
+    show(id, std::move(paid));
+  else
+    engine::Log::Info("rewarded video " + std::to_string(id) + ": not available yet");
 }

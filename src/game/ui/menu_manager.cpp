@@ -18,13 +18,13 @@ void MenuManager::Update() {
 }
 
 void MenuManager::OnBackKey() {
-  PopupUI::Instance()->Show("Exit Game", "Are you sure exit this game?", [] { MenuHooks::QuitApplication(); });
+  PopupUI::Instance()->Show("Exit Game", "Are you sure exit this game?", [] { MenuHooks::Get().QuitApplication(); });
 }
 
 void MenuManager::OnClickCar() { New_PanelCar::Instance()->Show(); }
-void MenuManager::OnClickSetting() { MenuHooks::Open(MenuHooks::OpenSetting, "settings"); }
-void MenuManager::OnClickWheel() { MenuHooks::Open(MenuHooks::OpenWheel, "lucky wheel"); }
-void MenuManager::OnClickRank() { MenuHooks::Open(MenuHooks::OpenRank, "ranking"); }
-void MenuManager::OnClickGift() { MenuHooks::Open(MenuHooks::OpenGift, "free gift"); }
+void MenuManager::OnClickSetting() { MenuHooks::Open(MenuHooks::Get().OpenSetting, "settings"); }
+void MenuManager::OnClickWheel() { MenuHooks::Open(MenuHooks::Get().OpenWheel, "lucky wheel"); }
+void MenuManager::OnClickRank() { MenuHooks::Open(MenuHooks::Get().OpenRank, "ranking"); }
+void MenuManager::OnClickGift() { MenuHooks::Open(MenuHooks::Get().OpenGift, "free gift"); }
 void MenuManager::OnClickPlay() { New_PanelPlay::Instance()->Show(); }
-void MenuManager::OnClickFavorite() { MenuHooks::Open(MenuHooks::OpenFavorite, "favourites"); }
+void MenuManager::OnClickFavorite() { MenuHooks::Open(MenuHooks::Get().OpenFavorite, "favourites"); }

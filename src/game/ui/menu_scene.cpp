@@ -10,11 +10,11 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/data/car_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/scenes.hpp"
+#include "game/data/constants.hpp"
+#include "game/framework/scene_content.hpp"
 #include "game/framework/object_rotate.hpp"
 #include "game/framework/rotate_item.hpp"
-#include "game/ui/ad_view_space.hpp"
+#include "game/ads/ad_view_space.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/car_preview_drag.hpp"
 #include "game/ui/gold_ui.hpp"
@@ -30,7 +30,7 @@
 #include "game/ui/popup_end_game.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/vehicle/car_catalogue_look.hpp"
 
 using engine::GameObject;

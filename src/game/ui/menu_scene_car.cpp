@@ -8,7 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/data/car_models.hpp"
-#include "game/ui/ad_view_space.hpp"
+#include "game/ads/ad_view_space.hpp"
 #include "game/ui/car_slot.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/kest_ui_animation.hpp"
@@ -16,7 +16,7 @@
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/new_panel_car.hpp"
 #include "game/ui/ui_builder.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -11,8 +11,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
-#include "game/flow/constants.hpp"
-#include "game/ui/ad_view_space.hpp"
+#include "game/data/constants.hpp"
+#include "game/ads/ad_view_space.hpp"
 #include "game/ui/level_group.hpp"
 #include "game/ui/license_mode_ui.hpp"
 #include "game/ui/menu_scene_parts.hpp"
@@ -20,7 +20,7 @@
 #include "game/ui/new_panel_play.hpp"
 #include "game/ui/parking_mode_ui.hpp"
 #include "game/ui/ui_builder.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/ui/vodid_mode_ui.hpp"
 
 using engine::GameObject;

@@ -2,8 +2,8 @@
 
 #include "engine/prefs_store.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
 #include "game/ui/license_mode_ui.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/parking_mode_ui.hpp"
@@ -53,7 +53,7 @@ void ModeUI::OnClickExitParking() { SetActive(ParkingPanel, false); }
 
 void ModeUI::OnClickExitLicense() { SetActive(LicensePanel, false); }
 
-void ModeUI::OnClickCreatedLicense() { MenuHooks::Open(MenuHooks::OpenDriverLicense, "driver licence"); }
+void ModeUI::OnClickCreatedLicense() { MenuHooks::Open(MenuHooks::Get().OpenDriverLicense, "driver licence"); }
 
 void ModeUI::SavedHandLevelSlot() {
   if (PlayerPrefs::GetInt(FirstHandLevelSlotKey) == 0) {

@@ -6,17 +6,13 @@
 #include "game/data/setting_callback.hpp"
 #include "game/framework/sound_utils.hpp"
 
-void MusicSwitch::Reset() {
-  IsMusicOn = [] { return engine::PlayerPrefs::GetInt(KestSave::MusicKey) == 1; };
-  MusicOn = [] { engine::PlayerPrefs::SetInt(KestSave::MusicKey, 1); };
-  MusicOff = [] { engine::PlayerPrefs::SetInt(KestSave::MusicKey, 0); };
-  StopAllMusic = [] {};
-}
+bool MusicSwitch::StoredMusicOn() { return engine::PlayerPrefs::GetInt(KestSave::MusicKey) == 1; }
+void MusicSwitch::SetStoredMusic(bool on) { engine::PlayerPrefs::SetInt(KestSave::MusicKey, on ? 1 : 0); }
 
 namespace {
 bool MusicIsOn() {
-  if (!MusicSwitch::IsMusicOn) MusicSwitch::Reset();
-  return MusicSwitch::IsMusicOn();
+  const auto& isOn = MusicSwitch::Get().IsMusicOn;
+  return isOn ? isOn() : MusicSwitch::StoredMusicOn();
 }
 }  // namespace
 
@@ -46,11 +42,11 @@ void MusicPlayerUI::OnClickPrev() {
 void MusicPlayerUI::OnClickPlay() {
   if (MusicIsOn()) {
     if (ButtonPlay) ButtonPlay->sprite = PlaySprite;
-    MusicSwitch::MusicOff();
-    MusicSwitch::StopAllMusic();
+    if (const auto& off = MusicSwitch::Get().MusicOff) off();
+    if (const auto& stop = MusicSwitch::Get().StopAllMusic) stop();
   } else {
     if (ButtonPlay) ButtonPlay->sprite = PauseSprite;
-    MusicSwitch::MusicOn();
+    if (const auto& on = MusicSwitch::Get().MusicOn) on();
     SoundUtils::MusicPlay();
   }
 }

@@ -3,21 +3,24 @@
 #include <string>
 
 #include "engine/handle.hpp"
+#include "engine/per_engine.hpp"
 #include "game/framework/component_base.hpp"
 
 namespace engine::ui {
 class Image;
 }
 
-/// The music switch the player widget uses; the sound manager installs its own when it lands.
-/// The stand-ins keep the "music" preference flag (1 on, 0 off) and play nothing.
-struct MusicSwitch {
-  static inline std::function<bool()> IsMusicOn;
-  static inline std::function<void()> MusicOn;
-  static inline std::function<void()> MusicOff;
-  static inline std::function<void()> StopAllMusic;
-  /// Puts the four back to their stand-ins.
-  static void Reset();
+/// The music switch the player widget uses, one per running game; the sound manager installs its
+/// own when it lands. The stand-ins keep the "music" preference flag (1 on, 0 off) and play nothing.
+struct MusicSwitch : engine::PerEngine<MusicSwitch> {
+  std::function<bool()> IsMusicOn = &StoredMusicOn;
+  std::function<void()> MusicOn = [] { SetStoredMusic(true); };
+  std::function<void()> MusicOff = [] { SetStoredMusic(false); };
+  std::function<void()> StopAllMusic = [] {};
+
+  /// The stored "music" flag.
+  static bool StoredMusicOn();
+  static void SetStoredMusic(bool on);
 };
 
 /// Previous, play/pause and next buttons over the music playlist.

@@ -109,7 +109,7 @@ void New_PanelCar::OnClickWatchAds() {
     New_PanelCar* panel = self.Get();
     if (!panel || paidId != MenuHooks::RewardBuyCar) return;
     panel->BuyCar(id);
-    if (MenuHooks::CarUnlockedByVideo) MenuHooks::CarUnlockedByVideo(id);
+    if (MenuHooks::Get().CarUnlockedByVideo) MenuHooks::Get().CarUnlockedByVideo(id);
   });
 }
 
@@ -151,7 +151,7 @@ void New_PanelCar::Hide(const std::function<void()>& callback) {
   SetActive(Panel, false);
   if (callback) callback();
   ShowCar(CarModels::GetCarData().CarActive);
-  if (MenuHooks::ShowBackfillInterstitial) MenuHooks::ShowBackfillInterstitial();
+  if (MenuHooks::Get().ShowBackfillInterstitial) MenuHooks::Get().ShowBackfillInterstitial();
 }
 
 void New_PanelCar::SetActivePanel(CarSlot* current) {

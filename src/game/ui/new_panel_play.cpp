@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/game_context.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/license_mode_ui.hpp"
 #include "game/ui/mode_ui.hpp"

@@ -14,5 +14,5 @@ void New_PanelTop::Start() {
 }
 
 void New_PanelTop::OnClickExit() {
-  PopupUI::Instance()->Show("EXIT GAME", "ARE YOU SURE EXIT THIS GAME?", [] { MenuHooks::QuitApplication(); });
+  PopupUI::Instance()->Show("EXIT GAME", "ARE YOU SURE EXIT THIS GAME?", [] { MenuHooks::Get().QuitApplication(); });
 }

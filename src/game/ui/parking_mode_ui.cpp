@@ -2,7 +2,7 @@
 
 #include "engine/ui/scroll_rect.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/game_context.hpp"
 #include "game/ui/level_grid.hpp"
 
 void ParkingModeUI::Show() {

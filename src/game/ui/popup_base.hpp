@@ -4,7 +4,7 @@
 #include "engine/math.hpp"
 #include "engine/tween/animation_curve.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 
 /// The hidden and shown placement of a popup's panel: scale (Scale type) or local position (Position type).

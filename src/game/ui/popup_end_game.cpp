@@ -4,7 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/game_context.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/ui_builder.hpp"

@@ -6,7 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/ui/ad_view_space.hpp"
+#include "game/ads/ad_view_space.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/ui_builder.hpp"
 

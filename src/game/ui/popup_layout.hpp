@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/math.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 
 namespace engine {
 class GameObject;

@@ -8,8 +8,8 @@
 #include "game/ads/ads_reward_id.hpp"
 #include "game/data/car_models.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/rank_push.hpp"
 #include "game/ui/popup_ads.hpp"
@@ -57,14 +57,14 @@ void PopupParkingLose::Skip() {
   const int level = GameContext::GetCurrentParking();
   PlayerModels::PassParkingLevel(level);
   const CarConfig* car = CarModels::GetCarByRequireLevelAds(level);
-  if (!car || CarModels::IsBuy(car->Id) || !ResultPopupHooks::ShowUnlockCarAds) {
+  if (!car || CarModels::IsBuy(car->Id) || !ResultPopupHooks::Get().ShowUnlockCarAds) {
     PopupAds::RectangleOff();
     // The same way on as "next" after a win: a due bonus level, the menu after the last level.
     PopupParkingWin::LoadNextParking(level);
     return;
   }
   GameContext::SetCurrentParking(level + 1);
-  ResultPopupHooks::ShowUnlockCarAds();
+  ResultPopupHooks::Get().ShowUnlockCarAds();
   if (auto* base = PopupBase.Get()) base->Exit();
 }
 

@@ -12,9 +12,9 @@
 #include "game/data/bonus_models.hpp"
 #include "game/data/favorite_models.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/framework/string_utils.hpp"
 #include "game/online/kest_analytic.hpp"
@@ -78,7 +78,7 @@ void PopupParkingWin::Show() {
   SetShown(Coin, false);
   RestartCoroutine("CountDown", CountDown());
   PopupAds::RectangleOn();
-  if (ResultPopupHooks::ShowFreeCar) ResultPopupHooks::ShowFreeCar();
+  if (ResultPopupHooks::Get().ShowFreeCar) ResultPopupHooks::Get().ShowFreeCar();
 }
 
 void PopupParkingWin::PlayCoin() {

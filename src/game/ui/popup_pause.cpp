@@ -4,7 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
@@ -37,7 +37,7 @@ void PopupPause::OnClickReplay() {
 }
 
 void PopupPause::OnClickSetting() {
-  if (ResultPopupHooks::ShowSetting) ResultPopupHooks::ShowSetting();
+  if (ResultPopupHooks::Get().ShowSetting) ResultPopupHooks::Get().ShowSetting();
 }
 
 void PopupPause::OnClickMenu() {

@@ -6,9 +6,9 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_button_check.hpp"
 #include "game/ads/ads_reward_id.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/hud_ui.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/game_run.hpp"
+#include "game/vehicle/hud_ui.hpp"
 #include "game/framework/action_list.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/popup_ads.hpp"
@@ -20,7 +20,7 @@
 using engine::Vec2;
 
 void PopupRevive::Show() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   if (!gm || gm->GameState == CarEnum::GameState::EndGame) return;
   if (HudUI* hud = HudUI::InstanceIfExists()) hud->HideSafeArea();
   StartCoroutine(StopCarLater());
@@ -32,7 +32,7 @@ void PopupRevive::Show() {
 
 engine::Routine PopupRevive::StopCarLater() {
   co_await engine::WaitSeconds{StopDelay};
-  if (Cars* car = GameManager::CurrentCar()) car->Stop();
+  if (Cars* car = GameRun::CurrentCar()) car->Stop();
 }
 
 engine::Routine PopupRevive::OpenLater() {
@@ -62,10 +62,10 @@ engine::Routine PopupRevive::CountDown() {
 void PopupRevive::OnClickRevive() {
   PopupAds::RewardVideo(ButtonCheck.Get(), AdsRewardID::Revive, [h = GetHandle<PopupRevive>()] {
     PopupRevive* self = h.Get();
-    GameManager* gm = GameManager::InstanceIfExists();
+    GameRun* gm = GameRun::Current();
     // A reward that arrives after the run was declined or ended revives nothing.
     if (!self || !gm || gm->GameState != CarEnum::GameState::Revive) return;
-    if (Cars* car = GameManager::CurrentCar()) car->Revive();
+    if (Cars* car = GameRun::CurrentCar()) car->Revive();
     Toval::Invoke(self->ReviveCallback, 1);
     SoundUtils::Equip();
     self->Close();
@@ -73,7 +73,7 @@ void PopupRevive::OnClickRevive() {
 }
 
 void PopupRevive::OnClickNoThank() {
-  if (GameManager* gm = GameManager::InstanceIfExists()) {
+  if (GameRun* gm = GameRun::Current()) {
     if (GameContext::IsBonusMode())
       gm->Win();
     else

@@ -10,15 +10,8 @@ void ResultPopupHooks::OpenStorePage() {
     engine::Log::Warning("store page: \"" + url + "\" is not an http(s) address; nothing opened");
     return;
   }
-  if (OpenUrl)
-    OpenUrl(url);
+  if (const auto& open = Get().OpenUrl)
+    open(url);
   else
     engine::Log::Info("store page: " + url);
-}
-
-void ResultPopupHooks::Reset() {
-  ShowFreeCar = nullptr;
-  ShowUnlockCarAds = nullptr;
-  ShowSetting = nullptr;
-  OpenUrl = nullptr;
 }

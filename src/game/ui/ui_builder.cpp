@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/ui/button_scale_ui.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/framework/ui_style.hpp"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -5,8 +5,8 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
 #include "game/ui/level_grid.hpp"
 
 void VodidModeUI::Show() {

@@ -5,20 +5,20 @@
 #include "engine/log.hpp"
 #include "game/data/kest_save.hpp"
 #include "game/data/mirror_models.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/car_camera.hpp"
 #include "game/vehicle/cars.hpp"
 
 namespace {
 CarCamera* Cameras() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   return car ? car->CCamera.Get() : nullptr;
 }
 }  // namespace
 
 void AdsjustMirrorControlUI::OnEnable() {
   if (_lookedUp) return;
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (!car) return;  // looked up again when shown with a car
   _lookedUp = true;
   _carId = car->Id;

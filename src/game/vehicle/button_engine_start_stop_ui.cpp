@@ -3,9 +3,8 @@
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
-#include "game/modes/arrow_tutorial.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/gear_box.hpp"
@@ -26,13 +25,13 @@ void ButtonEngineStartStopUI::SetEngineStart(bool running) {
 }
 
 void ButtonEngineStartStopUI::OnClickStartStopEngine() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   GearBox* gear = GearBox::InstanceIfExists();
   CarEngine* engine = car ? car->CEngine.Get() : nullptr;
   const bool inP = gear && gear->IsGearP();
   if (_isEngineStart) {
     if (inP && car && car->Speed() < StopSpeed) {
-      CarSounds::StopEngine();
+      CarSounds::Get().StopEngine();
       SetEngineStart(false);
       if (engine) engine->EngineStop();
       if (auto* fx = car->CVisualEffects.Get()) {
@@ -47,7 +46,7 @@ void ButtonEngineStartStopUI::OnClickStartStopEngine() {
     SetEngineStart(true);
     if (engine) engine->EngineStart();
   }
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_ButtonEngine_Callback, _isEngineStart);
+  Toval::Invoke(ClickCallback, _isEngineStart);
 }
 
 void ButtonEngineStartStopUI::Update() {

@@ -14,6 +14,8 @@ public:
   engine::Handle<engine::ui::Image> EngineImage;
   /// Run when the player stops the engine.
   std::vector<std::function<void()>> EngineStopCallback;
+  /// Run after every click with the engine state after it (true: running).
+  std::vector<std::function<void(bool)>> ClickCallback;
   /// Highest speed at which the engine may be stopped, m/s.
   static constexpr float StopSpeed = 0.15f;
 

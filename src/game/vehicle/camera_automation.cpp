@@ -6,7 +6,7 @@
 #include "engine/automation.hpp"
 #include "engine/engine.hpp"
 #include "game/data/mirror_models.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/controller_camera.hpp"
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kHud = "Canvas/SafeArea/";
 
 ControllerCamera* SceneCamera() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   return gm ? gm->C_Camera.Get() : nullptr;
 }
 
@@ -62,7 +62,7 @@ bool Active(const engine::Handle<engine::GameObject>& h) {
 }
 
 std::optional<Json> ReadMirror(std::string_view rest) {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   Mirror* m = gm ? gm->C_Mirror.Get() : nullptr;
   if (!m) return std::nullopt;
   if (rest.rfind("shown", 0) == 0) {
@@ -78,7 +78,7 @@ std::optional<Json> ReadMirror(std::string_view rest) {
     return Json(a && a->IsPanelShown());
   }
   if (rest.rfind("aim", 0) == 0) {
-    Cars* car = GameManager::CurrentCar();
+    Cars* car = GameRun::CurrentCar();
     const MirrorData* d = car ? MirrorModels::GetMirrorByCarId(car->Id) : nullptr;
     const MirrorCoordinate* c = d ? MirrorModels::ActiveCoord(*d) : nullptr;
     if (!c) return std::nullopt;

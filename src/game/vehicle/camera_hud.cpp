@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
 #include "game/vehicle/adsjust_mirror_control_ui.hpp"
 #include "game/vehicle/controller_camera.hpp"
@@ -99,7 +99,7 @@ void ArrowCross(GameObject* panel, const std::string& prefix, Vec2 centre, const
 }
 }  // namespace
 
-void BuildCameraHud(GameObject* area, GameObject* controllers, GameManager* gm) {
+void BuildCameraHud(GameObject* area, GameObject* controllers, GameRun* gm) {
   // The orbit's drag surface lies under every other control, so their presses stay theirs.
   Image& surface = engine::ui::CreateImage("TouchCamera", area, "", Vec4(0));
   surface.rectTransform().Stretch();

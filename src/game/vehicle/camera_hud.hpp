@@ -3,7 +3,7 @@
 namespace engine {
 class GameObject;
 }
-class GameManager;
+class GameRun;
 
 /// Builds the camera and mirror controls of the driving interface under `area` (the HUD's safe
 /// area), their scene singletons on `controllers`, and hands the view switcher to `gm`
@@ -12,4 +12,4 @@ class GameManager;
 /// "InteriorView/LookRight", "HandCamera" (with "NeverShow"), "ButtonAdjustMirror",
 /// "HandAdjustMirror", "AdjustMirror" (with "ML_Up|ML_Down|ML_Left|ML_Right", the same with MR_,
 /// and "Reset").
-void BuildCameraHud(engine::GameObject* area, engine::GameObject* controllers, GameManager* gm);
+void BuildCameraHud(engine::GameObject* area, engine::GameObject* controllers, GameRun* gm);

@@ -9,12 +9,11 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/car_readout.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/cars.hpp"
-#include "game/vehicle/drive_test_scene.hpp"
 #include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
 #include "physics/vehicle_controller.hpp"
@@ -159,7 +158,7 @@ const char* GearName(CarEnum::CurrentGear g) {
 }
 
 std::optional<Json> ReadCar(std::string_view rest) {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (!car) return std::nullopt;
   engine::GameObject& go = car->gameObject();
   auto* vc = car->Controller.Get();
@@ -217,7 +216,7 @@ void RegisterCarAutomation() {
         engine::Engine::Get().LoadScene("DriveTestScene");
         const bool ready = ctx.RunUntil(
             [] {
-              GameManager* gm = GameManager::InstanceIfExists();
+              GameRun* gm = GameRun::Current();
               return gm && gm->car && gm->GameState == CarEnum::GameState::Play;
             },
             5);
@@ -276,7 +275,7 @@ void RegisterCarAutomation() {
     return std::nullopt;
   });
   Automation::RegisterPath("GameManager", [](std::string_view rest) -> std::optional<Json> {
-    GameManager* gm = GameManager::InstanceIfExists();
+    GameRun* gm = GameRun::Current();
     if (!gm) return std::nullopt;
     if (rest == "GameState") return Json(CarEnum::Name(gm->GameState));
     if (rest == "NumberRevive") return Json(gm->NumberRevive);

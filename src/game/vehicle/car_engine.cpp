@@ -1,6 +1,6 @@
 #include "game/vehicle/car_engine.hpp"
 
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/car_builder.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/vehicle_audio.hpp"
@@ -10,7 +10,7 @@
 namespace {
 // The scene's current car; a car standing alone (a showroom, a test) acts on itself.
 Cars* Target(const CarEngine& self) {
-  if (Cars* current = GameManager::CurrentCar()) return current;
+  if (Cars* current = GameRun::CurrentCar()) return current;
   return self.GetComponent<Cars>();
 }
 }  // namespace
@@ -31,7 +31,7 @@ void CarEngine::SetEngine(const EngineConfig& c) {
 }
 
 void CarEngine::EngineStart() {
-  CarSounds::StartEngine();
+  CarSounds::Get().StartEngine();
   Cars* car = Target(*this);
   if (!car) return;
   if (auto* vc = car->Controller.Get()) vc->SetEnabled(true);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/game_manager.hpp"
+#include "engine/template_store.hpp"
 #include "game/vehicle/car_look.hpp"
 #include "game/vehicle/car_spec.hpp"
 
@@ -13,6 +13,12 @@ struct CarSpec;
 inline constexpr int kGroundLayer = 9;
 /// What the parking sensors see: everything but the car itself and the ground.
 std::uint32_t CarSensorMask();
+
+/// One entry of the car list: a car model's id and its template.
+struct CarTemplate {
+  int Id = 0;
+  engine::TemplateRef Template;
+};
 
 /// Store path of a car model's template ("Cars/Car_3").
 std::string CarTemplatePath(int id);

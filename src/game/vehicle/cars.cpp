@@ -6,10 +6,10 @@
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_data.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/hud_ui.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/game_run.hpp"
+#include "game/vehicle/hud_ui.hpp"
 #include "game/vehicle/car_camera.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/car_sensor.hpp"
@@ -67,10 +67,10 @@ void Cars::Stop() { SetInputs(0, 1); }
 
 void Cars::Revive() {
   if (auto* hud = HudUI::InstanceIfExists()) hud->ShowSafeArea();
-  VehicleHooks::ReviveTraffic();
-  if (GameContext::IsLicenseMode()) VehicleHooks::ReviveLicenseScore();
+  VehicleHooks::Get().ReviveTraffic();
+  if (GameContext::IsLicenseMode()) VehicleHooks::Get().ReviveLicenseScore();
   SetInputs(0, 0);
-  if (auto* gm = GameManager::InstanceIfExists()) {
+  if (auto* gm = GameRun::Current()) {
     gm->GameState = GameState::Play;
     --gm->NumberRevive;
   }
@@ -102,25 +102,25 @@ float Cars::Speed() const {
 }
 
 void Cars::ReviveOrLose() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   if (!gm) return;
   if (gm->NumberRevive <= 0)
     gm->Lose();
-  else if (VehicleHooks::ShowRevivePopup)
-    VehicleHooks::ShowRevivePopup();
+  else if (VehicleHooks::Get().ShowRevivePopup)
+    VehicleHooks::Get().ShowRevivePopup();
 }
 
 void Cars::OnCollisionEnter(const engine::ContactInfo& contact) {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   if (!gm || gm->GameState == GameState::Revive || gm->GameState == GameState::EndGame) return;
   const std::string& tag = contact.OtherTag;
   if (tag == Tags::Obs || tag == Tags::Enemy) {
     engine::GameObject* other = contact.Other.Get();
     engine::GameObject* grand = other && other->Parent() ? other->Parent()->Parent() : nullptr;
-    if (tag == Tags::Enemy && grand && VehicleHooks::IsTrafficCar(grand))
-      CarSounds::CarCrash();
+    if (tag == Tags::Enemy && grand && VehicleHooks::Get().IsTrafficCar(grand))
+      CarSounds::Get().CarCrash();
     else
-      CarSounds::Collide();
+      CarSounds::Get().Collide();
     switch (GameContext::GameType) {
       case GameType::Parking: {
         HudShieldUI* shield = HudShieldUI::InstanceIfExists();
@@ -129,7 +129,7 @@ void Cars::OnCollisionEnter(const engine::ContactInfo& contact) {
       }
       case GameType::License:
         if (tag == Tags::Obs) {
-          VehicleHooks::UpdateLicenseScore(10);
+          VehicleHooks::Get().UpdateLicenseScore(10);
           if (auto* tip = TooltipUI::InstanceIfExists()) tip->Show("Oh no, Car accident", CarEnum::TooltipIconType::Warning);
         } else {
           gm->Lose();
@@ -140,16 +140,16 @@ void Cars::OnCollisionEnter(const engine::ContactInfo& contact) {
       case GameType::None: break;
     }
   } else if (tag == Tags::CarDeath) {
-    CarSounds::CarCrash();
+    CarSounds::Get().CarCrash();
     if (engine::GameObject* other = contact.Other.Get(); other && other->Parent())
-      VehicleHooks::PauseEnemyPath(other->Parent());
+      VehicleHooks::Get().PauseEnemyPath(other->Parent());
     gm->Lose();
   } else if (tag == Tags::NPC) {
-    CarSounds::OhNo();
+    CarSounds::Get().OhNo();
     ReviveOrLose();
   } else if (tag == Tags::CarAI) {
-    CarSounds::CarCrash();
-    VehicleHooks::PauseAllCarAI();
+    CarSounds::Get().CarCrash();
+    VehicleHooks::Get().PauseAllCarAI();
     gm->Lose();
   }
 }

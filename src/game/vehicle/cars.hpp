@@ -3,7 +3,7 @@
 
 #include "engine/handle.hpp"
 #include "game/data/car_models.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 
 namespace physics {

@@ -4,8 +4,8 @@
 #include "engine/log.hpp"
 #include "engine/prefs_store.hpp"
 #include "game/data/game_pref.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
 #include "game/vehicle/mirror.hpp"
 #include "game/vehicle/zoom_ui.hpp"
@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<float, 3> kHighChase{9.1f, 10.0f, 0.18f};
 
 Mirror* SceneMirror() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   return gm ? gm->C_Mirror.Get() : nullptr;
 }
 
@@ -28,7 +28,7 @@ void ShowObject(const engine::Handle<engine::GameObject>& h, bool on) {
 }  // namespace
 
 render::CameraController* ControllerCamera::Follow() const {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   return gm ? gm->CameraController.Get() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/shape_renderer.hpp"
 #include "engine/ui/event_handlers.hpp"
 #include "engine/ui/image.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 
 namespace render {

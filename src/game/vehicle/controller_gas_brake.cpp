@@ -1,9 +1,8 @@
 #include "game/vehicle/controller_gas_brake.hpp"
 
 #include "engine/engine.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
-#include "game/modes/arrow_tutorial.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/gear_box.hpp"
@@ -26,7 +25,7 @@ bool GearThrottle(float& out) {
 }  // namespace
 
 void ControllerGasBrake::ThrottleDown() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (!car) return;
   if (auto* e = car->CEngine.Get()) e->SetEngineHasGas();
   if (auto* vc = car->Controller.Get()) {
@@ -34,12 +33,11 @@ void ControllerGasBrake::ThrottleDown() {
     GearThrottle(vc->Throttle);
   }
   car->CarStatus = CarStatus::Gas;
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_Gas_Callback);
   Toval::Invoke(ThrottleCallback);
 }
 
 void ControllerGasBrake::ThrottleUp() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (!car) return;
   if (auto* e = car->CEngine.Get()) e->SetEngineNoGas();
   car->CarStatus = CarStatus::Release;
@@ -47,18 +45,17 @@ void ControllerGasBrake::ThrottleUp() {
 }
 
 void ControllerGasBrake::BrakeDown() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (!car) return;
-  CarSounds::PressBrake();
+  CarSounds::Get().PressBrake();
   car->SetInputs(0, 1);
   car->CarStatus = CarStatus::Brake;
   if (auto* fx = car->CVisualEffects.Get()) fx->TurnBrakeLight(true);
   Toval::Invoke(BrakeCallback);
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_Brake_Callback);
 }
 
 void ControllerGasBrake::BrakeUp() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (!car) return;
   if (auto* vc = car->Controller.Get()) {
     vc->Brake = 0;
@@ -70,16 +67,16 @@ void ControllerGasBrake::BrakeUp() {
 }
 
 void ControllerGasBrake::StopCar() {
-  if (Cars* car = GameManager::CurrentCar()) car->SetInputs(0, 1);
+  if (Cars* car = GameRun::CurrentCar()) car->SetInputs(0, 1);
 }
 
 bool ControllerGasBrake::IsHeldGas() const {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   return car && car->CarStatus == CarStatus::Gas;
 }
 
 bool ControllerGasBrake::IsHeldBrake() const {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   return car && car->CarStatus == CarStatus::Brake;
 }
 

@@ -5,7 +5,7 @@
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_data.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/controller_camera.hpp"
 
@@ -47,7 +47,7 @@ float DriverFrontPivot::YawForAxis(float axis) const {
 
 void DriverFrontPivot::Update() {
   if (!_isRotate || _isStatus) return;
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   ControllerCamera* cam = gm ? gm->C_Camera.Get() : nullptr;
   if (!cam || !cam->IsAttackTo()) return;
   if (auto* j = _join.Get()) j->TargetYaw = YawForAxis(CarSteeringWheel::axis);

@@ -10,12 +10,12 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "game/flow/control_ui.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/hud_ui.hpp"
+#include "game/vehicle/control_ui.hpp"
+#include "game/vehicle/game_run.hpp"
+#include "game/vehicle/hud_ui.hpp"
 #include "game/framework/pointer_relay.hpp"
-#include "game/ui/ad_view_space.hpp"
-#include "game/ui/ui_style.hpp"
+#include "game/ads/ad_view_space.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/camera_hud.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
@@ -99,7 +99,7 @@ Coordinate CoordOf(const RectTransform& rt) { return {rt.anchoredPosition, rt.an
 }  // namespace
 
 void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* managers) {
-  auto* gm = managers->GetComponent<GameManager>();
+  auto* gm = managers->GetComponent<GameRun>();
   auto* hud = managers->GetComponent<HudUI>();
   auto* layout = managers->GetComponent<ControlUI>();
 

@@ -5,8 +5,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/event_system.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/hud_ui.hpp"
+#include "game/vehicle/game_run.hpp"
+#include "game/vehicle/hud_ui.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/cars.hpp"
@@ -22,10 +22,10 @@
 #include "render/camera_controller.hpp"
 
 namespace {
-GameManager* Gm() { return GameManager::InstanceIfExists(); }
+GameRun* Gm() { return GameRun::Current(); }
 
 CarSteeringWheel* HudWheel() {
-  GameManager* gm = Gm();
+  GameRun* gm = Gm();
   ControllerSteerWheel* bridge = gm ? gm->C_Steering.Get() : nullptr;
   return bridge ? bridge->CarSteeringWheel.Get() : nullptr;
 }
@@ -63,7 +63,7 @@ void GamepadControls::Steer(float stick, float dt) {
 }
 
 void GamepadControls::Pedals(float gas, float brake) {
-  GameManager* gm = Gm();
+  GameRun* gm = Gm();
   ControllerGasBrake* pedals = gm ? gm->C_GasBrake.Get() : nullptr;
   if (!pedals) return;
   const bool brakeNow = _brake ? brake > ReleaseAt : brake >= PressAt;
@@ -86,7 +86,7 @@ void GamepadControls::Buttons() {
   if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return input.GetKeyDown(k); })) return;
   // A popup over the driving interface (pause) takes the pad for its own buttons.
   if (auto* events = engine::ui::EventSystem::Current(); events && events->navigator().Engaged()) return;
-  GameManager* gm = Gm();
+  GameRun* gm = Gm();
   if (GearBox* gear = GearBox::InstanceIfExists(); gear && gear->GearSlide) {
     const int at = static_cast<int>(std::lround(gear->GearSlide->value()));
     // Up pushes the lever towards P at the top, down pulls it towards D.
@@ -112,7 +112,7 @@ void GamepadControls::Buttons() {
 }
 
 void GamepadControls::RightStick(float x, float y, float dt) {
-  GameManager* gm = Gm();
+  GameRun* gm = Gm();
   ControllerCamera* cam = gm ? gm->C_Camera.Get() : nullptr;
   render::CameraController* follow = gm ? gm->CameraController.Get() : nullptr;
   const bool moved = x != 0.0f || y != 0.0f;
@@ -122,7 +122,7 @@ void GamepadControls::RightStick(float x, float y, float dt) {
     follow->PointerDelta += engine::Vec2(x, y) * OrbitPixelsPerSecond * dt;
     _orbiting = moved;
   }
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   DriverFrontPivot* pivot = car ? car->DriverFrontPivot.Get() : nullptr;
   if (cam && pivot && cam->IsAttackTo() && (moved || _looking)) {
     moved ? pivot->Set(x * DriverFrontPivot::MaxRotateAngle, true) : pivot->Set(0, false);

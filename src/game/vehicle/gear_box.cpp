@@ -5,28 +5,20 @@
 #include "engine/engine.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/game_modes.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
-#include "game/modes/arrow_tutorial.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/controller_gas_brake.hpp"
-#include "game/vehicle/mirror.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "physics/vehicle_controller.hpp"
 
 using Gear = CarEnum::CurrentGear;
 
 namespace {
-Mirror* SceneMirror() {
-  GameManager* gm = GameManager::InstanceIfExists();
-  return gm ? gm->C_Mirror.Get() : nullptr;
-}
-
 bool BrakeHeld() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   ControllerGasBrake* pedals = gm ? gm->C_GasBrake.Get() : nullptr;
   return pedals && pedals->IsHeldBrake();
 }
@@ -75,20 +67,16 @@ void GearBox::Engage(Gear gear, int position, const std::array<std::string, 2>& 
 }
 
 void GearBox::GearP() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   if (car) car->SetInputs(0, 1);
   Engage(Gear::P, PositionP, GearPList, PText);
-  if (Mirror* m = SceneMirror()) m->Hide();
   Toval::Invoke(GearPCallback);
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearP_Callback);
 }
 
 void GearBox::GearN() {
-  if (Cars* car = GameManager::CurrentCar(); car && car->Controller) car->Controller->Throttle = 0;
+  if (Cars* car = GameRun::CurrentCar(); car && car->Controller) car->Controller->Throttle = 0;
   Engage(Gear::N, PositionN, GearNList, NText);
-  if (Mirror* m = SceneMirror()) m->Hide();
   Toval::Invoke(GearNCallback);
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearN_Callback);
 }
 
 void GearBox::GearR() {
@@ -96,11 +84,9 @@ void GearBox::GearR() {
     SetLever(PositionOf(CurrentGear));  // the lever shows the gear that is really engaged
     return;
   }
-  if (Cars* car = GameManager::CurrentCar(); car && !BrakeHeld()) car->SetInputs(-1, 0);
+  if (Cars* car = GameRun::CurrentCar(); car && !BrakeHeld()) car->SetInputs(-1, 0);
   Engage(Gear::R, PositionR, GearRList, RText);
-  if (Mirror* m = SceneMirror()) m->ShowRearBack();
   Toval::Invoke(GearRCallback);
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearR_Callback);
 }
 
 void GearBox::GearD() {
@@ -108,11 +94,9 @@ void GearBox::GearD() {
     SetLever(PositionOf(CurrentGear));
     return;
   }
-  if (Cars* car = GameManager::CurrentCar(); car && !BrakeHeld()) car->SetInputs(1, 0);
+  if (Cars* car = GameRun::CurrentCar(); car && !BrakeHeld()) car->SetInputs(1, 0);
   Engage(Gear::D, PositionD, GearDList, DText);
-  if (Mirror* m = SceneMirror()) m->Hide();
   Toval::Invoke(GearDCallback);
-  ArrowTutorial::Fire(&ArrowTutorial::Cmd_GearD_Callback);
 }
 
 void GearBox::OnGearChange() { RestartCoroutine("GearChangeRoutine", GearChangeRoutine()); }
@@ -127,15 +111,16 @@ engine::Routine GearBox::GearChangeRoutine() {
     case PositionP: GearP(); break;
     default: break;
   }
-  CarSounds::GearBox();
+  CarSounds::Get().GearBox();
 }
 
 void GearBox::MoveLever(int position) {
   if (auto* s = GearSlide.Get()) s->SetValue(static_cast<float>(position));
 }
 
-void GearBox::StartGearBox() {
-  Cars* car = GameManager::CurrentCar();
+void GearBox::StartGearBox(std::function<Gear()> gearTutorial) {
+  _gearTutorial = std::move(gearTutorial);
+  Cars* car = GameRun::CurrentCar();
   CarEngine* engine = car ? car->CEngine.Get() : nullptr;
   if (SettingPref::IsEngineStartStopOn()) {
     GearP();
@@ -148,9 +133,8 @@ void GearBox::StartGearBox() {
 
 engine::Routine GearBox::StartEngineRoutine() {
   co_await engine::WaitSeconds{0.5};
-  const ModeHooks* mode = GameModes::Find(GameContext::GameType);
-  if (!mode || !mode->GearTutorial) co_return;
-  switch (mode->GearTutorial()) {
+  if (!_gearTutorial) co_return;
+  switch (_gearTutorial()) {
     case Gear::D: GearD(); break;
     case Gear::R: GearR(); break;
     default: break;

@@ -7,7 +7,7 @@
 #include "engine/handle.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/singleton_game.hpp"
 
 /// The automatic gear lever (P, R, N, D) and the car's current gear. In D the throttle input is
@@ -23,6 +23,7 @@ public:
   std::array<std::string, 2> GearPList{"gear_P", "gear_P_lit"};
   engine::Handle<engine::ui::Image> DText, RText, NText, PText;
   CarEnum::CurrentGear CurrentGear = CarEnum::CurrentGear::D;
+  /// Run after the matching gear engaged (the mirror, the level managers and the tutorial subscribe).
   std::vector<std::function<void()>> GearPCallback;
   std::vector<std::function<void()>> GearNCallback;
   std::vector<std::function<void()>> GearRCallback;
@@ -34,8 +35,8 @@ public:
   static constexpr double ChangeDelay = 0.12;
 
   /// Level start: P with the engine off when the start/stop setting is on, else the engine
-  /// starts and the level's prescribed gear follows 0.5 s later.
-  void StartGearBox();
+  /// starts and the gear `gearTutorial` prescribes (when given) follows 0.5 s later.
+  void StartGearBox(std::function<CarEnum::CurrentGear()> gearTutorial = {});
   void GearP();
   void GearN();
   void GearR();
@@ -63,4 +64,5 @@ private:
               engine::Handle<engine::ui::Image>& letter);
   void SetLever(int position);
   bool _listening = false;
+  std::function<CarEnum::CurrentGear()> _gearTutorial;
 };

@@ -4,8 +4,8 @@
 
 #include "engine/game_object.hpp"
 #include "game/data/item_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
@@ -19,11 +19,11 @@ void HudShieldUI::UseShield() {
   if (auto* ring = CircleTime.Get()) ring->SetActive(true);
   _time = Constants::ShieldTime;
   if (auto* t = TxtTime.Get()) t->text = std::to_string(_time);
-  if (VehicleHooks::UpdateShieldAmount)
-    VehicleHooks::UpdateShieldAmount(-1);
+  if (VehicleHooks::Get().UpdateShieldAmount)
+    VehicleHooks::Get().UpdateShieldAmount(-1);
   else
     ItemModels::UpdateShield(-1);
-  if (Cars* car = GameManager::CurrentCar()) car->ShieldVisible(true);
+  if (Cars* car = GameRun::CurrentCar()) car->ShieldVisible(true);
   RestartCoroutine("CountDown", CountDown());
 }
 
@@ -33,6 +33,6 @@ engine::Routine HudShieldUI::CountDown() {
     --_time;
     if (auto* t = TxtTime.Get()) t->text = std::to_string(_time);
   }
-  if (Cars* car = GameManager::CurrentCar()) car->ShieldVisible(false);
+  if (Cars* car = GameRun::CurrentCar()) car->ShieldVisible(false);
   if (auto* ring = CircleTime.Get()) ring->SetActive(false);
 }

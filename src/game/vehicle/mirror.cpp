@@ -4,20 +4,20 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/data/game_context.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/car_camera.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/controller_camera.hpp"
 #include "game/vehicle/gear_box.hpp"
 
 CarCamera* Mirror::Cameras() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   return car ? car->CCamera.Get() : nullptr;
 }
 
 bool Mirror::InDriverSeat() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   ControllerCamera* cam = gm ? gm->C_Camera.Get() : nullptr;
   return cam && cam->IsAttackTo();
 }
@@ -30,6 +30,19 @@ void Mirror::ShowImages(bool back, bool left, bool right) {
 
 void Mirror::Start() {
   Hide();
+  // The rear mirror follows the lever: shown in R, hidden in every other gear.
+  if (GearBox* gear = GearBox::InstanceIfExists()) {
+    auto h = GetHandle<Mirror>();
+    auto hide = [h] {
+      if (auto* m = h.Get()) m->Hide();
+    };
+    gear->GearPCallback.push_back(hide);
+    gear->GearNCallback.push_back(hide);
+    gear->GearDCallback.push_back(hide);
+    gear->GearRCallback.push_back([h] {
+      if (auto* m = h.Get()) m->ShowRearBack();
+    });
+  }
   ApplySetting();
   ApplySettingControls();
   if (auto* cb = SettingCallback::Instance()) {
@@ -77,7 +90,7 @@ void Mirror::ApplySetting() {
     if (CarCamera* c = Cameras()) c->Hide();
     return;
   }
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   if (!gm || gm->GameState != CarEnum::GameState::Play) return;
   if (InDriverSeat()) {
     ShowAll();

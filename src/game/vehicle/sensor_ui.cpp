@@ -2,7 +2,7 @@
 
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
@@ -22,7 +22,7 @@ void SensorUI::ApplySetting() {
 
 void SensorUI::Update() {
   if (!_isSensor) return;
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   CheckSensor(car && car->IsSensorDetect());
 }
 
@@ -42,10 +42,10 @@ void SensorUI::CheckSensor(bool status) {
 }
 
 engine::Routine SensorUI::SensorColorRoutine() {
-  CarSounds::Sensor();
+  CarSounds::Get().Sensor();
   for (;;) {
     co_await engine::WaitSeconds{0.22};
     if (auto* img = SensorImage.Get()) img->sprite = img->sprite == SpriteActive ? SpriteCurrent : SpriteActive;
-    CarSounds::Sensor();
+    CarSounds::Get().Sensor();
   }
 }

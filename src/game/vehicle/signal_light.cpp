@@ -34,10 +34,10 @@ engine::Routine SignalLight::BlinkRoutine() {
 engine::Routine SignalLight::TickRoutine() {
   // One tick soon after switching on, then the steady rhythm counted from the switch itself.
   co_await engine::WaitSeconds{0.1};
-  CarSounds::SignalLight();
+  CarSounds::Get().SignalLight();
   co_await engine::WaitSeconds{0.62};
   for (;;) {
-    CarSounds::SignalLight();
+    CarSounds::Get().SignalLight();
     co_await engine::WaitSeconds{0.72};
   }
 }

@@ -5,7 +5,7 @@
 #include "engine/engine.hpp"
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/cars.hpp"
 
@@ -25,7 +25,7 @@ float SteeringWheelRotateBack::WheelReleaseValue() const {
   const CarSteeringWheel* w = steeringWheel.Get();
   const float speed = w ? static_cast<float>(w->spinBackToCenterPositionSpeed) : 0.0f;
   if (_isRelease) return speed;
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   return std::min(car ? car->Speed() : 0.0f, 3.0f) * speed;
 }
 

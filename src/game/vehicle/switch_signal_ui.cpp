@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
-#include "game/modes/arrow_tutorial.hpp"
+#include "game/framework/action_list.hpp"
 #include "game/vehicle/car_state.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
@@ -38,7 +38,7 @@ void SwitchSignalUI::TurnOther(VehicleVisualEffects& fx, bool on) const {
 void SwitchSignalUI::OnClickTurn() {
   VehicleVisualEffects* fx = CurrentCarEffects();
   if (!fx || !IsCurrentEngineRunning()) return;
-  CarSounds::TurnSignal();
+  CarSounds::Get().TurnSignal();
   fx->TurnWarningLight(false);
   TurnOther(*fx, false);
   if (_isTurnOn) {
@@ -50,10 +50,7 @@ void SwitchSignalUI::OnClickTurn() {
     RestartCoroutine("SignalButtonRoutine", SignalButtonRoutine());
     if (auto* img = SignalButton.Get()) img->sprite = SpriteActive;
   }
-  if (_side == SignalLightType::Left)
-    ArrowTutorial::Fire(&ArrowTutorial::Cmd_SignalLeft_Callback);
-  else
-    ArrowTutorial::Fire(&ArrowTutorial::Cmd_SignalRight_Callback);
+  Toval::Invoke(ClickCallback);
 }
 
 void SwitchSignalUI::StopSignal() {

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/handle.hpp"
 #include "engine/ui/image.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 
 class VehicleVisualEffects;
@@ -21,6 +23,10 @@ public:
   /// Resets the button (signal off view).
   void StopSignal();
   bool IsTurnOn() const { return _isTurnOn; }
+  /// The side this button signals.
+  CarEnum::SignalLightType Side() const { return _side; }
+  /// Run after each click that the button took (the engine running).
+  std::vector<std::function<void()>> ClickCallback;
 
   void Start() override;
   void Update() override;

@@ -4,7 +4,7 @@
 #include "engine/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/singleton_game.hpp"
 
 /// The sliding message panel of the game scene.

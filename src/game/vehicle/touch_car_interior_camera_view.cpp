@@ -1,13 +1,13 @@
 #include "game/vehicle/touch_car_interior_camera_view.hpp"
 
 #include "engine/engine.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/driver_front_pivot.hpp"
 
 namespace {
 DriverFrontPivot* Pivot() {
-  Cars* car = GameManager::CurrentCar();
+  Cars* car = GameRun::CurrentCar();
   return car ? car->DriverFrontPivot.Get() : nullptr;
 }
 }  // namespace

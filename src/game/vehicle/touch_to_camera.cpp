@@ -1,12 +1,12 @@
 #include "game/vehicle/touch_to_camera.hpp"
 
 #include "engine/ui/pointer_event_data.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "render/camera_controller.hpp"
 
 namespace {
 render::CameraController* Follow() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   return gm ? gm->CameraController.Get() : nullptr;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_pref.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
 #include "physics/vehicle_controller.hpp"
 
 void VehicleAudio::Awake() {
@@ -23,11 +24,11 @@ void VehicleAudio::Start() {
 void VehicleAudio::ApplySetting() { _muted = !SettingPref::IsEngineSoundOn(); }
 
 void VehicleAudio::OnEnable() {
-  if (_channel < 0 && Output.Start) _channel = Output.Start();
+  if (_channel < 0 && CarSounds::Get().Hum.Start) _channel = CarSounds::Get().Hum.Start();
 }
 
 void VehicleAudio::OnDisable() {
-  if (_channel >= 0 && Output.Stop) Output.Stop(_channel);
+  if (_channel >= 0 && CarSounds::Get().Hum.Stop) CarSounds::Get().Hum.Stop(_channel);
   _channel = -1;
 }
 
@@ -36,5 +37,5 @@ void VehicleAudio::Update() {
   const float speed = vc ? std::fabs(vc->SpeedKmh()) : 0.0f;
   // Rises about an octave by 60 km/h, like a car pulling through its gears.
   _pitch = 1.0f + std::min(speed, 80.0f) / 60.0f;
-  if (_channel >= 0 && Output.Update) Output.Update(_channel, _pitch, _muted ? 0.0f : Volume);
+  if (_channel >= 0 && CarSounds::Get().Hum.Update) CarSounds::Get().Hum.Update(_channel, _pitch, _muted ? 0.0f : Volume);
 }

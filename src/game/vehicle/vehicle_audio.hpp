@@ -12,15 +12,6 @@ class VehicleController;
 /// enabled (the engine runs). Muted while the engine-sound setting is off.
 class VehicleAudio : public Toval::ComponentBase {
 public:
-  /// How the hum reaches the speakers; the audio layer installs these. Start returns a channel
-  /// (-1: none), Update sets its pitch (1 = idle) and volume (0..1), Stop ends it.
-  struct HumOutput {
-    std::function<int()> Start;
-    std::function<void(int channel, float pitch, float volume)> Update;
-    std::function<void(int channel)> Stop;
-  };
-  static inline HumOutput Output;
-
   /// Hum volume while not muted, 0..1.
   float Volume = 0.5f;
   /// Re-reads the engine-sound setting.

@@ -1,7 +1,7 @@
 #include "game/vehicle/vehicle_visual_effects.hpp"
 
 #include "engine/game_object.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/controller_steer_wheel.hpp"
@@ -65,7 +65,7 @@ bool VehicleVisualEffects::IsHeadLightOn() const {
   return !HeadLightList.empty() && HeadLightList[0] && HeadLightList[0]->IsOn();
 }
 
-void VehicleVisualEffects::StopSoundSignal() { CarSounds::StopSignalSounds(); }
+void VehicleVisualEffects::StopSoundSignal() { CarSounds::Get().StopSignalSounds(); }
 
 void VehicleVisualEffects::Update() {
   if (engine::GameObject* wheel = steeringWheel.Get()) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/handle.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 #include "game/vehicle/car_lamp.hpp"
 

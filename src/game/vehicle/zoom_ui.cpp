@@ -1,12 +1,12 @@
 #include "game/vehicle/zoom_ui.hpp"
 
 #include "engine/engine.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/vehicle/game_run.hpp"
 #include "game/vehicle/controller_camera.hpp"
 
 namespace {
 ControllerCamera* SceneCamera() {
-  GameManager* gm = GameManager::InstanceIfExists();
+  GameRun* gm = GameRun::Current();
   return gm ? gm->C_Camera.Get() : nullptr;
 }
 }  // namespace

@@ -17,8 +17,6 @@ namespace {
 struct NavigatorTest : UiTest {
   std::map<std::string, int> clicks;
 
-  void TearDown() override { UiNavigator::GameplayOwnsInput = nullptr; }
-
   UiNavigator& Nav() { return events.navigator(); }
 
   Button& Btn(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size = {200, 100}) {
@@ -191,7 +189,7 @@ TEST_F(NavigatorTest, ADelayedDefaultTakesOverOnlyFromTheNavigatorsOwnPick) {
 TEST_F(NavigatorTest, DuringGameplayOnlyACoveringPopupTakesThePad) {
   Btn("Hud", Root(), {400, 540});
   Btn("Zoom", Root(), {800, 540});
-  UiNavigator::GameplayOwnsInput = [] { return true; };
+  Nav().GameplayOwnsInput = [] { return true; };
   EXPECT_FALSE(Nav().Engaged());
   Key("PadRight");
   Key("PadA");

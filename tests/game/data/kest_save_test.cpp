@@ -259,7 +259,7 @@ TEST_F(SaveTest, TestStartRunsOnlyTheFirstStepAndLeavesTheFlags) {
   FirstRun();
   PlayerModels::SetGold(999);
   int music = 0;
-  KestSave::MenuMusicHook = [&] { ++music; };
+  SaveHooks::Get().MenuMusic = [&] { ++music; };
   PlayerPrefs::DeleteAll();  // what the game scene does first
   KestSave::Test();
   const KestConfig& c = KestSave::KestConfig;

@@ -16,7 +16,6 @@ struct SaveTest : ::testing::Test {
     engine::PlayerPrefs::OpenInMemory();
     engine.clock().Set({2026, 12, 22, 20, 30, 0});
     ForgetRecords();
-    KestSave::MenuMusicHook = nullptr;
     engine::Log::ClearErrors();
   }
   void TearDown() override {

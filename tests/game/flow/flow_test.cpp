@@ -2,12 +2,12 @@
 
 #include "engine/engine.hpp"
 #include "engine/prefs_store.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/flow_hooks.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/ui/boot_hooks.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/flow/scenes.hpp"
-#include "game/flow/splash_manager.hpp"
+#include "game/ui/splash_manager.hpp"
 
 using namespace engine;
 
@@ -16,17 +16,15 @@ struct FlowTest : ::testing::Test {
   void SetUp() override {
     PlayerPrefs::DeleteAll();
     GameContext::Reset();
-    FlowHooks::Reset();
-    FlowHooks::GetTimeAoa = [] { return 2.0; };
-    FlowHooks::SubscribeOpenAdsShow = [this](std::function<void(OpenAdsStatus)> h) {
+    BootHooks::Get().GetTimeAoa = [] { return 2.0; };
+    BootHooks::Get().SubscribeOpenAdsShow = [this](std::function<void(OpenAdsStatus)> h) {
       adHandler = std::move(h);
       return std::function<void()>([this] { adHandler = nullptr; });
     };
-    FlowHooks::RunSaveStartSequence = [this] { ++startSequences; };
-    FlowHooks::PlayStartGameSound = [this] { ++startSounds; };
+    BootHooks::Get().RunSaveStartSequence = [this] { ++startSequences; };
+    BootHooks::Get().PlayStartGameSound = [this] { ++startSounds; };
     RegisterScenes();
   }
-  void TearDown() override { FlowHooks::Reset(); }
 
   // Frames until the scene is `name`; returns the game seconds it took.
   double TimeUntilScene(const std::string& name) {

@@ -2,10 +2,11 @@
 
 #include "../vehicle/drive_fixture.hpp"
 #include "engine/prefs_store.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/control_ui.hpp"
+#include "game/ui/result_popup_hooks.hpp"
+#include "game/data/constants.hpp"
+#include "game/vehicle/control_ui.hpp"
 #include "game/flow/game_scene.hpp"
-#include "game/flow/hud_ui.hpp"
+#include "game/vehicle/hud_ui.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/time_handle.hpp"
 #include "game/vehicle/car_engine.hpp"
@@ -33,7 +34,7 @@ struct GameManagerTest : DriveTest_ {
                                 });
       ResultPopups::Register(type, [this] { ++wins; }, [this] { ++loses; });
     }
-    ResultPopups::ShowRate = [this] { ++rates; };
+    ResultPopupHooks::Get().ShowRate = [this] { ++rates; };
   }
   void Open(CarEnum::GameType type, int level = 3) {
     GameContext::GameType = type;
@@ -164,7 +165,7 @@ TEST_F(GameManagerTest, CrashRulesByGameType) {
                {CarEnum::GameType::Parking, "Untagged", CarEnum::GameState::Play, 0}};
   for (const auto& c : cases) {
     int points = 0;
-    VehicleHooks::UpdateLicenseScore = [&](int p) { points += p; };
+    VehicleHooks::Get().UpdateLicenseScore = [&](int p) { points += p; };
     wins = loses = 0;
     Open(c.type);
     Gm().StartRun();
@@ -185,7 +186,7 @@ TEST_F(GameManagerTest, ShieldMakesParkingObstaclesFree) {
   engine.Frame();
   HudShieldUI::InstanceIfExists()->UseShield();
   int collides = 0;
-  CarSounds::Collide = [&] { ++collides; };
+  CarSounds::Get().Collide = [&] { ++collides; };
   engine::ContactInfo obstacle;
   obstacle.OtherTag = "Obs";
   Car()->OnCollisionEnter(obstacle);

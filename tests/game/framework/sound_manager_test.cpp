@@ -8,6 +8,7 @@
 #include "game/framework/sound_manager.hpp"
 #include "game/framework/sound_player.hpp"
 #include "game/framework/sound_utils.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
 
 using namespace engine;
 using Toval::SoundManager;
@@ -61,10 +62,11 @@ TEST_F(SoundTest, FlagsGateEffectsAndMusicSeparately) {
   SoundUtils::MusicPlay();
   SoundUtils::Click();
   EXPECT_EQ(device.TakePlayed(), (std::vector<std::string>{"click"}));
-  // The engine-sound setting gates the start and stop sounds only.
+  // The engine-sound setting gates the car's start and stop sounds only.
   PlayerPrefs::SetInt("st_enginesound", 0);
-  SoundUtils::StartEngine();
-  SoundUtils::GearBox();
+  CarSounds::Get().StartEngine();
+  CarSounds::Get().StopEngine();
+  CarSounds::Get().GearBox();
   EXPECT_EQ(device.TakePlayed(), (std::vector<std::string>{"gear"}));
 }
 

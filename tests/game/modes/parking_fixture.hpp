@@ -8,10 +8,10 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/data/item_models.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 #include "game/flow/game_scene.hpp"
-#include "game/flow/hud_ui.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/vehicle/hud_ui.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_builder.hpp"
@@ -35,7 +35,7 @@ struct ParkingTest : DriveTest_ {
     DriveTest_::SetUp();
     RegisterScenes();
     RegisterParkingModeHooks();
-    ParkingSounds::DingDong = [this] { ++dings; };
+    ParkingSounds::Get().DingDong = [this] { ++dings; };
     engine::Engine::RegisterScene("ParkingTestScene", [] {
       auto& e = engine::Engine::Get();
       e.BeginBuild();
@@ -54,10 +54,6 @@ struct ParkingTest : DriveTest_ {
     engine.time().SetTimeScale(1);
     DriveTest_::TearDown();
     for (const auto& path : registered) engine::TemplateStore::Unregister(path);
-    ParkingSounds::DingDong = &SoundUtils::DingDong;
-    HudUI::ShowPausePopup = nullptr;
-    ParkingTutorialHooks::Reset();
-    ResultPopupHooks::Reset();
   }
 
   /// A bay of 3.4 × 6.6 m at (x, 0, z) facing +z.

@@ -6,7 +6,7 @@
 
 #include "../modes/parking_fixture.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/control_ui.hpp"
+#include "game/vehicle/control_ui.hpp"
 #include "game/ui/ad_views_fixture.hpp"
 #include "game/ui/menu_fixture.hpp"
 #include "game/ui/new_panel_car.hpp"
@@ -158,7 +158,7 @@ TEST_F(HudLayoutTest, EveryParkingPopupFitsEveryWindow) {
   survey.At("lose");
   close("PopupParkingLose");
 
-  VehicleHooks::ShowRevivePopup();
+  VehicleHooks::Get().ShowRevivePopup();
   engine.RunSeconds(4.5);
   ASSERT_TRUE(Visible("Canvas/PopupRevive/Panel/Buttons/ButtonNoThank"));
   survey.At("revive");

@@ -10,10 +10,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/kest_save.hpp"
 #include "game/data/player_models.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/flow_hooks.hpp"
-#include "game/flow/game_context.hpp"
-#include "game/flow/loading_manager.hpp"
+#include "game/data/constants.hpp"
+#include "game/ui/boot_hooks.hpp"
+#include "game/data/game_context.hpp"
+#include "game/ui/loading_manager.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
@@ -33,15 +33,11 @@ struct MenuTest : ::testing::Test {
     KestSave::MirrorConfig = {};
     GameContext::Reset();
     LoadingManager::Index = 0;
-    FlowHooks::Reset();
-    MenuHooks::Reset();
-    MusicSwitch::Reset();
     RegisterScenes();
     RegisterMenuScene();
     KestSave::StartSequence();
   }
   void TearDown() override {
-    MenuHooks::Reset();
     KestSave::KestConfig = {};
     engine::PlayerPrefs::Close();
   }

@@ -276,11 +276,11 @@ TEST_F(MenuScreenTest, RewardedVideoUnlocksTheCarOnlyWhenItPays) {
 
   std::function<void(int)> pending;
   int reportedCar = -1;
-  MenuHooks::ShowRewardedVideo = [&](int id, std::function<void(int)> paid) {
+  MenuHooks::Get().ShowRewardedVideo = [&](int id, std::function<void(int)> paid) {
     EXPECT_EQ(id, MenuHooks::RewardBuyCar);
     pending = std::move(paid);
   };
-  MenuHooks::CarUnlockedByVideo = [&](int id) { reportedCar = id; };
+  MenuHooks::Get().CarUnlockedByVideo = [&](int id) { reportedCar = id; };
   Tap("Canvas/MenuCar/Actions/ButtonWatchAds");
   ASSERT_TRUE(pending);
   Tap(CarPath(5));  // the preview moves on while the video plays
@@ -295,8 +295,8 @@ TEST_F(MenuScreenTest, RewardedVideoUnlocksTheCarOnlyWhenItPays) {
 
 TEST_F(MenuScreenTest, BackKeyAndExitButtonAskBeforeQuitting) {
   int quits = 0;
-  auto saved = MenuHooks::QuitApplication;
-  MenuHooks::QuitApplication = [&] { ++quits; };
+  auto saved = MenuHooks::Get().QuitApplication;
+  MenuHooks::Get().QuitApplication = [&] { ++quits; };
   LoadMenu();
   Key("Escape");
   PopupUI* popup = PopupUI::Instance();
@@ -314,7 +314,7 @@ TEST_F(MenuScreenTest, BackKeyAndExitButtonAskBeforeQuitting) {
   engine.RunSeconds(0.3);
   Tap("Canvas/PopupUI/Panel/Buttons/ButtonYes");
   EXPECT_EQ(quits, 1);
-  MenuHooks::QuitApplication = saved;
+  MenuHooks::Get().QuitApplication = saved;
 }
 
 TEST_F(MenuScreenTest, EndOfModePopupShowsTheCompletedMode) {

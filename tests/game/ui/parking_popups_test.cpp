@@ -1,6 +1,7 @@
 #include "../modes/parking_fixture.hpp"
 #include "engine/prefs_store.hpp"
 #include "engine/settings_file.hpp"
+#include "game/ui/result_popup_hooks.hpp"
 #include "game/data/favorite_models.hpp"
 #include "game/online/rank_push.hpp"
 #include "game/ui/popup_parking_lose.hpp"
@@ -134,7 +135,7 @@ TEST_F(ParkingPopupsTest, TheRatePopupComesOnceOnLevelEightAndTheWinPopupPaysAft
 
 TEST_F(ParkingPopupsTest, FiveStarsOpensTheStorePageThenTheWinPopup) {
   std::string opened;
-  ResultPopupHooks::OpenUrl = [&](const std::string& url) { opened = url; };
+  ResultPopupHooks::Get().OpenUrl = [&](const std::string& url) { opened = url; };
   engine::BuildSettings::Mutable()["store"]["StorePage"] = "https://store.example/parkora";
   Player().ParkingMaxLevel = 8;
   WinLevel(8);
@@ -157,7 +158,7 @@ TEST_F(ParkingPopupsTest, ReviveStopsTheCarOpensAfterASecondCountsFromFiveAndWai
   Shift(GearBox::PositionD);
   engine.RunSeconds(1);
   ASSERT_GT(Car()->Speed(), 0.5f);
-  VehicleHooks::ShowRevivePopup();
+  VehicleHooks::Get().ShowRevivePopup();
   EXPECT_EQ(Gm().GameState, CarEnum::GameState::Revive);
   EXPECT_FALSE(engine.Find("Canvas/SafeArea", true)->activeSelf());
   engine.RunSeconds(0.1);
@@ -193,13 +194,13 @@ TEST_F(ParkingPopupsTest, ReviveStopsTheCarOpensAfterASecondCountsFromFiveAndWai
   engine.RunSeconds(3);
   EXPECT_TRUE(Active("Canvas/PopupParkingLose/Panel/Buttons/ButtonReplay"));
   // An offer after the end does nothing.
-  VehicleHooks::ShowRevivePopup();
+  VehicleHooks::Get().ShowRevivePopup();
   EXPECT_EQ(Gm().GameState, CarEnum::GameState::EndGame);
 }
 
 TEST_F(ParkingPopupsTest, PauseFreezesGameTimeAndTheReviveCountdownUntilResumed) {
   Play(Level(7, {Bay(0, 0, 10)}));
-  VehicleHooks::ShowRevivePopup();
+  VehicleHooks::Get().ShowRevivePopup();
   engine.RunSeconds(1.05);
   ASSERT_TRUE(Shown("PopupRevive"));
   // The HUD's pause button is hidden by the offer; the device back key reaches the same popup.

@@ -13,15 +13,15 @@
 #include "game/data/kest_save.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/setting_pref.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/game_context.hpp"
 #include "game/flow/game_manager.hpp"
-#include "game/flow/game_modes.hpp"
-#include "game/flow/result_popups.hpp"
+#include "game/modes/game_modes.hpp"
+#include "game/ui/result_popups.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/cars.hpp"
-#include "game/vehicle/drive_test_scene.hpp"
+#include "game/flow/drive_test_scene.hpp"
 #include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "physics/physics_world.hpp"
@@ -44,12 +44,10 @@ struct DriveTest_ : ::testing::Test {
     // A player past the first levels, which keep reverse and drive out.
     PlayerModels::GetPlayerData().ParkingMaxLevel = 5;
     GameContext::Reset();
-    VehicleHooks::Reset();
-    CarSounds::Reset();
-    CarSounds::GearBox = [this] { ++gearClicks; };
-    CarSounds::TurnSignal = [this] { ++turnSignals; };
-    CarSounds::Sensor = [this] { ++sensorBeeps; };
-    CarSounds::SignalLight = [this] { ++signalTicks; };
+    CarSounds::Get().GearBox = [this] { ++gearClicks; };
+    CarSounds::Get().TurnSignal = [this] { ++turnSignals; };
+    CarSounds::Get().Sensor = [this] { ++sensorBeeps; };
+    CarSounds::Get().SignalLight = [this] { ++signalTicks; };
     if (CarSpecs::All().empty()) {
       const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../content/cars.json";
       ASSERT_TRUE(CarSpecs::Load(path.lexically_normal().string()));
@@ -61,8 +59,6 @@ struct DriveTest_ : ::testing::Test {
     auto roots = engine.Roots();
     for (auto& r : roots) engine::GameObject::Destroy(r.get());
     engine.Frame();
-    CarSounds::Reset();
-    VehicleHooks::Reset();
     GameModes::Clear();
     ResultPopups::Clear();
     engine::PlayerPrefs::Close();

@@ -1,8 +1,8 @@
-#include "game/flow/game_context.hpp"
+#include "game/data/game_context.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/prefs_store.hpp"
-#include "game/flow/constants.hpp"
+#include "game/data/constants.hpp"
 
 using engine::PlayerPrefs;
 

@@ -1,7 +1,7 @@
-#include "game/flow/loading_manager.hpp"
+#include "game/ui/loading_manager.hpp"
 
-#include "game/flow/constants.hpp"
-#include "game/flow/flow_hooks.hpp"
+#include "game/data/constants.hpp"
+#include "game/ui/boot_hooks.hpp"
 
 void LoadingManager::LoadMenu() {
   Index = 0;
@@ -14,7 +14,7 @@ void LoadingManager::LoadGame() {
 }
 
 void LoadingManager::Start() {
-  if (Index == 1) FlowHooks::PlayStartGameSound();
+  if (Index == 1) BootHooks::Get().PlayStartGameSound();
   StartCoroutine(LoadRoutine());
 }
 

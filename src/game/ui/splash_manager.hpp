@@ -3,7 +3,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/flow/flow_hooks.hpp"
+#include "game/ui/boot_hooks.hpp"
 #include "game/framework/singleton_game.hpp"
 
 /// The splash scene: runs the save store's start sequence, fills the progress bar over the

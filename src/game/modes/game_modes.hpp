@@ -3,20 +3,13 @@
 #include <map>
 #include <optional>
 
-#include "engine/math.hpp"
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
+#include "game/vehicle/car_pose.hpp"
 
 namespace engine {
 class GameObject;
 }
 class Cars;
-
-/// Where the player's car stands at the start of a level: world position (m) and Euler angles
-/// (degrees, applied about z, then x, then y).
-struct CarPose {
-  engine::Vec3 Position{0.0f};
-  engine::Vec3 EulerDegrees{0.0f};
-};
 
 /// What a game type's level manager does when the game scene builds and starts a level.
 /// Every member may be empty (that step is skipped).

@@ -1,4 +1,4 @@
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 #include <cstring>
 

@@ -1,19 +1,19 @@
-#include "game/flow/splash_manager.hpp"
+#include "game/ui/splash_manager.hpp"
 
 #include "engine/engine.hpp"
-#include "game/flow/constants.hpp"
-#include "game/flow/game_context.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
 
 void SplashManager::Awake() {
   ComponentBase::Awake();
-  FlowHooks::RunSaveStartSequence();
+  BootHooks::Get().RunSaveStartSequence();
   engine::Engine::Get().time().TargetFrameRate = 60;
   GameContext::IsSplashScreen = true;
 }
 
 void SplashManager::Start() {
-  if (FlowHooks::SubscribeOpenAdsShow)
-    _unsubscribe = FlowHooks::SubscribeOpenAdsShow([this](OpenAdsStatus s) { OnOpenAdsStatus(s); });
+  if (BootHooks::Get().SubscribeOpenAdsShow)
+    _unsubscribe = BootHooks::Get().SubscribeOpenAdsShow([this](OpenAdsStatus s) { OnOpenAdsStatus(s); });
   StartCoroutine(SplashRoutine());
 }
 
@@ -27,7 +27,7 @@ void SplashManager::OnDestroy() {
 
 engine::Routine SplashManager::SplashRoutine() {
   co_await engine::WaitSeconds{0.1};
-  const double seconds = FlowHooks::GetTimeAoa ? FlowHooks::GetTimeAoa() : FlowHooks::DefaultTimeAoa();
+  const double seconds = BootHooks::Get().GetTimeAoa ? BootHooks::Get().GetTimeAoa() : BootHooks::DefaultTimeAoa();
   // The fill runs with the tween library's default easing.
   _tween = engine::Tween::Float([this] { return _ratio; }, [this](float v) { _ratio = v; }, 1.0f,
                                 static_cast<float>(seconds))

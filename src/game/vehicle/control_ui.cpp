@@ -1,4 +1,4 @@
-#include "game/flow/control_ui.hpp"
+#include "game/vehicle/control_ui.hpp"
 
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_pref.hpp"

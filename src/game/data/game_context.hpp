@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// What the game scene is to start: the game type and level keys; lives for the whole process.
 class GameContext {

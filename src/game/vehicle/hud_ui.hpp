@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/handle.hpp"
 #include "game/framework/singleton_game.hpp"
 
@@ -11,8 +9,6 @@ public:
   engine::Handle<engine::GameObject> SafeArea;
   /// The controls root of a Vodid run.
   engine::Handle<engine::GameObject> CanvasController;
-  /// Opens the pause popup (PopupPause.Show); installed by the popups.
-  static inline std::function<void()> ShowPausePopup;
 
   void ShowSafeArea();
   void HideSafeArea();

@@ -1,4 +1,4 @@
-#include "game/ui/ad_view_space.hpp"
+#include "game/ads/ad_view_space.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 
-#include "game/flow/car_enum.hpp"
+#include "game/data/car_enum.hpp"
 
 /// The result popups of each game type, opened by GameManager's Win and Lose after their delay.
 struct ResultPopup {

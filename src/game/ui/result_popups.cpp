@@ -1,4 +1,4 @@
-#include "game/flow/result_popups.hpp"
+#include "game/ui/result_popups.hpp"
 
 #include "engine/log.hpp"
 

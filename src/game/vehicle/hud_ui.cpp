@@ -1,7 +1,9 @@
-#include "game/flow/hud_ui.hpp"
+#include "game/vehicle/hud_ui.hpp"
 
 #include "engine/log.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_navigator.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
 
 namespace {
 void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
@@ -15,8 +17,8 @@ void HudUI::ShowCanvasController() { SetActive(CanvasController, true); }
 void HudUI::HideCanvasController() { SetActive(CanvasController, false); }
 
 void HudUI::OnClickPause() {
-  if (ShowPausePopup)
-    ShowPausePopup();
+  if (const auto& show = VehicleHooks::Get().ShowPausePopup)
+    show();
   else
     engine::Log::Info("HudUI: no pause popup in this build");
 }
@@ -29,7 +31,9 @@ void HudUI::Awake() {
   ComponentBase::Awake();
   g_inputOwner = this;
   // While the driving interface is up, the pad and the arrow keys drive; popups over it take them back.
-  engine::ui::UiNavigator::GameplayOwnsInput = [] {
+  auto* events = engine::ui::EventSystem::Current();
+  if (!events) return;
+  events->navigator().GameplayOwnsInput = [] {
     HudUI* hud = HudUI::InstanceIfExists();
     return hud && hud->SafeArea && hud->SafeArea->activeInHierarchy();
   };
@@ -38,7 +42,7 @@ void HudUI::Awake() {
 void HudUI::OnDestroy() {
   if (g_inputOwner != this) return;
   g_inputOwner = nullptr;
-  engine::ui::UiNavigator::GameplayOwnsInput = nullptr;
+  if (auto* events = engine::ui::EventSystem::Current()) events->navigator().GameplayOwnsInput = nullptr;
 }
 
 void HudUI::Update() {
