@@ -2,10 +2,7 @@
 
 #include "engine/log.hpp"
 
-std::map<CarEnum::GameType, ResultPopup>& ResultPopups::Table() {
-  static std::map<CarEnum::GameType, ResultPopup> table;
-  return table;
-}
+std::map<CarEnum::GameType, ResultPopup>& ResultPopups::Table() { return Get()._table; }
 
 void ResultPopups::Register(CarEnum::GameType type, std::function<void()> win, std::function<void()> lose) {
   Table()[type] = ResultPopup{std::move(win), std::move(lose)};
@@ -24,8 +21,3 @@ void Open(CarEnum::GameType type, std::function<void()> ResultPopup::*which, con
 
 void ResultPopups::ShowWin(CarEnum::GameType type) { Open(type, &ResultPopup::Win, "win"); }
 void ResultPopups::ShowLose(CarEnum::GameType type) { Open(type, &ResultPopup::Lose, "lose"); }
-
-void ResultPopups::Clear() {
-  Table().clear();
-  ShowRate = nullptr;
-}

@@ -60,7 +60,6 @@ struct DriveTest_ : ::testing::Test {
     for (auto& r : roots) engine::GameObject::Destroy(r.get());
     engine.Frame();
     GameModes::Clear();
-    ResultPopups::Clear();
     engine::PlayerPrefs::Close();
   }
 
