@@ -14,6 +14,7 @@
 #include "game/flow/flow_hooks.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/loading_manager.hpp"
+#include "game/flow/menu_notice.hpp"
 #include "engine/ui/ui_automation.hpp"
 #include "game/ads/ads_automation.hpp"
 #include "physics/physics_world.hpp"
@@ -154,6 +155,7 @@ void RegisterGame() {
     KestSave::MirrorConfig = {};
     FlowHooks::RunSaveStartSequence = [] { KestSave::StartSequence(); };
     MenuHooks::Reset();
+    MenuNotice::Reset();
     MusicSwitch::Reset();
     ResetGameServiceHooks();
     TestingDesign::OverwritePlayer = [](int parking, int license, int gold) {

@@ -13,14 +13,17 @@
 #include "game/flow/constants.hpp"
 #include "game/flow/flow_hooks.hpp"
 #include "game/flow/game_context.hpp"
+#include "game/flow/game_modes.hpp"
 #include "game/flow/loading_manager.hpp"
+#include "game/flow/menu_notice.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
 
 /// A fresh process at a first start (save store initialised, level keys 1) with the game's scenes
-/// registered; LoadMenu() opens the menu scene. Pointers are pressed at node centres.
+/// registered and a stand-in Parking level manager (the other modes have none until a test registers
+/// one); LoadMenu() opens the menu scene. Pointers are pressed at node centres.
 struct MenuTest : ::testing::Test {
   engine::Engine engine;
   engine::ui::EventSystem events;
@@ -35,13 +38,17 @@ struct MenuTest : ::testing::Test {
     LoadingManager::Index = 0;
     FlowHooks::Reset();
     MenuHooks::Reset();
+    MenuNotice::Reset();
     MusicSwitch::Reset();
+    GameModes::Clear();
+    GameModes::Register(CarEnum::GameType::Parking, ModeHooks{});
     RegisterScenes();
     RegisterMenuScene();
     KestSave::StartSequence();
   }
   void TearDown() override {
     MenuHooks::Reset();
+    GameModes::Clear();
     KestSave::KestConfig = {};
     engine::PlayerPrefs::Close();
   }
