@@ -14,6 +14,7 @@
 #include "game/ui/boot_hooks.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/ui/menu_notice.hpp"
 #include "engine/ui/ui_automation.hpp"
 #include "game/ads/ads_automation.hpp"
 #include "physics/physics_world.hpp"
@@ -149,6 +150,7 @@ void RegisterGame() {
   GameApp::AddProcessReset([] {
     KestSave::KestConfig = {};
     KestSave::MirrorConfig = {};
+    MenuNotice::Reset();
   });
   GameApp::AddSystemInstaller([](engine::Engine&) {
     BootHooks::Get().RunSaveStartSequence = [] { KestSave::StartSequence(); };

@@ -7,7 +7,7 @@
 #include "engine/settings_file.hpp"
 #include "engine/shape_renderer.hpp"
 #include "game/data/game_context.hpp"
-#include "game/modes/game_modes.hpp"
+#include "game/data/game_modes.hpp"
 #include "game/vehicle/controller_camera.hpp"
 #include "game/vehicle/switch_head_line_ui.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"

@@ -11,6 +11,8 @@
 #include "game/data/game_context.hpp"
 #include "game/vehicle/hud_ui.hpp"
 #include "game/ui/result_popups.hpp"
+#include "game/ui/loading_manager.hpp"
+#include "game/ui/menu_notice.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/framework/coroutine_helper.hpp"
 #include "game/framework/pool_utils.hpp"
@@ -25,6 +27,14 @@
 
 using CarEnum::GameState;
 using CarEnum::GameType;
+
+namespace {
+// A run that cannot start goes back to the menu, which tells the player why.
+void BackToMenu(const std::string& toPlayer) {
+  MenuNotice::Post(toPlayer);
+  LoadingManager::LoadMenu();
+}
+}  // namespace
 
 GameManager* GameManager::Instance() {
   return Toval::detail::CachedFoundOrMade(_instance, "(singleton) GameManager", false);
@@ -97,11 +107,27 @@ void GameManager::BuildLevel() {
   }
   const GameType type = GameContext::GameType;
   if (type == GameType::None) return;
+  const ModeHooks* mode = GameModes::Find(type);
+  if (!mode) {
+    engine::Log::Warning(std::string("GameManager: no level manager for ") + CarEnum::Name(type) + "; back to the menu");
+    BackToMenu("THIS MODE IS COMING SOON");
+    return;
+  }
 
   const bool keep = test && td->LevelDesign.KeepLevelDesign;
   engine::GameObject* level = nullptr;
   // The city is the whole world of a Vodid run: it always loads.
-  if (!keep || type == GameType::Vodid) level = Toval::PrefapUtils::LoadPrefab(LevelObjectName(type), true, nullptr);
+  if (!keep || type == GameType::Vodid) {
+    const std::string name = LevelObjectName(type);
+    // A level that exists but fails to build has already logged why, naming itself and its file.
+    const bool exists = engine::TemplateStore::Has(name);
+    level = Toval::PrefapUtils::LoadPrefab(name, true, nullptr);
+    if (!level) {
+      if (!exists) engine::Log::Error("GameManager: no level \"" + name + "\"; back to the menu");
+      BackToMenu("THIS LEVEL COULD NOT BE LOADED");
+      return;
+    }
+  }
   switch (type) {
     case GameType::Parking:
     case GameType::License: NumberRevive = 3; break;
@@ -109,9 +135,8 @@ void GameManager::BuildLevel() {
     default: break;
   }
 
-  const ModeHooks* mode = GameModes::Find(type);
-  if (mode && mode->Init) mode->Init(level);
-  const CarPose pose = mode && mode->StartPose ? mode->StartPose().value_or(CarPose{}) : CarPose{};
+  if (mode->Init) mode->Init(level);
+  const CarPose pose = mode->StartPose ? mode->StartPose().value_or(CarPose{}) : CarPose{};
   Cars* spawned = nullptr;
   if (carId == -1 && type != GameType::Vodid) {
     spawned = engine::Engine::Get().FindObjectOfType<Cars>();
@@ -119,16 +144,13 @@ void GameManager::BuildLevel() {
   } else {
     spawned = SpawnCar(carId, pose);
   }
-  if (spawned && mode && mode->CarSpawned) mode->CarSpawned(*spawned);
+  if (spawned && mode->CarSpawned) mode->CarSpawned(*spawned);
   if (spawned && (type == GameType::Parking || type == GameType::Vodid)) spawned->Run();
 
-  if (mode && mode->Intro) {
+  if (mode->Intro)
     mode->Intro();
-  } else {
-    // Without a level manager nothing would ever start the run: drive at once.
-    engine::Log::Info(std::string("GameManager: no level manager for ") + CarEnum::Name(type) + "; the run starts at once");
-    _startAtOnce = true;
-  }
+  else
+    _startAtOnce = true;  // without an intro nothing else would start the run
   SoundUtils::MusicPlay();
   if (type != GameType::Bonus) {
     KestAnalytic::SetPropertiesUser();

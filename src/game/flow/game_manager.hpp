@@ -5,7 +5,7 @@
 
 #include "engine/handle.hpp"
 #include "game/data/car_enum.hpp"
-#include "game/modes/game_modes.hpp"
+#include "game/data/game_modes.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/game_run.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/data/constants.hpp"
 #include "game/vehicle/control_ui.hpp"
 #include "game/data/game_context.hpp"
-#include "game/modes/game_modes.hpp"
+#include "game/data/game_modes.hpp"
 #include "game/framework/scene_content.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_templates.hpp"

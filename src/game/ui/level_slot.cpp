@@ -10,7 +10,10 @@
 #include "game/data/bonus_models.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/data/game_modes.hpp"
+#include "game/ui/parking_level_type.hpp"
 #include "game/framework/sound_utils.hpp"
+#include "game/ui/menu_toast.hpp"
 #include "game/ui/mode_ui.hpp"
 
 void LevelSlot::StopPulse() {
@@ -21,6 +24,8 @@ void LevelSlot::StopPulse() {
 void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
   _level = level;
   _current = level == currentLevel;
+  // A mode that has no level manager yet would open an empty scene: its tiles read as locked.
+  _modeAvailable = GameModes::Find(Mode()) != nullptr;
   if (PanelLock) PanelLock->SetActive(false);
   if (TxtLevel) {
     TxtLevel->gameObject().SetActive(false);
@@ -29,7 +34,7 @@ void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
   auto picture = [this](const std::string& s) {
     if (LevelImage) LevelImage->sprite = s;
   };
-  if (level > maxLevel) {
+  if (level > maxLevel || !_modeAvailable) {
     if (PanelLock) PanelLock->SetActive(true);
     picture(LockSprite);
     _playable = false;
@@ -42,7 +47,7 @@ void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
   if (auto* button = GetComponent<engine::ui::Selectable>()) button->navigation.isDefault = _current;
   // A tile shown again for another current level must not keep the old pulse.
   StopPulse();
-  if (!_current) return;
+  if (!_current || !_modeAvailable) return;
   picture(CurrentSprite);
   engine::Tween::Scale(&gameObject(), PulseScale, 0.5f)
       .SetEase(engine::Ease::Linear)
@@ -50,6 +55,10 @@ void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
 }
 
 void LevelSlot::OnClick() {
+  if (!_modeAvailable) {
+    MenuToast::Tell(std::string(ModeName()) + ": COMING SOON");
+    return;
+  }
   if (!_playable) return;
   SoundUtils::Click();
   Play();
@@ -58,7 +67,7 @@ void LevelSlot::OnClick() {
 void ParkingLevelSlot::Play() {
   GameContext::SetCurrentParking(Level());
   // The schedule reads the current level, so it is asked after the level is stored.
-  GameContext::GameType = BonusModels::IsBonus() ? CarEnum::GameType::Bonus : CarEnum::GameType::Parking;
+  GameContext::GameType = ParkingLevelType::Current();
   if (ModeUI* mode = ModeUI::InstanceIfExists()) mode->SavedHandLevelSlot();
   LoadingManager::LoadGame();
 }

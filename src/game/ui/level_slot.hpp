@@ -3,6 +3,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/handle.hpp"
+#include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
 
 namespace engine::ui {
@@ -11,7 +12,8 @@ class Text;
 }  // namespace engine::ui
 
 /// One tile of a level grid: its number, lock, picture by progress, and a pulse on the current level.
-/// Tapping a playable tile plays its level; a locked one ignores taps.
+/// Tapping a playable tile plays its level; a locked one ignores taps. While the tile's game type has
+/// no level manager the tile looks locked and a tap tells the player the mode is coming soon.
 class LevelSlot : public Toval::ComponentBase {
 public:
   engine::Handle<engine::ui::Text> TxtLevel;
@@ -32,9 +34,15 @@ public:
   bool IsPlayable() const { return _playable; }
   /// Whether the tile shows the current level and pulses.
   bool IsCurrent() const { return _current; }
+  /// Whether the tile's game type can be played at all (its level manager is registered).
+  bool IsModeAvailable() const { return _modeAvailable; }
   bool WantsUpdate() const override { return false; }
 
 protected:
+  /// The game type this tile's levels belong to.
+  virtual CarEnum::GameType Mode() const = 0;
+  /// The mode's name in the "coming soon" message, e.g. "CITY TAXI".
+  virtual const char* ModeName() const = 0;
   /// Writes the game context for this tile's level and loads the game.
   virtual void Play() = 0;
 
@@ -43,11 +51,14 @@ private:
   int _level = 0;
   bool _playable = false;
   bool _current = false;
+  bool _modeAvailable = true;
 };
 
 /// A Parking level tile: plays the bonus level instead when one is due.
 class ParkingLevelSlot : public LevelSlot {
 protected:
+  CarEnum::GameType Mode() const override { return CarEnum::GameType::Parking; }
+  const char* ModeName() const override { return "PARKING"; }
   void Play() override;
 };
 
@@ -57,11 +68,15 @@ public:
   LicenseLevelSlot() { PulseScale = 1.12f; }
 
 protected:
+  CarEnum::GameType Mode() const override { return CarEnum::GameType::License; }
+  const char* ModeName() const override { return "LICENSE TEST"; }
   void Play() override;
 };
 
 /// A Vodid taxi tile.
 class VodidLevelSlot : public LevelSlot {
 protected:
+  CarEnum::GameType Mode() const override { return CarEnum::GameType::Vodid; }
+  const char* ModeName() const override { return "CITY TAXI"; }
   void Play() override;
 };

@@ -24,8 +24,10 @@ void LicenseModeUI::Show() {
   if (TxtRequire)
     TxtRequire->text = "REQUIRE LEVEL " + std::to_string(Constants::LicenseLevelRequired) + " PARKING MODE";
   const PlayerData& player = PlayerModels::GetPlayerData();
+  // The licence buttons only show while the driver-licence popup is installed.
+  const bool licenceScreen = static_cast<bool>(MenuHooks::Get().OpenDriverLicense);
   if (player.DriverLicenseInfo) {
-    setActive(ButtonView, true);
+    setActive(ButtonView, licenceScreen);
     const bool open = player.ParkingMaxLevel >= Constants::LicenseLevelRequired;
     setActive(PanelRequire, !open);
     if (scroll) scroll->gameObject().SetActive(open);
@@ -35,7 +37,7 @@ void LicenseModeUI::Show() {
       if (LicenseLevelSlot* slot = s.Get()) slot->Config(level++, player.LicenseMaxLevel, current);
   } else {
     setActive(PanelRequire, true);
-    setActive(ButtonCreate, true);
+    setActive(ButtonCreate, licenceScreen);
   }
   LevelGrid::SlideIn(Panel.Get(), 660, 0, Curve);
 }

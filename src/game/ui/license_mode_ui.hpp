@@ -13,7 +13,8 @@ class Text;
 }  // namespace engine::ui
 
 /// The License test screen: the level grid once the player holds a driver licence and has reached
-/// the required Parking level; otherwise the requirement and the way to create a licence.
+/// the required Parking level; otherwise the requirement and the way to create a licence. The
+/// create and view buttons show only while the driver-licence popup is installed.
 class LicenseModeUI : public Toval::SingletonGame<LicenseModeUI> {
 public:
   engine::Handle<engine::GameObject> Panel;

@@ -21,8 +21,10 @@
 #include "game/ui/kest_ui_animation.hpp"
 #include "game/ui/key_ui.hpp"
 #include "game/ui/level_slot.hpp"
+#include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_manager.hpp"
 #include "game/ui/menu_scene_parts.hpp"
+#include "game/ui/menu_toast.hpp"
 #include "game/ui/mode_ui.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/new_panel_bottom.hpp"
@@ -155,19 +157,27 @@ void MainView(GameObject* canvas) {
     const char* icon;
     Vec4 color;
     void (MenuManager::*handler)();
+    // Whether the screen the button opens exists; a button leading nowhere is left out.
+    bool available;
   };
   const Entry entries[] = {
-      {"ButtonCar", "GARAGE", "icon_car", UiStyle::Blue, &MenuManager::OnClickCar},
-      {"ButtonWheel", "WHEEL", "icon_wheel", UiStyle::Purple, &MenuManager::OnClickWheel},
-      {"ButtonGift", "GIFT", "icon_gift", Vec4(0.93f, 0.33f, 0.55f, 1), &MenuManager::OnClickGift},
-      {"ButtonRank", "RANK", "icon_rank", UiStyle::Orange, &MenuManager::OnClickRank},
-      {"ButtonFavorite", "FAVORITE", "icon_star", Vec4(0.1f, 0.66f, 0.7f, 1), &MenuManager::OnClickFavorite},
+      {"ButtonCar", "GARAGE", "icon_car", UiStyle::Blue, &MenuManager::OnClickCar, true},
+      {"ButtonWheel", "WHEEL", "icon_wheel", UiStyle::Purple, &MenuManager::OnClickWheel,
+       static_cast<bool>(MenuHooks::Get().OpenWheel)},
+      {"ButtonGift", "GIFT", "icon_gift", Vec4(0.93f, 0.33f, 0.55f, 1), &MenuManager::OnClickGift,
+       static_cast<bool>(MenuHooks::Get().OpenGift)},
+      {"ButtonRank", "RANK", "icon_rank", UiStyle::Orange, &MenuManager::OnClickRank,
+       static_cast<bool>(MenuHooks::Get().OpenRank)},
+      {"ButtonFavorite", "FAVORITE", "icon_star", Vec4(0.1f, 0.66f, 0.7f, 1), &MenuManager::OnClickFavorite,
+       static_cast<bool>(MenuHooks::Get().OpenFavorite)},
   };
   float x = UiStyle::EdgeMargin;
   for (const Entry& e : entries) {
     engine::ui::Button& btn = TileButton(e.name, b, e.caption, e.icon, e.color, Vec2(176, 160));
     B::Place(engine::ui::RequireRect(btn.gameObject()), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(x, 4), Vec2(176, 160));
-    x += 176 + 20;
+    btn.gameObject().SetActive(e.available);
+    // The buttons shown close up from the left.
+    if (e.available) x += 176 + 20;
     auto handler = e.handler;
     B::OnClick(btn, [menu, handler] { (menu->*handler)(); });
   }
@@ -239,7 +249,10 @@ void TopBar(GameObject* canvas) {
   B::Place(engine::ui::RequireRect(setting.gameObject()), Vec2(1, 1), Vec2(1, 0.5f), Vec2(right, mid), Vec2(88));
   auto* menu = Managers()->GetComponent<MenuManager>();
   B::OnClick(setting, [menu] { menu->OnClickSetting(); });
-  right -= 88 + 32;
+  // Hidden, and its place given to the counters, while the settings screen is not installed.
+  const bool settingShown = static_cast<bool>(MenuHooks::Get().OpenSetting);
+  setting.gameObject().SetActive(settingShown);
+  right -= settingShown ? 88 + 32 : 8;
   GameObject* key = CounterPill("Key", top, "icon_key", UiStyle::Gold, "TxtKey", 200);
   B::Place(engine::ui::RequireRect(*key), Vec2(1, 1), Vec2(1, 0.5f), Vec2(right, mid), Vec2(200, 76));
   right -= 200 + 24;
@@ -269,6 +282,7 @@ void BuildMenuContent() {
   TopBar(canvas);
   PopupEndGame::Create(canvas);
   PopupUI::Create(canvas);
+  MenuToast::Create(canvas, g_managers);
 }
 }  // namespace
 

@@ -9,12 +9,12 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ads_button_check.hpp"
 #include "game/ads/ads_reward_id.hpp"
-#include "game/data/bonus_models.hpp"
 #include "game/data/favorite_models.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/ui/parking_level_type.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/framework/string_utils.hpp"
 #include "game/online/kest_analytic.hpp"
@@ -43,7 +43,7 @@ int PopupParkingWin::WinGold(int level, int maxLevel) {
 
 void PopupParkingWin::LoadNextParking(int levelWon) {
   GameContext::SetCurrentParking(levelWon + 1);
-  if (BonusModels::IsBonus()) {
+  if (ParkingLevelType::Current() == CarEnum::GameType::Bonus) {
     GameContext::GameType = CarEnum::GameType::Bonus;
     LoadingManager::LoadGame();
   } else if (levelWon >= Constants::MaxParkingLevel) {

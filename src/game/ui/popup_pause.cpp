@@ -21,6 +21,7 @@ void SetTimeScale(float scale) { engine::Engine::Get().time().SetTimeScale(scale
 void PopupPause::Show() {
   if (auto* base = PopupBase.Get()) base->Show();
   if (auto* music = MusicUi.Get()) music->Show();
+  if (auto* setting = ButtonSetting.Get()) setting->SetActive(static_cast<bool>(ResultPopupHooks::Get().ShowSetting));
   SetTimeScale(0);
 }
 
@@ -89,5 +90,6 @@ PopupPause& PopupPause::Create(engine::GameObject* canvas) {
   UiBuilder::OnClick(resume, on(&PopupPause::OnClickResume));
   resume.navigation.isDefault = resume.navigation.isCancel = true;
   popup->MusicUi = player->GetHandle<MusicPlayerUI>();
+  popup->ButtonSetting = setting.gameObject().GetHandle();
   return *popup;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/game_object.hpp"
 #include "engine/handle.hpp"
 #include "game/framework/singleton_game.hpp"
 
@@ -11,6 +12,8 @@ public:
   engine::Handle<::PopupBase> PopupBase;
   /// The music player widget.
   engine::Handle<MusicPlayerUI> MusicUi;
+  /// The settings button, shown only while the settings popup is installed.
+  engine::Handle<engine::GameObject> ButtonSetting;
 
   /// Opens and stops the level: every timed routine, tween and physics step counted in game time.
   void Show();

@@ -1,12 +1,16 @@
 #include <cmath>
 
 #include "../vehicle/drive_fixture.hpp"
+#include "engine/log.hpp"
 #include "engine/prefs_store.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/data/constants.hpp"
 #include "game/vehicle/control_ui.hpp"
 #include "game/flow/game_scene.hpp"
 #include "game/vehicle/hud_ui.hpp"
+#include "engine/template_store.hpp"
+#include "game/ui/loading_manager.hpp"
+#include "game/ui/menu_notice.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/flow/time_handle.hpp"
 #include "game/vehicle/car_engine.hpp"
@@ -36,13 +40,26 @@ struct GameManagerTest : DriveTest_ {
     }
     ResultPopupHooks::Get().ShowRate = [this] { ++rates; };
   }
-  void Open(CarEnum::GameType type, int level = 3) {
+  void TearDown() override {
+    for (const std::string& name : levels) engine::TemplateStore::Unregister(name);
+    MenuNotice::Reset();
+    DriveTest_::TearDown();
+  }
+  // Opens the game scene on a level of `type`; `withLevel` false leaves its level object missing.
+  void Open(CarEnum::GameType type, int level = 3, bool withLevel = true) {
     GameContext::GameType = type;
     GameContext::SetCurrentParking(level);
     GameContext::SetCurrentLicense(level);
+    if (withLevel) {
+      levels.push_back(GameManager::LevelObjectName(type));
+      engine::TemplateStore::Register(levels.back(), [](engine::GameObject* parent) {
+        return engine::GameObject::Create("Level", parent);
+      });
+    }
     engine.LoadSceneNow(Constants::GameScene);
     engine.Frame();
   }
+  std::vector<std::string> levels;
   // Runs until a popup opened; the game seconds it took.
   double SecondsUntilPopup() {
     const double t0 = engine.time().GameSeconds();
@@ -55,7 +72,8 @@ struct GameManagerTest : DriveTest_ {
 TEST_F(GameManagerTest, ParkingBuildsTheLevelSpawnsTheCarAtItsPoseAndWaitsForTheIntro) {
   Open(CarEnum::GameType::Parking);
   EXPECT_EQ(inits, 1);
-  EXPECT_EQ(levelSeen, nullptr) << "no \"Level_3\" template: nothing loads";
+  ASSERT_NE(levelSeen, nullptr);
+  EXPECT_EQ(levelSeen->name, "Level_3");
   EXPECT_EQ(intros, 1);
   EXPECT_EQ(Gm().GameState, CarEnum::GameState::None);
   EXPECT_EQ(Gm().NumberRevive, 3);
@@ -73,6 +91,38 @@ TEST_F(GameManagerTest, ParkingBuildsTheLevelSpawnsTheCarAtItsPoseAndWaitsForThe
   engine.RunSeconds(0.6);
   EXPECT_TRUE(Gear().IsGearD()) << "the level's gear 0.5 s after the engine started";
   EXPECT_TRUE(Car()->CEngine->IsEngineStart());
+}
+
+TEST_F(GameManagerTest, ARunThatCannotStartGoesBackToTheMenuWithOneLineAndAMessage) {
+  const struct {
+    CarEnum::GameType type;
+    bool modeRegistered, levelExists;
+    const char* log;
+    const char* message;
+  } cases[] = {
+      {CarEnum::GameType::Parking, true, false,
+       "GameManager: no level \"Level_3\"; back to the menu",
+       "THIS LEVEL COULD NOT BE LOADED"},
+      {CarEnum::GameType::Vodid, false, true, "GameManager: no level manager for Vodid; back to the menu",
+       "THIS MODE IS COMING SOON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CarEnum::Name(c.type));
+    if (!c.modeRegistered) GameModes::Unregister(c.type);
+    inits = intros = 0;
+    engine::Log::ClearLines();
+    LoadingManager::Index = 1;
+    Open(c.type, 3, c.levelExists);
+    EXPECT_EQ(inits + intros, 0) << "no level manager was asked to run a level";
+    EXPECT_EQ(Car(), nullptr) << "no car falls through an empty scene";
+    EXPECT_EQ(engine.ActiveSceneName(), Constants::LoadingScene);
+    EXPECT_EQ(LoadingManager::Index, 0) << "on to the menu";
+    EXPECT_EQ(MenuNotice::Take(), c.message);
+    int lines = 0;
+    for (const std::string& line : engine::Log::Lines()) lines += line.find("GameManager:") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_NE(engine::Log::Lines().back().find(c.log), std::string::npos) << engine::Log::Lines().back();
+  }
 }
 
 TEST_F(GameManagerTest, WithTheStartStopSettingTheRunStartsInParkWithTheEngineOff) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/shape_renderer.hpp"
+#include "game/ui/menu_notice.hpp"
 #include "game/modes/level_paint.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/parking_point_direction.hpp"
@@ -203,7 +204,7 @@ TEST_F(ParkingTest, IntroHintOnLevelThreeAndArrowSpotOnLevelFour) {
   }
 }
 
-TEST_F(ParkingTest, AMissingOrBrokenLevelFileLoadsNothingWithOneLineAndTheRunCannotBeWon) {
+TEST_F(ParkingTest, ABrokenLevelFileLogsOneLineAndGoesBackToTheMenuWithAMessage) {
   TempDataDir content;
   const std::string old = engine::Paths::ContentDir();
   engine::Paths::SetContentDir(content.Path());
@@ -212,16 +213,18 @@ TEST_F(ParkingTest, AMissingOrBrokenLevelFileLoadsNothingWithOneLineAndTheRunCan
   RegisterParkingLevelTemplates();
   for (int n = 1; n <= Constants::MaxParkingLevel; ++n) registered.push_back("Level_" + std::to_string(n));
   engine::Log::ClearErrors();
-  Open(12);
+  GameContext::SetCurrentParking(12);
+  engine.LoadSceneNow("ParkingTestScene");
+  engine.Frame();
   engine::Paths::SetContentDir(old);
   ASSERT_EQ(engine::Log::Errors().size(), 1u);
+  EXPECT_NE(engine::Log::Errors()[0].find("Level_12"), std::string::npos) << engine::Log::Errors()[0];
   EXPECT_NE(engine::Log::Errors()[0].find("parking/level_012.json"), std::string::npos) << engine::Log::Errors()[0];
-  EXPECT_EQ(engine.Find("Level_12"), nullptr);
-  EXPECT_EQ(ParkingLotManager::InstanceIfExists(), nullptr);
-  Click("Canvas/PanelIntro/ButtonPlay");
-  EXPECT_EQ(Gm().GameState, CarEnum::GameState::Play);
-  Shift(Gear::PositionP);
-  EXPECT_EQ(Gm().GameState, CarEnum::GameState::Play);
+  // No car spawned over nothing: the loading scene takes the player back to the menu, which says why.
+  EXPECT_EQ(Car(), nullptr);
+  EXPECT_EQ(engine.ActiveSceneName(), Constants::LoadingScene);
+  EXPECT_EQ(LoadingManager::Index, 0);
+  EXPECT_EQ(MenuNotice::Take(), "THIS LEVEL COULD NOT BE LOADED");
 }
 
 TEST_F(ParkingTest, ShippedLevelsBuildWithTheirBaysInOrder) {

@@ -14,13 +14,16 @@
 #include "game/ui/boot_hooks.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/data/game_modes.hpp"
+#include "game/ui/menu_notice.hpp"
 #include "game/flow/scenes.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
 
 /// A fresh process at a first start (save store initialised, level keys 1) with the game's scenes
-/// registered; LoadMenu() opens the menu scene. Pointers are pressed at node centres.
+/// registered and a stand-in Parking level manager (the other modes have none until a test registers
+/// one); LoadMenu() opens the menu scene. Pointers are pressed at node centres.
 struct MenuTest : ::testing::Test {
   engine::Engine engine;
   engine::ui::EventSystem events;
@@ -33,11 +36,16 @@ struct MenuTest : ::testing::Test {
     KestSave::MirrorConfig = {};
     GameContext::Reset();
     LoadingManager::Index = 0;
+    MenuNotice::Reset();
+    // The menu offers only the modes that exist: a stand-in Parking mode.
+    GameModes::Clear();
+    GameModes::Register(CarEnum::GameType::Parking, ModeHooks{});
     RegisterScenes();
     RegisterMenuScene();
     KestSave::StartSequence();
   }
   void TearDown() override {
+    GameModes::Clear();
     KestSave::KestConfig = {};
     engine::PlayerPrefs::Close();
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/prefs_store.hpp"
 #include "engine/ui/image.hpp"
@@ -119,11 +120,18 @@ TEST_F(MenuScreenTest, GridScrollsToCentreTheCurrentLevel) {
 TEST_F(MenuScreenTest, TappingALevelPlaysItThroughTheLoadingScene) {
   struct Case {
     int level;
+    bool bonusMode;
     CarEnum::GameType type;
   };
-  // Level 15 is followed by a bonus level not yet played; level 3 is not.
-  for (const Case c : {Case{3, CarEnum::GameType::Parking}, Case{15, CarEnum::GameType::Bonus}}) {
-    SCOPED_TRACE(c.level);
+  // Level 15 is followed by a bonus level not yet played, which opens only once the Bonus mode
+  // exists; level 3 has none.
+  for (const Case c : {Case{3, true, CarEnum::GameType::Parking}, Case{15, false, CarEnum::GameType::Parking},
+                       Case{15, true, CarEnum::GameType::Bonus}}) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.bonusMode ? " with the Bonus mode" : " without the Bonus mode"));
+    if (c.bonusMode)
+      GameModes::Register(CarEnum::GameType::Bonus, ModeHooks{});
+    else
+      GameModes::Unregister(CarEnum::GameType::Bonus);
     Player().ParkingMaxLevel = 20;
     GameContext::SetCurrentParking(c.level - 1);  // the grid opens around it, so the tile is in view
     GameContext::GameType = CarEnum::GameType::License;
@@ -162,6 +170,7 @@ TEST_F(MenuScreenTest, VodidOpensAboveLevelFortyAndPlaysItsOwnType) {
 
   Player().ParkingMaxLevel = 41;
   Player().VodidMaxLevel = 3;
+  GameModes::Register(CarEnum::GameType::Vodid, ModeHooks{});
   LoadMenu();
   OpenPlay();
   Tap("Canvas/MenuPlay/Header/GridMode/TabVodid");
@@ -183,11 +192,16 @@ TEST_F(MenuScreenTest, LicenseNeedsALicenceAndTwentyParkingLevels) {
   struct Case {
     bool licence;
     int max;
-    bool grid, require, create;
+    bool licenceScreen;
+    bool grid, require, create, view;
   };
-  for (const Case c : {Case{false, 30, false, true, true}, Case{true, 19, false, true, false},
-                       Case{true, 20, true, false, false}}) {
-    SCOPED_TRACE(std::to_string(c.licence) + " " + std::to_string(c.max));
+  GameModes::Register(CarEnum::GameType::License, ModeHooks{});
+  // The create and view buttons need the driver-licence popup installed.
+  for (const Case c : {Case{false, 30, true, false, true, true, false}, Case{false, 30, false, false, true, false, false},
+                       Case{true, 19, true, false, true, false, true}, Case{true, 20, true, true, false, false, true},
+                       Case{true, 20, false, true, false, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.licence) + " " + std::to_string(c.max) + " " + std::to_string(c.licenceScreen));
+    MenuHooks::Get().OpenDriverLicense = c.licenceScreen ? std::function<void()>([] {}) : nullptr;
     Player().ParkingMaxLevel = c.max;
     Player().LicenseMaxLevel = 2;
     GameContext::SetCurrentLicense(2);
@@ -202,7 +216,7 @@ TEST_F(MenuScreenTest, LicenseNeedsALicenceAndTwentyParkingLevels) {
     EXPECT_EQ(Active(panel + "/Scroll"), c.grid);
     EXPECT_EQ(Active(panel + "/PanelRequire"), c.require);
     EXPECT_EQ(Active(panel + "/ButtonCreate"), c.create);
-    EXPECT_EQ(Active(panel + "/ButtonView"), c.licence);
+    EXPECT_EQ(Active(panel + "/ButtonView"), c.view);
     EXPECT_EQ(Node(panel + "/PanelRequire/TxtRequire")->GetComponent<engine::ui::Text>()->text,
               "REQUIRE LEVEL 20 PARKING MODE");
     if (c.grid) {
@@ -329,4 +343,70 @@ TEST_F(MenuScreenTest, EndOfModePopupShowsTheCompletedMode) {
   GameContext::FullModeType = CarEnum::GameType::None;
   LoadMenu();
   EXPECT_FALSE(Active("Canvas/PopupEndGame/Panel"));
+}
+
+TEST_F(MenuScreenTest, TilesOfAModeWithoutALevelManagerLookLockedAndSaySoWhenTapped) {
+  const struct {
+    const char* tab;
+    std::string slot;
+    const char* message;
+  } cases[] = {{"TabLicense", "Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1",
+                "LICENSE TEST: COMING SOON"},
+               {"TabVodid", "Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_1/Slot_1",
+                "CITY TAXI: COMING SOON"}};
+  // Far enough for both grids to open.
+  Player().ParkingMaxLevel = 41;
+  Player().DriverLicenseInfo.emplace();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    LoadMenu();
+    OpenPlay();
+    Tap(std::string("Canvas/MenuPlay/Header/GridMode/") + c.tab);
+    engine.RunSeconds(0.6);
+    LevelSlot& slot = Slot(c.slot);
+    EXPECT_FALSE(slot.IsModeAvailable());
+    EXPECT_FALSE(slot.IsPlayable());
+    EXPECT_TRUE(Active(c.slot + "/PanelLock"));
+    EXPECT_FALSE(Active(c.slot + "/TxtLevel"));
+    EXPECT_EQ(Sprite(c.slot), "level_lock") << "not the pulsing current level";
+    EXPECT_FALSE(Active("Canvas/Toast"));
+    Tap(c.slot);
+    engine.RunSeconds(0.1);
+    EXPECT_EQ(engine.ActiveSceneName(), Constants::MenuScene);
+    EXPECT_TRUE(Active("Canvas/Toast"));
+    EXPECT_EQ(Node("Canvas/Toast/TxtMessage")->GetComponent<engine::ui::Text>()->text, c.message);
+    engine.RunSeconds(4);
+    EXPECT_FALSE(Active("Canvas/Toast")) << "the message goes by itself";
+  }
+}
+
+TEST_F(MenuScreenTest, ButtonsWhoseScreenIsNotInstalledAreHiddenAndShowOnceItIs) {
+  const struct {
+    std::string path;
+    std::function<void()>* hook;
+  } buttons[] = {{"Canvas/MenuMain/BottomBar/ButtonWheel", &MenuHooks::Get().OpenWheel},
+                 {"Canvas/MenuMain/BottomBar/ButtonGift", &MenuHooks::Get().OpenGift},
+                 {"Canvas/MenuMain/BottomBar/ButtonRank", &MenuHooks::Get().OpenRank},
+                 {"Canvas/MenuMain/BottomBar/ButtonFavorite", &MenuHooks::Get().OpenFavorite},
+                 {"Canvas/PanelTop/ButtonSetting", &MenuHooks::Get().OpenSetting}};
+  LoadMenu();
+  for (const auto& b : buttons) EXPECT_FALSE(Active(b.path)) << b.path;
+  EXPECT_TRUE(Active("Canvas/MenuMain/BottomBar/ButtonCar"));
+
+  int opened = 0;
+  for (const auto& b : buttons) *b.hook = [&opened] { ++opened; };
+  LoadMenu();
+  for (const auto& b : buttons) {
+    ASSERT_TRUE(Active(b.path)) << b.path;
+    const int before = opened;
+    Tap(b.path);
+    EXPECT_EQ(opened, before + 1) << b.path;
+  }
+  // Shown again, the bottom bar's buttons stand side by side, none over another.
+  float right = -1e9f;
+  for (const char* name : {"ButtonCar", "ButtonWheel", "ButtonGift", "ButtonRank", "ButtonFavorite"}) {
+    const auto corners = engine::ui::RequireRect(*Node(std::string("Canvas/MenuMain/BottomBar/") + name)).ScreenCorners();
+    EXPECT_GT(corners[0].x, right) << name;
+    right = corners[2].x;
+  }
 }

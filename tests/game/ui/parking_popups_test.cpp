@@ -92,13 +92,20 @@ TEST_F(ParkingPopupsTest, AReplayPaysThirtyPercentAndAFavouriteLevelOffersNoFavo
 TEST_F(ParkingPopupsTest, NextLoadsTheNextLevelABonusWhenDueOrTheMenuAfterTheLast) {
   const struct {
     int level;
+    bool bonusMode;
     CarEnum::GameType type;
     int loadingIndex;
     CarEnum::GameType full;
-  } cases[] = {{7, CarEnum::GameType::Parking, 1, CarEnum::GameType::None},
-               {4, CarEnum::GameType::Bonus, 1, CarEnum::GameType::None},
-               {180, CarEnum::GameType::Parking, 0, CarEnum::GameType::Parking}};
+  } cases[] = {{7, true, CarEnum::GameType::Parking, 1, CarEnum::GameType::None},
+               {4, true, CarEnum::GameType::Bonus, 1, CarEnum::GameType::None},
+               // Without its mode the due bonus is passed over: level 5 plays as a Parking level.
+               {4, false, CarEnum::GameType::Parking, 1, CarEnum::GameType::None},
+               {180, true, CarEnum::GameType::Parking, 0, CarEnum::GameType::Parking}};
   for (const auto& c : cases) {
+    if (c.bonusMode)
+      GameModes::Register(CarEnum::GameType::Bonus, ModeHooks{});
+    else
+      GameModes::Unregister(CarEnum::GameType::Bonus);
     GameContext::GameType = CarEnum::GameType::Parking;
     GameContext::FullModeType = CarEnum::GameType::None;
     Player().ParkingMaxLevel = c.level;
@@ -106,7 +113,7 @@ TEST_F(ParkingPopupsTest, NextLoadsTheNextLevelABonusWhenDueOrTheMenuAfterTheLas
     engine.RunSeconds(4.2);
     Click("Canvas/PopupParkingWin/Panel/Buttons/ButtonNext");
     EXPECT_EQ(GameContext::GetCurrentParking(), c.level + 1) << c.level;
-    EXPECT_EQ(GameContext::GameType, c.type) << c.level;
+    EXPECT_EQ(GameContext::GameType, c.type) << c.level << (c.bonusMode ? " with" : " without") << " the Bonus mode";
     EXPECT_EQ(LoadingManager::Index, c.loadingIndex) << c.level;
     EXPECT_EQ(GameContext::FullModeType, c.full) << c.level;
     EXPECT_EQ(engine.ActiveSceneName(), Constants::LoadingScene) << c.level;
@@ -216,6 +223,22 @@ TEST_F(ParkingPopupsTest, PauseFreezesGameTimeAndTheReviveCountdownUntilResumed)
   engine.RunSeconds(1.05);
   EXPECT_EQ(PopupRevive::InstanceIfExists()->TimeLeft(), 4);
   EXPECT_FALSE(Shown("PopupPause"));
+}
+
+TEST_F(ParkingPopupsTest, ThePauseOffersSettingsOnlyWhileTheSettingsPopupIsInstalled) {
+  Play(Level(7, {Bay(0, 0, 10)}));
+  const std::string setting = "Canvas/PopupPause/Panel/Body/ButtonSetting";
+  HudUI::InstanceIfExists()->OnClickPause();
+  EXPECT_FALSE(Active(setting));
+  Click("Canvas/PopupPause/Panel/Buttons/ButtonResume");
+  engine.RunSeconds(0.5);
+  int opened = 0;
+  ResultPopupHooks::Get().ShowSetting = [&] { ++opened; };
+  HudUI::InstanceIfExists()->OnClickPause();
+  engine.RunSeconds(0.5);
+  ASSERT_TRUE(Active(setting));
+  Click(setting);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ParkingPopupsTest, EscapeOpensThePauseAndMenuLeavesAtNormalSpeed) {

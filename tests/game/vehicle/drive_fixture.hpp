@@ -15,7 +15,7 @@
 #include "game/data/setting_pref.hpp"
 #include "game/data/game_context.hpp"
 #include "game/flow/game_manager.hpp"
-#include "game/modes/game_modes.hpp"
+#include "game/data/game_modes.hpp"
 #include "game/ui/result_popups.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "game/vehicle/car_steering_wheel.hpp"

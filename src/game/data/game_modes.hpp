@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/data/car_enum.hpp"
-#include "game/vehicle/car_pose.hpp"
+#include "game/data/car_pose.hpp"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "game/modes/game_modes.hpp"
+#include "game/data/game_modes.hpp"
 
 std::map<CarEnum::GameType, ModeHooks>& GameModes::Table() {
   static std::map<CarEnum::GameType, ModeHooks> table;
