@@ -27,6 +27,7 @@ struct Store {
   bool open = false;
   bool writeFailureLogged = false;
   std::map<std::string, PrefValue> cache;
+  std::map<std::string, int> writes;  // sets per key since the store opened
 
   ~Store() { CloseDb(); }
 
@@ -203,6 +204,7 @@ Store& Ready() {
 void Write(const std::string& key, int type, const PrefValue& value) {
   Store& s = Ready();
   s.cache[key] = value;
+  ++s.writes[key];
   if (!s.upsert) return;
   sqlite3_reset(s.upsert);
   sqlite3_bind_text(s.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -280,6 +282,7 @@ void PlayerPrefs::Close() {
   Store& s = S();
   s.CloseDb();
   s.cache.clear();
+  s.writes.clear();
   s.path.clear();
   s.open = false;
   s.writeFailureLogged = false;
@@ -324,6 +327,12 @@ std::optional<PrefValue> PlayerPrefs::GetValue(const std::string& key) {
   auto it = s.cache.find(key);
   if (it == s.cache.end()) return std::nullopt;
   return it->second;
+}
+
+int PlayerPrefs::WriteCount(const std::string& key) {
+  const auto& writes = Ready().writes;
+  auto it = writes.find(key);
+  return it == writes.end() ? 0 : it->second;
 }
 
 std::vector<std::string> PlayerPrefs::Keys() {

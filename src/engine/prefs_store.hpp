@@ -56,6 +56,8 @@ public:
 
   /// The value under key as stored, or nullopt when absent.
   static std::optional<PrefValue> GetValue(const std::string& key);
+  /// How many times a value was set under key since the store opened (how often a flow writes).
+  static int WriteCount(const std::string& key);
   /// Every stored key, sorted.
   static std::vector<std::string> Keys();
   /// Writes and merges the WAL into the main file (cheap; optional, every set is already durable).

@@ -71,6 +71,8 @@ TEST_F(PrefsMemoryTest, AKeyHoldsOneTypeAndOtherTypesReadTheDefault) {
   PlayerPrefs::SetFloat("k", 0.25f);
   EXPECT_EQ(PlayerPrefs::GetFloat("k"), 0.25f);
   EXPECT_EQ(PlayerPrefs::GetString("k"), "");
+  EXPECT_EQ(PlayerPrefs::WriteCount("k"), 3);  // every set counts, whatever its type
+  EXPECT_EQ(PlayerPrefs::WriteCount("never"), 0);
 }
 
 TEST_F(PrefsMemoryTest, DeleteKeyAndDeleteAll) {
@@ -102,6 +104,7 @@ TEST_F(PrefsFileTest, ValuesOfEveryTypeSurviveReopen) {
   EXPECT_EQ(PlayerPrefs::GetString("s"), text);
   EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
   EXPECT_EQ(PlayerPrefs::Keys().size(), 3u);
+  EXPECT_EQ(PlayerPrefs::WriteCount("f"), 0);  // counted since this opening, not stored
 }
 
 // A process killed right after a set loses nothing: the child writes and dies by SIGKILL without

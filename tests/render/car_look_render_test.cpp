@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,12 @@
 #include "game/vehicle/car_templates.hpp"
 #include "offscreen_scene.hpp"
 #include "render/screenshot.hpp"
+#include "support/shipped_content.hpp"
 
 using namespace engine;
 
 // Renders the car models offscreen. With PARKORA_CAR_SHEETS set to a folder, it also writes
-// contact sheets of the 20 catalogue cars (front, rear and side three-quarter views) and of the
+// contact sheets of the catalogue cars (front, rear and side three-quarter views) and of the
 // driver's-eye view of each, for looking at the models.
 namespace {
 
@@ -26,8 +26,7 @@ using Pixels = std::vector<unsigned char>;
 
 // The catalogue's cars as the game draws them.
 std::vector<CarLook> CatalogueLooks() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "../../content/cars.json";
-  EXPECT_TRUE(CarSpecs::Load(path.lexically_normal().string()));
+  EXPECT_TRUE(CarSpecs::Load(ShippedCarCatalogueFile()));
   std::vector<CarLook> looks;
   for (const CarSpec& car : CarSpecs::All()) looks.push_back(LookOf(car));
   return looks;
@@ -155,7 +154,7 @@ TEST_F(CarRenderTest, DriverSeesTheRoadAheadOverTheDashboard) {
 // looking at them are written when asked.
 TEST_F(CarRenderTest, CatalogueCarsDraw) {
   const std::vector<CarLook> looks = CatalogueLooks();
-  ASSERT_EQ(looks.size(), 20u);
+  ASSERT_EQ(looks.size(), ShippedCarEntries().size());
   const char* dir = std::getenv("PARKORA_CAR_SHEETS");
   const int w = 360, h = 220;
   std::vector<Pixels> front, rear, side, driver;

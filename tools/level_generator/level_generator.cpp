@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/random.hpp"
+#include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
 
 using engine::Vec3;
@@ -146,7 +147,8 @@ const Vec4 kCarColors[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f
 
 class LotBuilder {
 public:
-  LotBuilder(int level, engine::Random& rng, const Plan& plan) : _rng(rng), _plan(plan) {
+  LotBuilder(int level, engine::Random& rng, const Plan& plan, int carModels)
+      : _rng(rng), _plan(plan), _carModels(carModels) {
     _def.Level = level;
     _def.IsNight = level % 7 == 0;
     _w = _car.Width + plan.WidthMargin;
@@ -278,7 +280,7 @@ private:
     o.Position = V(s.X + along * std::sin(yaw) + across * std::cos(yaw), 0, s.Z + along * std::cos(yaw) - across * std::sin(yaw));
     o.Yaw = Fl(Wrap360(s.Yaw + (_rng.Chance(0.5f) ? 180.0 : 0.0)));
     o.Size = V(wid, h, len);
-    o.CarModel = _rng.Range(0, 20);
+    o.CarModel = _rng.Range(0, _carModels);
     o.Color = kCarColors[_rng.Range(0, 8)];
     _def.Obstacles.push_back(o);
   }
@@ -701,6 +703,7 @@ private:
 
   engine::Random& _rng;
   Plan _plan;
+  int _carModels;  // parked cars show one of the catalogue's models
   DesignCar _car;
   LevelDefinition _def;
   std::vector<Slot> _slots;
@@ -714,12 +717,14 @@ private:
 }  // namespace
 
 LevelDefinition GenerateLevel(int level, std::uint64_t seed) {
+  const int carModels = static_cast<int>(CarSpecs::All().size());
+  if (carModels == 0) throw std::runtime_error("level " + std::to_string(level) + ": no car catalogue is loaded");
   // One stream per level, so changing one recipe leaves every other level as it was.
   engine::Random rng(seed * 1000003ull + static_cast<std::uint64_t>(level));
   std::string last;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const Plan plan = MakePlan(level, rng, attempt);
-    LotBuilder builder(level, rng, plan);
+    LotBuilder builder(level, rng, plan, carModels);
     auto built = builder.Build();
     if (!built) {
       last = "no route into the bays";

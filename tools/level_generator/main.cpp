@@ -1,6 +1,7 @@
 // parkora_level_generator: writes the generated Parking levels and checks a folder of levels.
-//   parkora_level_generator [--out DIR] [--first N] [--last N] [--seed S] [--check]
-// With --check it writes nothing: every level_*.json in DIR must load and be feasible.
+//   parkora_level_generator [--out DIR] [--cars FILE] [--first N] [--last N] [--seed S] [--check]
+// With --check it writes nothing: every level_*.json in DIR must load and be feasible. Parked cars
+// show models of the car catalogue FILE (default content/cars.json).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_generator.hpp"
 
@@ -40,6 +42,7 @@ int CheckFolder(const std::string& dir) {
 
 int main(int argc, char** argv) {
   std::string out = "content/levels/parking";
+  std::string cars = "content/cars.json";
   int first = kFirstGeneratedLevel, last = 180;
   std::uint64_t seed = kLevelSeed;
   bool check = false;
@@ -47,15 +50,17 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
     if (a == "--out" && hasValue) out = argv[++i];
+    else if (a == "--cars" && hasValue) cars = argv[++i];
     else if (a == "--first" && hasValue) first = std::atoi(argv[++i]);
     else if (a == "--last" && hasValue) last = std::atoi(argv[++i]);
     else if (a == "--seed" && hasValue) seed = std::strtoull(argv[++i], nullptr, 10);
     else if (a == "--check") check = true;
     else {
-      std::fprintf(stderr, "usage: %s [--out DIR] [--first N] [--last N] [--seed S] [--check]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--out DIR] [--cars FILE] [--first N] [--last N] [--seed S] [--check]\n", argv[0]);
       return 2;
     }
   }
+  if (!CarSpecs::Load(cars)) return 1;  // the reason is logged to stderr
   if (check) return CheckFolder(out);
   if (first < kFirstGeneratedLevel) {
     std::fprintf(stderr, "levels before %d are designed by hand; not overwriting them\n", kFirstGeneratedLevel);

@@ -1,17 +1,22 @@
 #include "game/data/car_models.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/kest_save.hpp"
 
-const std::vector<CarConfig>& CarModels::CarConfigs() {
-  static const std::vector<CarConfig> table = [] {
-    std::vector<CarConfig> out{{0, 0, 0}, {1, 12000, 1}};
-    for (int id = 2; id < MaxNumberCar; ++id) out.push_back({id, 60000 + 75000 * (id - 2), 1});
-    return out;
-  }();
-  return table;
+namespace {
+std::vector<CarConfig>& Catalogue() {
+  static std::vector<CarConfig> cars;
+  return cars;
 }
+}  // namespace
+
+int CarModels::MaxNumberCar() { return static_cast<int>(Catalogue().size()); }
+
+const std::vector<CarConfig>& CarModels::CarConfigs() { return Catalogue(); }
+
+void CarModels::SetCatalogue(std::vector<CarConfig> cars) { Catalogue() = std::move(cars); }
 
 CarData& CarModels::GetCarData() { return *KestSave::Root().CarData; }
 
@@ -27,11 +32,15 @@ bool CarModels::IsBuy(int id) {
 }
 
 void CarModels::Buy(int id) {
-  if (IsBuy(id)) return;
+  if (AddToGarage(id)) KestSave::SaveKestConfig();
+}
+
+bool CarModels::AddToGarage(int id) {
+  if (IsBuy(id)) return false;
   CarData& data = GetCarData();
   data.CarActive = id;
   data.Cars->push_back(id);
-  KestSave::SaveKestConfig();
+  return true;
 }
 
 void CarModels::Equip(int id) {
@@ -44,9 +53,12 @@ void CarModels::ActiveSensor() {
   KestSave::SaveKestConfig();
 }
 
-bool CarModels::IsFullCar() { return static_cast<int>(GetCarData().Cars->size()) == MaxNumberCar; }
+bool CarModels::IsFullCar() {
+  const auto& cars = CarConfigs();
+  return std::all_of(cars.begin(), cars.end(), [](const CarConfig& c) { return IsBuy(c.Id); });
+}
 
-// The catalogue opens every car from level 1 on, so "the car whose level equals this one" would
+// The shipped catalogue opens every car from level 1 on, so "the car whose level equals this one" would
 // offer one car after level 1 and none ever after. Instead a skipped level offers the cheapest
 // car that the catalogue opens by then (LevelRequireAds <= level), that is sold for gold (the free
 // car 0 is never an offer) and that the player does not own yet; none once all are owned. The

@@ -8,4 +8,6 @@ public:
   static ItemData& GetItemData();
   /// Adds shields (may be negative); the count never goes below 0.
   static void UpdateShield(int amount);
+  /// UpdateShield without the save, for a caller that saves once after several changes.
+  static void AddShield(int amount);
 };

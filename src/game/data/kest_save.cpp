@@ -75,18 +75,26 @@ void KestSave::LoadKestConfig() {
 
 void KestSave::StartSequence() {
   LoadKestConfig();
-  if (!KestConfig.IsFirst) {
+  const bool first = !KestConfig.IsFirst, third = !KestConfig.IsThird;
+  // The default mirror list is made from the car catalogue: a start without one (its fault was
+  // logged when it was read) leaves the step to the next start that has the cars.
+  const bool second = !KestConfig.IsSecond && CarModels::MaxNumberCar() > 0;
+  if (first) {
     Init();
     SetFirst();
   }
-  if (!KestConfig.IsSecond) {
+  if (second) {
     InitSecond();
     SetSecond();
   }
-  if (!KestConfig.IsThird) {
+  if (third) {
     InitThird();
     SetThird();
   }
+  // The mirror list goes first: a start cut short between the two saves then finds the second
+  // step not done yet and runs it again, instead of a done flag and no mirror list.
+  if (second) SaveMirrorConfig();
+  if (first || second || third) SaveKestConfig();
 }
 
 void KestSave::Init() {
@@ -98,55 +106,40 @@ void KestSave::Init() {
   player.Gold = 0;
   PlayerPrefs::SetInt(CurrentParkingKey, 1);
   PlayerPrefs::SetInt(CurrentLicenseKey, 1);
-  CarModels::Buy(0);
-  CarModels::ActiveSensor();
-  ItemModels::UpdateShield(2);
+  CarModels::AddToGarage(0);
+  CarModels::GetCarData().SensorActive = true;
+  ItemModels::AddShield(2);
   SettingPref::Default();
-  SaveKestConfig();
 }
 
-void KestSave::SetFirst() {
-  KestConfig.IsFirst = true;
-  SaveKestConfig();
-}
+void KestSave::SetFirst() { KestConfig.IsFirst = true; }
 
 void KestSave::InitSecond() {
   SettingPref::SwReleaseOff();
   MirrorConfig.MirrorDataList = GetMirrorCarList();
-  SaveKestConfig();
-  SaveMirrorConfig();
 }
 
-void KestSave::SetSecond() {
-  KestConfig.IsSecond = true;
-  SaveKestConfig();
-}
+void KestSave::SetSecond() { KestConfig.IsSecond = true; }
 
 void KestSave::InitThird() {
   Root().PlayerData->VodidMaxLevel = 1;
   PlayerPrefs::SetInt(CurrentVodidKey, 1);
-  SaveKestConfig();
 }
 
-void KestSave::SetThird() {
-  KestConfig.IsThird = true;
-  SaveKestConfig();
-}
+void KestSave::SetThird() { KestConfig.IsThird = true; }
 
 void KestSave::SaveKestConfig() { PlayerPrefs::SetString(KestConfigKey, JsonUtils::ExportDataString(KestConfig)); }
 
 void KestSave::SaveMirrorConfig() { PlayerPrefs::SetString(MirrorConfigKey, JsonUtils::ExportDataString(MirrorConfig)); }
 
 std::vector<MirrorData> KestSave::GetMirrorCarList() {
-  static constexpr float kAngles[20] = {16,    16,   16,   16,    25,   16,    16,   16,    19.8f,  19.8f,
-                                        19.43f, 7.04f, 8.29f, 12.33f, 9.92f, 10.26f, 6.92f, 10.36f, 10.27f, 13.87f};
   std::vector<MirrorData> list;
-  for (int id = 0; id < 20; ++id) {
+  for (const CarConfig& car : CarModels::CarConfigs()) {
     MirrorData d;
-    d.CarId = id;
+    d.CarId = car.Id;
     d.IsDefault = true;
-    d.DefaultCoord = DefaultCoordinate(kAngles[id]);
-    d.CustomCoord = DefaultCoordinate(kAngles[id]);
+    d.DefaultCoord = DefaultCoordinate(car.MirrorPitch);
+    d.CustomCoord = DefaultCoordinate(car.MirrorPitch);
     list.push_back(d);
   }
   return list;
@@ -155,5 +148,6 @@ std::vector<MirrorData> KestSave::GetMirrorCarList() {
 void KestSave::Test() {
   LoadKestConfig();
   Init();
+  SaveKestConfig();
   if (const auto& music = SaveHooks::Get().MenuMusic) music();
 }

@@ -14,7 +14,8 @@ struct SaveHooks : engine::PerEngine<SaveHooks> {
 };
 
 /// The save store: the root record and the mirror record, live for the whole process and
-/// written in full to the preference store after every change.
+/// written in full to the preference store after every change (after the start's one-time steps:
+/// once, when they are all done).
 class KestSave {
 public:
   /// Preference key of the root record's JSON text.
@@ -35,29 +36,31 @@ public:
   static inline ::MirrorConfig MirrorConfig;
 
   /// The whole start of the save store, once per process before anything reads the records:
-  /// load, then each one-time step not yet done.
+  /// load, then each one-time step not yet done (the mirror step only once the car catalogue has
+  /// cars), then one save of each record the steps changed.
   static void StartSequence();
   /// Reads both keys and builds both records, completing missing sub-records; does not save.
   static void LoadKestConfig();
-  /// First one-time step: starting values, car 0, 2 shields, settings defaults.
+  /// First one-time step: starting values, car 0, 2 shields in the live record (not saved); writes
+  /// the music, sound, current-level and settings keys.
   static void Init();
-  /// Marks the step done (IsFirst = true) and saves.
+  /// Marks the first step done (IsFirst = true) in the live record.
   static void SetFirst();
-  /// Second one-time step: always-release off, the default mirror list.
+  /// Second one-time step: always-release off, the default mirror list in the live record (not saved).
   static void InitSecond();
-  /// Marks the step done (IsSecond = true) and saves.
+  /// Marks the second step done (IsSecond = true) in the live record.
   static void SetSecond();
-  /// Third one-time step: Vodid progress starts at level 1.
+  /// Third one-time step: Vodid progress starts at level 1 (the record is not saved).
   static void InitThird();
-  /// Marks the step done (IsThird = true) and saves.
+  /// Marks the third step done (IsThird = true) in the live record.
   static void SetThird();
   /// Writes the root record under "kestConfig".
   static void SaveKestConfig();
   /// Writes the mirror record under "mirrorConfig".
   static void SaveMirrorConfig();
-  /// The default mirror angles of the 20 cars.
+  /// The default mirror angles of every catalogue car, in id order.
   static std::vector<MirrorData> GetMirrorCarList();
-  /// Level-design start on a store that was just emptied: load, first step, menu music.
+  /// Level-design start on a store that was just emptied: load, first step, one save, menu music.
   static void Test();
 
   /// The live root record with every sub-record present (fills in missing ones).

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/settings_file.hpp"
 #include "game/modes/level_json.hpp"
 #include "game/modes/level_object_types.hpp"
+#include "game/vehicle/car_spec.hpp"
 
 using engine::Json;
 using engine::Vec2;
@@ -28,8 +30,6 @@ const std::vector<const char*> kSurfaces = {"Asphalt", "Concrete", "Paving", "Gr
 const std::vector<const char*> kTags = {"Obs", "Enemy", "Untagged"};
 constexpr CarEnum::GameType kModeTypes[] = {CarEnum::GameType::Parking, CarEnum::GameType::License,
                                             CarEnum::GameType::Vodid, CarEnum::GameType::Bonus};
-/// Car model ids a parked car may show (the catalogue's 20 cars).
-constexpr int kCarModelCount = 20;
 /// Steepest ramp a car can climb from standing, height over length.
 constexpr double kMaxRampSlope = 0.3;
 
@@ -50,6 +50,14 @@ int NumberInFileName(const std::string& name) {
 }
 
 float F(double v) { return static_cast<float>(v); }
+
+// The highest model id a parked car may show: the car catalogue's last. Without a catalogue (its
+// fault was logged when it was read) the level is not to blame: any id passes, and the parked car
+// is drawn with the default look.
+int LastCarModel() {
+  const auto& cars = CarSpecs::All();
+  return cars.empty() ? std::numeric_limits<int>::max() : static_cast<int>(cars.size()) - 1;
+}
 
 LevelBay ReadBay(const LevelJson& j) {
   j.OnlyKeys({"Id", "Position", "Yaw", "Width", "Length", "Direction", "PaintedArrow", "Arrow", "ColorWhite",
@@ -94,7 +102,7 @@ LevelObstacle ReadObstacle(const LevelJson& j) {
   o.Size = j.Size3("Size");
   o.Tag = kTags[j.Choice("Tag", kTags, "an obstacle tag", o.Kind == ObstacleKind::Ramp || o.Kind == ObstacleKind::Deck ? 2 : 0)];
   if (o.Kind == ObstacleKind::ParkedCar)
-    o.CarModel = j.Int("CarModel", 0, kCarModelCount - 1);
+    o.CarModel = j.Int("CarModel", 0, LastCarModel());
   else if (j.Has("CarModel"))
     j.Fail("CarModel", "applies to a ParkedCar only");
   o.Color = j.Color("Color", o.Color);

@@ -54,7 +54,7 @@ struct Stage {
 
 using engine::AddShape;
 
-// A showroom: a dark floor fading into the sky colour, a lit turntable and the 20 car models on it.
+// A showroom: a dark floor fading into the sky colour, a lit turntable and every catalogue car's model on it.
 Stage BuildStage() {
   engine::RenderSettings::AmbientIntensity = 0.95f;
   engine::RenderSettings::AmbientColor = {0.5f, 0.56f, 0.72f};
@@ -88,7 +88,7 @@ Stage BuildStage() {
   }
   GameObject* cars = GameObject::Create("Cars", stage.turntable);
   cars->transform().localPosition = {0, discTop, 0};
-  for (int id = 0; id < CarModels::MaxNumberCar; ++id) {
+  for (int id = 0; id < CarModels::MaxNumberCar(); ++id) {
     GameObject* car = GameObject::Create("Car_" + std::to_string(id), cars);
     BuildCarLook(CarLookForId(id), car);
     car->SetActive(false);

@@ -142,7 +142,7 @@ void CarPanel(GameObject* canvas, const std::vector<GameObject*>& models) {
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   content.gameObject().AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
       engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  for (int id = 0; id < CarModels::MaxNumberCar; ++id)
+  for (int id = 0; id < CarModels::MaxNumberCar(); ++id)
     ui->Slots.push_back(Slot(&content.gameObject(), id).GetHandle<CarSlot>());
 
   // The choice for the previewed car, centred above the strip; hidden parts leave no gap.

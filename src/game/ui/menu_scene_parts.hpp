@@ -18,7 +18,7 @@ namespace menu_build {
 engine::GameObject* Managers();
 /// Builds the level selection screen "MenuPlay" under the canvas.
 void PlayPanel(engine::GameObject* canvas);
-/// Builds the car screen "MenuCar" under the canvas; `models` are the 20 preview models by car id.
+/// Builds the car screen "MenuCar" under the canvas; `models` are the preview models by car id.
 void CarPanel(engine::GameObject* canvas, const std::vector<engine::GameObject*>& models);
 /// A level tile of `size` with its number and lock; the tile's component is added by the caller.
 engine::GameObject* LevelTile(const std::string& name, engine::GameObject* parent, float size);

@@ -12,7 +12,7 @@ class Text;
 }  // namespace engine::ui
 class CarSlot;
 
-/// The car panel: the strip of 20 cars, the 3D preview of the chosen one, and buying (gold or video)
+/// The car panel: the strip of the catalogue's cars, the 3D preview of the chosen one, and buying (gold or video)
 /// and equipping it.
 class New_PanelCar : public Toval::SingletonGame<New_PanelCar> {
 public:
@@ -26,9 +26,9 @@ public:
   /// Equip button of an owned car not selected.
   engine::Handle<engine::GameObject> GroupEquip;
   engine::Handle<engine::ui::ScrollRect> Scroll;
-  /// The 20 slots, index = car id.
+  /// One slot per catalogue car, index = car id.
   std::vector<engine::Handle<CarSlot>> Slots;
-  /// The 20 models of the preview, index = car id.
+  /// One preview model per catalogue car, index = car id.
   std::vector<engine::Handle<engine::GameObject>> CarShowList;
   /// Shown and played for 2 s when a car is bought.
   std::vector<engine::Handle<engine::GameObject>> EffectBuyCarList;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "game/data/car_models.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -117,6 +118,7 @@ std::optional<CarSpec> ReadEntry(const json& j, std::string& error) {
   r.Integer("Id", c.Id, 0, 999);
   r.Text("Name", c.Name);
   r.Integer("Price", c.Price, 0, 1000000000);
+  r.Integer("LevelRequireAds", c.LevelRequireAds, 0, 100000);
   r.Choice("BodyStyle", c.Style, kStyleNames, true);
   r.Number("Length", c.Length, 1.5f, 12.0f);
   r.Number("Width", c.Width, 1.0f, 3.0f);
@@ -129,6 +131,7 @@ std::optional<CarSpec> ReadEntry(const json& j, std::string& error) {
   c.FrontOverhang = 0.5f * (c.Length - c.Wheelbase);
   r.Number("FrontOverhang", c.FrontOverhang, 0.0f, 4.0f, false);
   r.Number("MaxSteerAngle", c.MaxSteerAngle, 10.0f, 60.0f);
+  r.Number("MirrorPitch", c.MirrorPitch, -45.0f, 45.0f);
   r.Choice("DrivenAxle", c.Driven, kAxleNames, false);
   r.Color("BodyColor", c.BodyColor);
   r.Color("AccentColor", c.AccentColor);
@@ -166,6 +169,25 @@ std::optional<CarSpec> ReadEntry(const json& j, std::string& error) {
   return c;
 }
 
+// Ids index the menus' slots and the save's lists, so the catalogue ends where an id is missing.
+void CutAtFirstGap(std::vector<CarSpec>& cars, const std::string& path) {
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    if (cars[i].Id == static_cast<int>(i)) continue;
+    engine::Log::Error(path + ": car ids must run from 0 without a gap; id " + std::to_string(i) +
+                       " is missing, so the cars from id " + std::to_string(cars[i].Id) + " on are left out (" +
+                       std::to_string(cars.size() - i) + " of them)");
+    cars.resize(i);
+    return;
+  }
+}
+
+void Publish(std::vector<CarSpec> cars) {
+  std::vector<CarConfig> terms;
+  for (const CarSpec& c : cars) terms.push_back({c.Id, c.Price, c.LevelRequireAds, c.MirrorPitch});
+  CarModels::SetCatalogue(std::move(terms));
+  Table() = std::move(cars);
+}
+
 }  // namespace
 
 bool CarSpecs::Load(const std::string& path) {
@@ -201,7 +223,8 @@ bool CarSpecs::Load(const std::string& path) {
     loaded.push_back(std::move(*model));
   }
   std::sort(loaded.begin(), loaded.end(), [](const CarSpec& a, const CarSpec& b) { return a.Id < b.Id; });
-  Table() = std::move(loaded);
+  CutAtFirstGap(loaded, path);
+  Publish(std::move(loaded));
   return true;
 }
 
@@ -213,7 +236,7 @@ const CarSpec* CarSpecs::Get(int id) {
 
 const std::vector<CarSpec>& CarSpecs::All() { return Table(); }
 
-void CarSpecs::Clear() { Table().clear(); }
+void CarSpecs::Clear() { Publish({}); }
 
 const char* BodyStyleName(BodyStyle style) {
   for (const auto& [value, name] : kStyleNames)

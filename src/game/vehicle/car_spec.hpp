@@ -13,7 +13,8 @@ enum class BodyStyle { Hatchback, Saloon, Estate, Suv, Pickup, Van, Sports, Coup
 struct CarSpec {
   int Id = 0;
   std::string Name;
-  int Price = 0;                      ///< gold
+  int Price = 0;                      ///< gold; 0: not for sale with gold
+  int LevelRequireAds = 0;            ///< ParkingMaxLevel from which a rewarded video may unlock it; 0: never
   BodyStyle Style = BodyStyle::Hatchback;
   float Length = 4.2f;                ///< m, bumper to bumper
   float Width = 1.78f;                ///< m, body without mirrors
@@ -25,6 +26,7 @@ struct CarSpec {
   float RideHeight = 0.14f;           ///< m, ground clearance of the body
   float FrontOverhang = 0.88f;        ///< m, front bumper to front axle
   float MaxSteerAngle = 39.0f;        ///< degrees at full lock
+  float MirrorPitch = 16.0f;          ///< default tilt of both side mirrors about their x axis, degrees
   physics::DrivenAxle Driven = physics::DrivenAxle::Front;
   /// Entry 0: gas released (creep); entry 1: gas held.
   std::vector<EngineConfig> EngineConfigList{EngineConfig{}, EngineConfig{40.0f, 15.0f, 3700.0f, 6000.0f}};
@@ -35,17 +37,20 @@ struct CarSpec {
   float AxleCenterZ() const { return 0.5f * Length - FrontOverhang - 0.5f * Wheelbase; }
 };
 
-/// The catalogue of car models, read from content/cars.json.
+/// The catalogue of car models, read from content/cars.json. Ids run 0, 1, 2, … without a gap: a
+/// car's id is also its slot in the menus and its index in the save's lists. Every load also hands
+/// the sale terms to CarModels, so the garage sells exactly the cars that can be built.
 class CarSpecs {
 public:
   /// Reads the catalogue; false (one log line naming the file and the fault) when the file cannot
-  /// be used, keeping what was loaded before. A bad entry is logged and left out; the rest load.
+  /// be used, keeping what was loaded before. A bad entry is logged and left out; the rest load,
+  /// except the cars after a missing id (one more log line).
   static bool Load(const std::string& path);
   /// The model with that id, or nullptr.
   static const CarSpec* Get(int id);
   /// Every model, in id order.
   static const std::vector<CarSpec>& All();
-  /// Forgets every model.
+  /// Forgets every model (and CarModels' sale terms).
   static void Clear();
 };
 

@@ -5,42 +5,62 @@
 #include "game/data/player_models.hpp"
 #include "game/data/save_test_fixture.hpp"
 #include "game/data/setting_pref.hpp"
+#include "game/vehicle/car_spec.hpp"
+#include "support/shipped_content.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 using engine::PlayerPrefs;
 
 namespace {
-const char* kFirstRunText =
-    R"({"IsFirst":true,"IsSecond":true,"IsThird":true,"LuckyBoxAmount":0,)"
-    R"("PlayerData":{"FbId":null,"UserName":null,"Gold":0,"Key":0,"ParkingMaxLevel":1,"LicenseMaxLevel":1,)"
-    R"("VodidMaxLevel":1,"CountryCode":null,"CountryName":null,"DriverLicenseInfo":null},)"
-    R"("CarData":{"Cars":[0],"CarActive":0,"SensorActive":true},"ItemData":{"ShieldAmount":2},)"
-    R"("DailyGiftData":{"Index":0,"SavedList":[]},"LuckyBoxData":{"SavedList":[]},)"
-    R"("VideoRewardData":{"SurpriseSavedList":[],"SurpriseLicenseSavedList":[],"Free2KeySavedList":[]},)"
-    R"("BonusData":{"SavedList":[]},"FavoriteData":{"Owners":[]}})";
+// What a first start stores, byte for byte; see golden/README.md before changing these files.
+std::string Golden(const std::string& name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "golden" / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string s = text.str();
+  if (!s.empty() && s.back() == '\n') s.pop_back();  // the file's last line break is not stored
+  return s;
+}
+const std::string kFirstRunText = Golden("first_run_kest_config.json");
 }  // namespace
 
 TEST_F(SaveTest, AnEmptyStoreStartsWithTheFirstRunValues) {
   FirstRun();
   // The stored text is the whole record in member order, absent values as null.
+  ASSERT_FALSE(kFirstRunText.empty());
   EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), kFirstRunText);
   EXPECT_EQ(JsonUtils::ExportDataString(KestSave::KestConfig), kFirstRunText);
+  EXPECT_EQ(PlayerPrefs::GetString("mirrorConfig"), Golden("first_run_mirror_config.json"));
+  // Every other key the first start writes, and nothing more.
+  const auto others = nlohmann::json::parse(Golden("first_run_other_keys.json"));
+  std::vector<std::string> keys{"kestConfig", "mirrorConfig"};
+  for (const auto& [key, value] : others.items()) {
+    keys.push_back(key);
+    EXPECT_EQ(PlayerPrefs::GetValue(key), engine::PrefValue(value.get<int>())) << key;
+  }
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(PlayerPrefs::Keys(), keys);
 
+  // One default mirror record per catalogue car, with the catalogue's pitch.
   const auto& mirrors = *KestSave::MirrorConfig.MirrorDataList;
-  ASSERT_EQ(mirrors.size(), 20u);
-  const float v[20] = {16, 16, 16, 16, 25, 16, 16, 16, 19.8f, 19.8f, 19.43f, 7.04f, 8.29f, 12.33f, 9.92f, 10.26f,
-                       6.92f, 10.36f, 10.27f, 13.87f};
-  for (int id = 0; id < 20; ++id) {
-    const MirrorData& m = mirrors[static_cast<std::size_t>(id)];
-    EXPECT_EQ(m.CarId, id);
+  const auto& cars = CarModels::CarConfigs();
+  ASSERT_EQ(mirrors.size(), cars.size());
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const MirrorData& m = mirrors[i];
+    EXPECT_EQ(m.CarId, cars[i].Id);
     EXPECT_TRUE(m.IsDefault);
     for (const auto* c : {&*m.DefaultCoord, &*m.CustomCoord}) {
-      EXPECT_EQ(c->XL, v[id]);
-      EXPECT_EQ(c->XR, v[id]);
+      EXPECT_EQ(c->XL, cars[i].MirrorPitch);
+      EXPECT_EQ(c->XR, cars[i].MirrorPitch);
       EXPECT_EQ(c->YL, 180);
       EXPECT_EQ(c->YR, 180);
       EXPECT_EQ(c->ZL, 0);
@@ -57,14 +77,39 @@ TEST_F(SaveTest, AnEmptyStoreStartsWithTheFirstRunValues) {
   ASSERT_TRUE(JsonUtils::TryParserDataFromJsonString(mirrorText, back, error));
   EXPECT_EQ(JsonUtils::ExportDataString(back), mirrorText);
 
-  for (const char* key : {"current_parking", "current_license", "current_vodid", "music", "sound"})
-    EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
   EXPECT_TRUE(SettingPref::IsSensorOn());
   EXPECT_EQ(SettingPref::MaxSteerAngleIndex(), 3);
   EXPECT_EQ(SettingPref::SteerReleaseSpeedIndex(), 1);
   EXPECT_FALSE(SettingPref::IsSwReleaseOn());
   EXPECT_TRUE(SettingPref::IsArrowSuggestionOn());
   EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
+// The one-time steps change the live records; the start then saves each changed record once.
+TEST_F(SaveTest, AStartSavesEachRecordItChangedOnce) {
+  struct Case {
+    const char* name;
+    const char* stored;  // "kestConfig" before the start; "" for an empty store
+    int kestWrites, mirrorWrites;
+  };
+  const std::vector<Case> cases{
+      {"first start", "", 1, 1},
+      {"only the second step missing", R"({"IsFirst":true,"IsThird":true})", 1, 1},
+      {"only the third step missing", R"({"IsFirst":true,"IsSecond":true})", 1, 0},
+      {"every step done", R"({"IsFirst":true,"IsSecond":true,"IsThird":true})", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::OpenInMemory();
+    ForgetRecords();
+    if (*c.stored) PlayerPrefs::SetString("kestConfig", c.stored);
+    const int kestBefore = PlayerPrefs::WriteCount("kestConfig");
+    KestSave::StartSequence();
+    EXPECT_EQ(PlayerPrefs::WriteCount("kestConfig") - kestBefore, c.kestWrites);
+    EXPECT_EQ(PlayerPrefs::WriteCount("mirrorConfig"), c.mirrorWrites);
+    const KestConfig stored = Stored();
+    EXPECT_TRUE(stored.IsFirst && stored.IsSecond && stored.IsThird);
+  }
 }
 
 TEST_F(SaveTest, ASecondStartRunsNoneOfTheOneTimeSteps) {
@@ -93,6 +138,22 @@ TEST_F(SaveTest, ASecondStartRunsNoneOfTheOneTimeSteps) {
   EXPECT_EQ(PlayerPrefs::GetInt("music"), 0);
   EXPECT_EQ((*KestSave::MirrorConfig.MirrorDataList)[4].CustomCoord->XL, 3.5f);
   EXPECT_FALSE((*KestSave::MirrorConfig.MirrorDataList)[4].IsDefault);
+}
+
+// The default mirror list comes from the car catalogue, so a start without one keeps the step.
+TEST_F(SaveTest, AStartWithoutACatalogueLeavesTheMirrorStepForLater) {
+  CarSpecs::Clear();
+  FirstRun();
+  EXPECT_FALSE(Stored().IsSecond);
+  EXPECT_FALSE(PlayerPrefs::HasKey("mirrorConfig"));
+  EXPECT_TRUE(Stored().IsFirst && Stored().IsThird);
+
+  ASSERT_TRUE(CarSpecs::Load(ShippedCarCatalogueFile()));
+  ForgetRecords();
+  KestSave::StartSequence();
+  EXPECT_TRUE(Stored().IsSecond);
+  EXPECT_EQ(PlayerPrefs::GetString("mirrorConfig"), Golden("first_run_mirror_config.json"));
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), kFirstRunText);
 }
 
 TEST_F(SaveTest, AStoreFromBeforeTheThirdStepGetsOnlyThatStep) {
@@ -261,7 +322,9 @@ TEST_F(SaveTest, TestStartRunsOnlyTheFirstStepAndLeavesTheFlags) {
   int music = 0;
   SaveHooks::Get().MenuMusic = [&] { ++music; };
   PlayerPrefs::DeleteAll();  // what the game scene does first
+  const int writes = PlayerPrefs::WriteCount("kestConfig");
   KestSave::Test();
+  EXPECT_EQ(PlayerPrefs::WriteCount("kestConfig") - writes, 1);
   const KestConfig& c = KestSave::KestConfig;
   EXPECT_FALSE(c.IsFirst);
   EXPECT_FALSE(c.IsSecond);

@@ -10,6 +10,7 @@
 #include "game/data/player_models.hpp"
 #include "game/data/save_test_fixture.hpp"
 #include "game/data/video_reward_models.hpp"
+#include "support/shipped_content.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,16 +138,20 @@ TEST_F(ModelsTest, MyRankWithoutALicenceIsAPlaceholderThatIsNeverStored) {
   EXPECT_EQ(PlayerModels::GetMyRank().licenseInfo->Id, "L");
 }
 
-TEST_F(ModelsTest, CarCatalogueHasTheListedPrices) {
-  const auto& cars = CarModels::CarConfigs();
-  ASSERT_EQ(cars.size(), 20u);
-  EXPECT_EQ(cars[0].Gold, 0);
-  EXPECT_EQ(cars[0].LevelRequireAds, 0);
-  const std::vector<std::pair<int, int>> prices{{1, 12000}, {2, 60000}, {3, 135000}, {10, 660000}, {15, 1035000},
-                                                {19, 1335000}};
-  for (const auto& [id, gold] : prices) EXPECT_EQ(CarModels::GetCarConfig(id)->Gold, gold) << id;
-  for (int id = 1; id < 20; ++id) EXPECT_EQ(CarModels::GetCarConfig(id)->LevelRequireAds, 1);
-  EXPECT_EQ(CarModels::GetCarConfig(20), nullptr);
+// The shop's terms are the catalogue file's; the file is read here on its own to say what they are.
+TEST_F(ModelsTest, TheGarageSellsWhatTheCatalogueFileLists) {
+  const auto entries = ShippedCarEntries();
+  ASSERT_EQ(CarModels::MaxNumberCar(), static_cast<int>(entries.size()));
+  for (const auto& e : entries) {
+    const int id = e.at("Id");
+    const CarConfig* car = CarModels::GetCarConfig(id);
+    ASSERT_NE(car, nullptr) << id;
+    EXPECT_EQ(car->Gold, e.at("Price").get<int>()) << id;
+    EXPECT_EQ(car->LevelRequireAds, e.at("LevelRequireAds").get<int>()) << id;
+    EXPECT_EQ(car->MirrorPitch, e.at("MirrorPitch").get<float>()) << id;
+  }
+  EXPECT_EQ(CarModels::GetCarConfig(0)->Gold, 0);  // the first car is the free one of the first start
+  EXPECT_EQ(CarModels::GetCarConfig(CarModels::MaxNumberCar()), nullptr);
   EXPECT_EQ(CarModels::GetCarConfig(-1), nullptr);
 }
 
@@ -164,7 +169,8 @@ TEST_F(ModelsTest, BuyingAnOwnedCarChangesAndWritesNothing) {
   EXPECT_EQ(Stored().CarData->CarActive, 7);
 }
 
-TEST_F(ModelsTest, GarageFullAtTwentyAndVideoOfferIsTheCheapestCarNotOwned) {
+TEST_F(ModelsTest, GarageFullWithEveryCatalogueCarAndVideoOfferIsTheCheapestCarNotOwned) {
+  const int last = CarModels::MaxNumberCar() - 1;  // the dearest car of the shipped catalogue
   EXPECT_EQ(CarModels::GetCarByRequireLevelAds(0), nullptr);
   EXPECT_EQ(CarModels::GetCarByRequireLevelAds(1)->Id, 1);
   EXPECT_EQ(CarModels::GetCarByRequireLevelAds(57)->Id, 1);
@@ -172,10 +178,10 @@ TEST_F(ModelsTest, GarageFullAtTwentyAndVideoOfferIsTheCheapestCarNotOwned) {
   CarModels::Buy(3);
   EXPECT_EQ(CarModels::GetCarByRequireLevelAds(1)->Id, 2);
   EXPECT_EQ(CarModels::GetCarByRequireLevelAds(1)->Id, 2);  // asking again gives the same car
-  for (int id = 2; id < 19; ++id) CarModels::Buy(id);
+  for (int id = 2; id < last; ++id) CarModels::Buy(id);
   EXPECT_FALSE(CarModels::IsFullCar());
-  EXPECT_EQ(CarModels::GetCarByRequireLevelAds(9)->Id, 19);
-  CarModels::Buy(19);
+  EXPECT_EQ(CarModels::GetCarByRequireLevelAds(9)->Id, last);
+  CarModels::Buy(last);
   EXPECT_TRUE(CarModels::IsFullCar());
   EXPECT_EQ(CarModels::GetCarByRequireLevelAds(9), nullptr);
 }

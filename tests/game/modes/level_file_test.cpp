@@ -14,8 +14,10 @@
 #include "game/modes/level_file.hpp"
 #include "game/modes/level_object_types.hpp"
 #include "game/modes/level_shape.hpp"
+#include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_generator.hpp"
+#include "support/shipped_content.hpp"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -238,6 +240,11 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
        "Obstacles[0].CarModel is missing"},
       {"model on a wall", edit([](Json& j) { j["Obstacles"][0]["CarModel"] = 3; }),
        "Obstacles[0].CarModel applies to a ParkedCar only"},
+      {"model beyond the catalogue", edit([](Json& j) {
+         j["Obstacles"][0]["Kind"] = "ParkedCar";
+         j["Obstacles"][0]["CarModel"] = CarSpecs::All().size();
+       }),
+       "Obstacles[0].CarModel must be an integer from 0 to " + std::to_string(CarSpecs::All().size() - 1)},
       {"unknown tag", edit([](Json& j) { j["Obstacles"][0]["Tag"] = "Player"; }),
        "Obstacles[0].Tag \"Player\" is not an obstacle tag (Obs, Enemy, Untagged)"},
       {"string for a number", edit([](Json& j) { j["CarPosition"][1] = "up"; }),
@@ -288,6 +295,22 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
   LevelDefinition d;
   EXPECT_FALSE(LoadLevelFile((t.dir / "level_404.json").string(), d, error));
   EXPECT_EQ(error, "parking/level_404.json: cannot be opened");
+}
+
+// A catalogue that could not be read has logged its own fault: its levels still load, while the
+// generator, which picks the parked cars' models from it, refuses to write levels without one.
+TEST(LevelFile, WithoutACatalogueAParkedCarsModelIsNotChecked) {
+  Json j = ValidLevel();
+  j["Obstacles"][0]["Kind"] = "ParkedCar";
+  j["Obstacles"][0]["CarModel"] = 25;
+  CarSpecs::Clear();
+  LevelDefinition d;
+  std::string error;
+  EXPECT_TRUE(ParseLevelText(j.dump(), "level_012.json", d, error)) << error;
+  EXPECT_EQ(d.Obstacles[0].CarModel, 25);
+  EXPECT_THROW(GenerateLevel(kFirstGeneratedLevel), std::runtime_error);
+  ASSERT_TRUE(CarSpecs::Load(ShippedCarCatalogueFile()));
+  EXPECT_FALSE(ParseLevelText(j.dump(), "level_012.json", d, error));
 }
 
 TEST(LevelFile, PathsFollowTheModeAndNumber) {
