@@ -1,5 +1,6 @@
 #include "game/ui/game_popups.hpp"
 
+#include "engine/check.hpp"
 #include "engine/engine.hpp"
 #include "game/flow/constants.hpp"
 #include "game/flow/hud_ui.hpp"
@@ -21,7 +22,7 @@ void ShowIfThere() {
 }  // namespace
 
 void BuildGamePopups(engine::GameObject* canvas) {
-  if (!canvas) return;
+  ENGINE_REQUIRE(canvas, "the game scene's \"Canvas\"");
   PopupParkingWin::Create(canvas);
   PopupParkingLose::Create(canvas);
   PopupRate::Create(canvas);

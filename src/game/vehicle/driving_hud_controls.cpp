@@ -69,14 +69,22 @@ Image& ButtonPicture(const std::string& name, GameObject* parent, const std::str
   return img;
 }
 
-// A turn-signal button of the light row: its picture and "_lit" twin swapped by its switch.
-template <typename Switch>
-void SignalButton(const std::string& name, GameObject* row, const std::string& sprite, Vec2 size) {
+// A button of the light row whose switch swaps its picture between the `active` and `current` sprites.
+template <typename Switch, typename Owner>
+Switch& SwitchButton(const std::string& name, GameObject* row, const std::string& sprite, Vec2 size,
+                     engine::Handle<Image> Owner::*picture, const std::string& active, const std::string& current) {
   Image& img = ButtonPicture(name, row, sprite, {0.5f, 0.5f}, {0, 0}, size);
   auto* sw = img.gameObject().AddComponent<Switch>();
-  sw->SignalButton = H(img);
-  sw->SpriteActive = sprite + "_lit";
-  sw->SpriteCurrent = sprite;
+  sw->*picture = H(img);
+  sw->SpriteActive = active;
+  sw->SpriteCurrent = current;
+  return *sw;
+}
+
+// A turn-signal button: its picture and "_lit" twin.
+template <typename Switch>
+void SignalButton(const std::string& name, GameObject* row, const std::string& sprite, Vec2 size) {
+  SwitchButton<Switch>(name, row, sprite, size, &Switch::SignalButton, sprite + "_lit", sprite);
 }
 
 // The factory's slider restyled as a lever: no fill, a knob, and the whole lever takes presses.
@@ -124,26 +132,16 @@ void AddGearLetters(GameObject* panel, GearBox& gear) {
 
 // The hazard button: the warning switch lights it and the two arrows on its upper corners.
 void HazardButton(GameObject* row, Vec2 size) {
-  Image& hazard = ButtonPicture("Hazard", row, "hazard_light", {0.5f, 0.5f}, {0, 0}, size);
-  auto* hazardSwitch = hazard.gameObject().AddComponent<SwitchWarningUI>();
-  hazardSwitch->HazardIcon = H(hazard);
-  hazardSwitch->SpriteActive = "hazard_arrow_lit";
-  hazardSwitch->SpriteCurrent = "hazard_arrow";
-  Image& arrowL = Picture("ArrowLeft", &hazard.gameObject(), "hazard_arrow", {0, 1}, {10, 5}, {40, 28});
+  auto& hazardSwitch = SwitchButton<SwitchWarningUI>("Hazard", row, "hazard_light", size, &SwitchWarningUI::HazardIcon,
+                                                     "hazard_arrow_lit", "hazard_arrow");
+  GameObject* hazard = &hazardSwitch.gameObject();
+  Image& arrowL = Picture("ArrowLeft", hazard, "hazard_arrow", {0, 1}, {10, 5}, {40, 28});
   arrowL.rectTransform().transform().SetLocalEulerAngles({0, 0, 180});
   arrowL.raycastTarget = false;
-  Image& arrowR = Picture("ArrowRight", &hazard.gameObject(), "hazard_arrow", {1, 1}, {-10, 5}, {40, 28});
+  Image& arrowR = Picture("ArrowRight", hazard, "hazard_arrow", {1, 1}, {-10, 5}, {40, 28});
   arrowR.raycastTarget = false;
-  hazardSwitch->SignalLeftIcon = H(arrowL);
-  hazardSwitch->SignalRightIcon = H(arrowR);
-}
-
-void HeadLightButton(GameObject* row, Vec2 size) {
-  Image& head = ButtonPicture("HeadLight", row, "head_light", {0.5f, 0.5f}, {0, 0}, size);
-  auto* headSwitch = head.gameObject().AddComponent<SwitchHeadLineUI>();
-  headSwitch->HeadLightButton = H(head);
-  headSwitch->SpriteActive = "head_light_lit";
-  headSwitch->SpriteCurrent = "head_light";
+  hazardSwitch.SignalLeftIcon = H(arrowL);
+  hazardSwitch.SignalRightIcon = H(arrowR);
 }
 }  // namespace
 
@@ -222,7 +220,8 @@ RectTransform& BuildLightButtons(GameObject* area) {
   SignalButton<SwitchSignalLeftUI>("SignalLeft", lightRow, "signal_left", lightSize);
   HazardButton(lightRow, lightSize);
   SignalButton<SwitchSignalRightUI>("SignalRight", lightRow, "signal_right", lightSize);
-  HeadLightButton(lightRow, lightSize);
+  SwitchButton<SwitchHeadLineUI>("HeadLight", lightRow, "head_light", lightSize, &SwitchHeadLineUI::HeadLightButton,
+                                 "head_light_lit", "head_light");
   return lights;
 }
 
