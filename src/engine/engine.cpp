@@ -18,6 +18,7 @@ Engine* g_engine = nullptr;
   std::fprintf(stderr, "fatal: %s\n", kReason);
   std::abort();
 }
+
 std::map<std::string, SceneBuilder>& SceneRegistry() {
   static std::map<std::string, SceneBuilder> registry;
   return registry;
