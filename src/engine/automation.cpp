@@ -63,6 +63,9 @@ std::optional<Json> Automation::Invoke(const std::string& name, const Json& args
 void Automation::RegisterStep(const std::string& name, StepValidator validate, StepRunner run) {
   Reg().steps[name] = {std::move(validate), std::move(run)};
 }
+void Automation::RegisterSteps(std::span<const StepDefinition> steps) {
+  for (const StepDefinition& s : steps) RegisterStep(s.Name, s.Validate, s.Run);
+}
 bool Automation::HasStep(const std::string& name) { return Reg().steps.count(name) > 0; }
 
 std::string Automation::ValidateStep(const std::string& name, const Json& arg) {

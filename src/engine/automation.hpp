@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ struct StepOutcome {
   static StepOutcome Failure(std::string why) { return {false, std::move(why), std::nullopt}; }
 };
 
+/// One row of a table of scenario steps: the step's name, the check of its argument ("" when it is
+/// fine, else the reason) and what the step does.
+struct StepDefinition {
+  const char* Name;
+  std::string (*Validate)(const Json& arg);
+  StepOutcome (*Run)(const Json& arg, ScenarioContext& ctx);
+};
+
 /// The registry behind the automation interface: readable state paths, callable functions
 /// and scenario steps. Each layer registers its own at start-up.
 class Automation {
@@ -59,6 +68,8 @@ public:
   static bool HasCall(const std::string& name);
 
   static void RegisterStep(const std::string& name, StepValidator validate, StepRunner run);
+  /// Registers every step of a table.
+  static void RegisterSteps(std::span<const StepDefinition> steps);
   static bool HasStep(const std::string& name);
   static std::string ValidateStep(const std::string& name, const Json& arg);
   static StepOutcome RunStep(const std::string& name, const Json& arg, ScenarioContext& ctx);

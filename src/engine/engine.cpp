@@ -1,12 +1,24 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/log.hpp"
 
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
+
+// Reaching for the engine when none runs is a fault of the caller, never a state to carry on in:
+// stop at once with the reason, on stderr even when the log is quiet.
+[[noreturn]] void NoEngine() {
+  constexpr const char* kReason = "Engine::Get() called with no engine running (ask Engine::Exists() first)";
+  Log::Error(kReason);
+  std::fprintf(stderr, "fatal: %s\n", kReason);
+  std::abort();
+}
+
 std::map<std::string, SceneBuilder>& SceneRegistry() {
   static std::map<std::string, SceneBuilder> registry;
   return registry;
@@ -21,7 +33,10 @@ Engine::~Engine() {
   if (g_engine == this) g_engine = nullptr;
 }
 
-Engine& Engine::Get() { return *g_engine; }
+Engine& Engine::Get() {
+  if (!g_engine) [[unlikely]] NoEngine();
+  return *g_engine;
+}
 bool Engine::Exists() { return g_engine != nullptr; }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { SceneRegistry()[name] = std::move(builder); }

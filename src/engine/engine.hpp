@@ -30,7 +30,10 @@ public:
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// The running engine; with none running it logs the fault and aborts (code that may run without
+  /// one asks Exists() first).
   static Engine& Get();
+  /// Whether an engine is running.
   static bool Exists();
 
   /// Runs one frame of `realSeconds` (1/60 s in headless runs).

@@ -63,8 +63,11 @@ TEST_F(RoutineTest, RealTimeWaitIgnoresTimeScale) {
     *d = true;
   };
   owner->StartCoroutine(r(&done));
-  engine.RunSeconds(1.0);
-  EXPECT_TRUE(done);
+  engine.RunSeconds(59.0 / 60.0);
+  EXPECT_FALSE(done) << "one frame short of its real second";
+  engine.Frame();
+  EXPECT_TRUE(done) << "on the frame its real second is reached";
+  EXPECT_EQ(engine.time().GameSeconds(), 0.0) << "game time stayed frozen all the while";
 }
 
 TEST_F(RoutineTest, NestedRoutinesRunInsideTheirParent) {

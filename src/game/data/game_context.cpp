@@ -13,8 +13,12 @@ int GameContext::GetCurrentParking() { return PlayerPrefs::GetInt("current_parki
 int GameContext::GetCurrentLicense() { return PlayerPrefs::GetInt("current_license"); }
 int GameContext::GetCurrentVodid() { return PlayerPrefs::GetInt("current_vodid"); }
 
-bool GameContext::IsMenuScene() { return engine::Engine::Get().ActiveSceneName() == Constants::MenuScene; }
-bool GameContext::IsGameScene() { return engine::Engine::Get().ActiveSceneName() == Constants::GameScene; }
+namespace {
+bool SceneIs(const char* name) { return engine::Engine::Exists() && engine::Engine::Get().ActiveSceneName() == name; }
+}  // namespace
+
+bool GameContext::IsMenuScene() { return SceneIs(Constants::MenuScene); }
+bool GameContext::IsGameScene() { return SceneIs(Constants::GameScene); }
 
 void GameContext::Reset() {
   IsSplashScreen = false;

@@ -1,6 +1,7 @@
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/flow/game_manager.hpp"
 
+#include "engine/check.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/prefs_store.hpp"
@@ -159,14 +160,18 @@ void GameManager::BuildLevel() {
 }
 
 void GameManager::StartRun() {
-  if (auto* hud = HudUI::InstanceIfExists()) {
-    hud->ShowSafeArea();
-    hud->ShowCanvasController();
-  }
+  // The game scene builds all of these; a run without one of them could not be driven.
+  HudUI* hud = HudUI::InstanceIfExists();
+  GearBox* gear = GearBox::InstanceIfExists();
+  ENGINE_REQUIRE(hud, "HudUI in the scene");
+  ENGINE_REQUIRE(gear, "GearBox in the scene");
+  ENGINE_REQUIRE(C_Camera, "C_Camera");
+  hud->ShowSafeArea();
+  hud->ShowCanvasController();
   const ModeHooks* mode = GameModes::Find(GameContext::GameType);
   if (mode && mode->StartLevel) mode->StartLevel();
-  if (auto* cam = C_Camera.Get()) cam->StartCamera();
-  if (GearBox* gear = GearBox::InstanceIfExists()) gear->StartGearBox(mode ? mode->GearTutorial : nullptr);
+  C_Camera->StartCamera();
+  gear->StartGearBox(mode ? mode->GearTutorial : nullptr);
   GameState = GameState::Play;
 }
 

@@ -9,10 +9,12 @@
 namespace Toval {
 
 namespace detail {
-/// The cached instance while its object lives, else the scene's first active T (cached), else nullptr.
+/// The cached instance while its object lives, else the scene's first active T (cached), else nullptr
+/// (also with no engine running: static hooks ask between engines and at shut-down).
 template <typename T>
 T* CachedOrFound(engine::Handle<T>& cache) {
   if (T* cached = cache.Get(); cached && !cached->gameObject().IsDestroyed()) return cached;
+  if (!engine::Engine::Exists()) return nullptr;
   T* found = engine::Engine::Get().FindObjectOfType<T>();
   if (found) cache = found->template GetHandle<T>();
   return found;

@@ -1,5 +1,6 @@
 #include "game/modes/parking_mode.hpp"
 
+#include "engine/check.hpp"
 #include "engine/engine.hpp"
 #include "engine/shape_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -127,7 +128,8 @@ void BuildIntro(GameObject* canvas, ParkingCameraIntro& intro) {
 }  // namespace
 
 void BuildParkingSceneContent(GameObject* canvas, GameObject* managers) {
-  if (!canvas || !managers) return;
+  ENGINE_REQUIRE(canvas, "the game scene's \"Canvas\"");
+  ENGINE_REQUIRE(managers, "the game scene's \"GameManager\" object");
   auto* hud = managers->AddComponent<HUDParkingManager>();
   auto* intro = managers->AddComponent<ParkingCameraIntro>();
   GameObject* safe = canvas->Find("SafeArea");

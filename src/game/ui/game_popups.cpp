@@ -1,6 +1,7 @@
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/game_popups.hpp"
 
+#include "engine/check.hpp"
 #include "engine/engine.hpp"
 #include "game/data/constants.hpp"
 #include "game/vehicle/hud_ui.hpp"
@@ -22,7 +23,7 @@ void ShowIfThere() {
 }  // namespace
 
 void BuildGamePopups(engine::GameObject* canvas) {
-  if (!canvas) return;
+  ENGINE_REQUIRE(canvas, "the game scene's \"Canvas\"");
   PopupParkingWin::Create(canvas);
   PopupParkingLose::Create(canvas);
   PopupRate::Create(canvas);

@@ -1,5 +1,6 @@
 #include "game/vehicle/hud_ui.hpp"
 
+#include "engine/check.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_navigator.hpp"
@@ -11,8 +12,14 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 }
 }  // namespace
 
-void HudUI::ShowSafeArea() { SetActive(SafeArea, true); }
-void HudUI::HideSafeArea() { SetActive(SafeArea, false); }
+void HudUI::ShowSafeArea() {
+  ENGINE_REQUIRE(SafeArea, "the driving interface (HudUI.SafeArea)");
+  SafeArea->SetActive(true);
+}
+void HudUI::HideSafeArea() {
+  ENGINE_REQUIRE(SafeArea, "the driving interface (HudUI.SafeArea)");
+  SafeArea->SetActive(false);
+}
 void HudUI::ShowCanvasController() { SetActive(CanvasController, true); }
 void HudUI::HideCanvasController() { SetActive(CanvasController, false); }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "../vehicle/drive_fixture.hpp"
 #include "engine/log.hpp"
@@ -21,7 +22,7 @@ namespace {
 // The real game scene with a stand-in level manager that reports what the scene asked of it.
 struct GameManagerTest : DriveTest_ {
   int inits = 0, intros = 0, starts = 0, wins = 0, loses = 0, rates = 0;
-  engine::GameObject* levelSeen = reinterpret_cast<engine::GameObject*>(1);
+  std::optional<engine::GameObject*> levelSeen;  // what the level manager's Init was handed, once called
 
   void SetUp() override {
     DriveTest_::SetUp();
@@ -72,8 +73,9 @@ struct GameManagerTest : DriveTest_ {
 TEST_F(GameManagerTest, ParkingBuildsTheLevelSpawnsTheCarAtItsPoseAndWaitsForTheIntro) {
   Open(CarEnum::GameType::Parking);
   EXPECT_EQ(inits, 1);
-  ASSERT_NE(levelSeen, nullptr);
-  EXPECT_EQ(levelSeen->name, "Level_3");
+  ASSERT_TRUE(levelSeen.has_value());
+  ASSERT_NE(*levelSeen, nullptr);
+  EXPECT_EQ((*levelSeen)->name, "Level_3");
   EXPECT_EQ(intros, 1);
   EXPECT_EQ(Gm().GameState, CarEnum::GameState::None);
   EXPECT_EQ(Gm().NumberRevive, 3);

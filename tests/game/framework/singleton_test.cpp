@@ -78,3 +78,13 @@ TEST_F(SingletonTest, DelayedActionWaitsGameTimeAndNeverRunsUnderTimeScaleZero) 
   engine.RunSeconds(1.1);
   EXPECT_EQ(engine.routines().Count(), 0u);
 }
+
+TEST(SingletonWithoutEngineTest, LookingForAnInstanceWithNoEngineRunningFindsNone) {
+  {
+    Engine engine;
+    GameObject::Create("g")->AddComponent<GameManagerProbe>();
+    ASSERT_NE(GameManagerProbe::InstanceIfExists(), nullptr);  // now cached
+  }
+  ASSERT_FALSE(Engine::Exists());
+  EXPECT_EQ(GameManagerProbe::InstanceIfExists(), nullptr);
+}
