@@ -168,6 +168,24 @@ void Sparkle(const Pen& p) {
   p.Poly({{-1, 0}, {-0.18f, -0.18f}, {0, -1}, {0.18f, -0.18f}}, kWhite);
 }
 
+// A blue disc with a white "i": the tooltip's information icon.
+void IconInfo(const Pen& p) {
+  p.Circle(0, 0, 0.9f, IM_COL32(52, 132, 250, 255));
+  p.Circle(0, -0.42f, 0.13f, kWhite);
+  p.Quad(-0.11f, -0.16f, 0.11f, 0.55f, kWhite);
+}
+
+// A chequered flag on its pole: the tooltip's finish icon.
+void IconFinish(const Pen& p) {
+  p.Quad(-0.72f, -0.85f, -0.6f, 0.9f, kWhite);
+  const float x0 = -0.6f, y0 = -0.8f, cell = 0.34f;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const float x = x0 + col * cell, y = y0 + row * cell;
+      p.Quad(x, y, x + cell, y + cell, (row + col) % 2 ? kInk : kWhite);
+    }
+}
+
 // The icons, the music buttons, the hand, the spinner and the sparkle.
 const MenuSprite kIconSprites[] = {
     {"icon_close", IconClose},
@@ -186,6 +204,8 @@ const MenuSprite kIconSprites[] = {
     {"icon_license", IconLicense},
     {"icon_taxi", IconTaxi},
     {"icon_parking", IconParking},
+    {"icon_info", IconInfo},
+    {"icon_finish", IconFinish},
     {"avatar", Avatar},
 
     {"music_play", [](const Pen& p) { p.Poly({{-0.38f, -0.62f}, {0.62f, 0.0f}, {-0.38f, 0.62f}}, kWhite); }},

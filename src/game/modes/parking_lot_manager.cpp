@@ -8,6 +8,7 @@
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/vehicle/gear_box.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
 
 void ParkingLotManager::Init() {
   ParkingLotList.clear();
@@ -52,7 +53,14 @@ void ParkingLotManager::NextParking() {
 
 void ParkingLotManager::CheckPassedParking() {
   ParkingLot* lot = _lot.Get();
-  if (!lot || !lot->IsSuccess() || lot->IsPassed()) return;
+  if (lot && !lot->IsSuccess() && !lot->IsPassed()) {
+    // P during the run (not the P the run starts in) short of the bay: say what counts.
+    GameRun* run = GameRun::Current();
+    if (run && run->GameState == CarEnum::GameState::Play)
+      TooltipUI::Explain("Not in the bay yet: park inside the orange bay, then shift to P");
+    return;
+  }
+  if (!lot || lot->IsPassed()) return;
   ++_index;
   lot->Passed();
   ShowCounter();

@@ -27,6 +27,14 @@ using engine::Vec2;
 using engine::ui::RectTransform;
 
 namespace {
+// What the intro asks of the player: "Park in 3 bays".
+std::string GoalText() {
+  const ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
+  const std::size_t bays = m ? m->ParkingLotList.size() : 0;
+  if (bays == 0) return "";
+  return "Park in " + std::to_string(bays) + (bays == 1 ? " bay" : " bays") + ", then shift to P";
+}
+
 ParkingLotManager* ManagerOn(GameObject* level) { return level ? level->GetComponent<ParkingLotManager>() : nullptr; }
 
 template <typename T>
@@ -93,10 +101,15 @@ void BuildIntro(GameObject* canvas, ParkingCameraIntro& intro) {
   br.anchoredPosition = Vec2(0, -60);
   engine::ui::Text& title = UiBuilder::Label("Title", &band.gameObject(), "PARKING LEVEL", UiStyle::Title, UiStyle::TextLight);
   title.fontStyle = engine::ui::Text::FontStyle::Bold;
+  UiBuilder::Fill(title.rectTransform(), 0, 50, 0, 0);
+  // The level's goal, under its name.
+  engine::ui::Text& goal = UiBuilder::Label("TxtGoal", &band.gameObject(), "", UiStyle::Body, UiStyle::Orange);
+  UiBuilder::Fill(goal.rectTransform(), 0, 0, 0, 90);
 
   engine::ui::Button& play =
       UiBuilder::Button("ButtonPlay", &panel.gameObject(), "PLAY", UiStyle::Green, Vec2(420, 150), "icon_play");
-  UiBuilder::Place(engine::ui::RequireRect(play.gameObject()), Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, 190), Vec2(420, 150));
+  // Bottom right, clear of the bays the intro camera frames in the middle of the view.
+  UiBuilder::Place(engine::ui::RequireRect(play.gameObject()), Vec2(1, 0), Vec2(0.5f), Vec2(-280, 190), Vec2(420, 150));
   play.navigation.isDefault = true;
   UiBuilder::OnClick(play, [h = H(intro)] {
     if (ParkingCameraIntro* i = h.Get()) i->OnClickPlay();
@@ -157,10 +170,13 @@ void RegisterParkingModeHooks() {
   hooks.Intro = [] {
     if (ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists()) {
       intro->Init();
-      if (GameObject* panel = intro->Panel.Get())
+      if (GameObject* panel = intro->Panel.Get()) {
         if (GameObject* title = panel->Find("TitleBand/Title"))
           if (auto* t = title->GetComponent<engine::ui::Text>())
             t->text = "PARKING LEVEL " + std::to_string(GameContext::GetCurrentParking());
+        if (GameObject* goal = panel->Find("TitleBand/TxtGoal"))
+          if (auto* t = goal->GetComponent<engine::ui::Text>()) t->text = GoalText();
+      }
     }
     if (HUDParkingManager* hud = HUDParkingManager::InstanceIfExists()) hud->Init();
   };

@@ -13,6 +13,7 @@
 #include "game/data/game_modes.hpp"
 #include "game/ui/parking_level_type.hpp"
 #include "game/framework/sound_utils.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/ui/menu_toast.hpp"
 #include "game/ui/mode_ui.hpp"
 
@@ -27,20 +28,22 @@ void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
   // A mode that has no level manager yet would open an empty scene: its tiles read as locked.
   _modeAvailable = GameModes::Find(Mode()) != nullptr;
   if (PanelLock) PanelLock->SetActive(false);
+  // Every tile shows its number; a locked one in a muted colour under its lock.
   if (TxtLevel) {
-    TxtLevel->gameObject().SetActive(false);
+    TxtLevel->gameObject().SetActive(true);
     TxtLevel->text = std::to_string(level);
+    TxtLevel->color = UiStyle::TextLight;
   }
   auto picture = [this](const std::string& s) {
     if (LevelImage) LevelImage->sprite = s;
   };
   if (level > maxLevel || !_modeAvailable) {
     if (PanelLock) PanelLock->SetActive(true);
+    if (TxtLevel) TxtLevel->color = UiStyle::TextMuted;
     picture(LockSprite);
     _playable = false;
   } else {
     picture(level == maxLevel && _current ? CurrentSprite : PassSprite);
-    if (TxtLevel) TxtLevel->gameObject().SetActive(true);
     _playable = true;
   }
   // The tile of the current level is where gamepad focus lands when the grid comes up.

@@ -300,7 +300,9 @@ GameObject* LevelTile(const std::string& name, GameObject* parent, float size) {
   B::Fill(number.rectTransform(), 0, size * 0.16f, 0, 0);
   engine::ui::Image& lock = B::Image("PanelLock", &bg.gameObject(), "icon_lock", Vec4(0.75f, 0.8f, 0.9f, 1));
   lock.raycastTarget = false;
-  lock.rectTransform().sizeDelta = Vec2(size * 0.36f);
+  // The lock sits in the top corner so the tile's number stays readable under it.
+  lock.rectTransform().sizeDelta = Vec2(size * 0.3f);
+  lock.rectTransform().anchoredPosition = Vec2(size * 0.3f, size * 0.3f);
   lock.gameObject().SetActive(false);
   return &bg.gameObject();
 }

@@ -8,6 +8,7 @@
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/gear_box.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
 
@@ -30,6 +31,7 @@ void ButtonEngineStartStopUI::OnClickStartStopEngine() {
   CarEngine* engine = car ? car->CEngine.Get() : nullptr;
   const bool inP = gear && gear->IsGearP();
   if (_isEngineStart) {
+    if (!inP || !car || car->Speed() >= StopSpeed) TooltipUI::Explain("Stop in P to switch the engine off");
     if (inP && car && car->Speed() < StopSpeed) {
       CarSounds::Get().StopEngine();
       SetEngineStart(false);
@@ -45,6 +47,8 @@ void ButtonEngineStartStopUI::OnClickStartStopEngine() {
   } else if (inP) {
     SetEngineStart(true);
     if (engine) engine->EngineStart();
+  } else {
+    TooltipUI::Explain("Shift to P to start the engine");
   }
   Toval::Invoke(ClickCallback, _isEngineStart);
 }

@@ -9,8 +9,10 @@
 #include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
 #include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/car_state.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/controller_gas_brake.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "physics/vehicle_controller.hpp"
 
@@ -112,6 +114,18 @@ engine::Routine GearBox::GearChangeRoutine() {
     default: break;
   }
   CarSounds::Get().GearBox();
+  ExplainRefusal(position);
+}
+
+void GearBox::ExplainRefusal(int position) const {
+  if (position != PositionD && position != PositionR) return;
+  if (PositionOf(CurrentGear) != position) {
+    // The first levels teach one gear each: the lever went back.
+    TooltipUI::Explain(position == PositionR ? "Reverse is locked on this level: drive forward in D"
+                                             : "Drive is locked on this level: reverse in R");
+    return;
+  }
+  if (!IsCurrentEngineRunning()) TooltipUI::Explain("Start the engine first: the car does not move with the engine off");
 }
 
 void GearBox::MoveLever(int position) {

@@ -63,6 +63,8 @@ private:
   void Engage(CarEnum::CurrentGear gear, int position, const std::array<std::string, 2>& sprites,
               engine::Handle<engine::ui::Image>& letter);
   void SetLever(int position);
+  /// After a lever move to D or R that did not take, or took with the engine off, says why.
+  void ExplainRefusal(int position) const;
   bool _listening = false;
   std::function<CarEnum::CurrentGear()> _gearTutorial;
 };

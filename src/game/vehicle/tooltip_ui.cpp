@@ -6,6 +6,10 @@ void TooltipUI::Start() {
   if (auto* p = Panel.Get()) _beginPosition = p->anchoredPosition;
 }
 
+void TooltipUI::Explain(const std::string& message) {
+  if (TooltipUI* tip = InstanceIfExists()) tip->Show(message, CarEnum::TooltipIconType::Info);
+}
+
 void TooltipUI::Show(const std::string& message, CarEnum::TooltipIconType type, float time) {
   for (auto* icon : {InfoIcon.Get(), WarningIcon.Get(), FinishIcon.Get()})
     if (icon) icon->SetActive(false);

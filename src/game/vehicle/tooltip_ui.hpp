@@ -21,6 +21,9 @@ public:
   /// Shows a message for `time` seconds; a new message replaces the shown one and restarts the time.
   void Show(const std::string& message, CarEnum::TooltipIconType type, float time);
   bool IsShown() const { return _shown; }
+  /// Tells the player why an input did nothing: the scene's tooltip shows `message` with the info
+  /// icon for 2 s (nothing when the scene has no tooltip panel).
+  static void Explain(const std::string& message);
 
   void Start() override;
   bool WantsUpdate() const override { return false; }

@@ -6,6 +6,7 @@
 #include "game/modes/level_paint.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/parking_point_direction.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
 #include "parking_fixture.hpp"
 #include "physics/box_collider.hpp"
 #include "support/temp_data_dir.hpp"
@@ -28,6 +29,8 @@ TEST_F(ParkingTest, ThreeBaysCountInIdOrderAndTheLastOneWins) {
   EXPECT_EQ(Lot(2).ColorState(), "orange");
   EXPECT_TRUE(engine.Find("Canvas/PanelIntro")->activeInHierarchy());
   EXPECT_TRUE(engine.Find("ParkingCameraRotateContent/CameraIntro")->activeInHierarchy());
+  EXPECT_EQ(engine.Find("Canvas/PanelIntro/TitleBand/TxtGoal")->GetComponent<engine::ui::Text>()->text,
+            "Park in 3 bays, then shift to P");
   Click("Canvas/PanelIntro/ButtonPlay");
   EXPECT_FALSE(engine.Find("Canvas/PanelIntro", true)->activeInHierarchy());
   EXPECT_EQ(Gm().GameState, CarEnum::GameState::Play);
@@ -200,6 +203,8 @@ TEST_F(ParkingTest, IntroHintOnLevelThreeAndArrowSpotOnLevelFour) {
     Register(Level(level, {Bay(0, 0, 10)}));
     Open(level);
     EXPECT_EQ(engine.Find("Canvas/PanelIntro/Level3Tut", true)->activeSelf(), level == 3);
+    EXPECT_EQ(engine.Find("Canvas/PanelIntro/TitleBand/TxtGoal")->GetComponent<engine::ui::Text>()->text,
+              "Park in 1 bay, then shift to P");
     EXPECT_EQ(HUDParkingManager::InstanceIfExists()->ArrowSpot->activeSelf(), level == 4);
   }
 }
@@ -248,4 +253,16 @@ TEST_F(ParkingTest, ShippedLevelsBuildWithTheirBaysInOrder) {
   }
   engine::Paths::SetContentDir(old);
   EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
+TEST_F(ParkingTest, ParkShortOfTheBaySaysWhatCountsButTheStartInParkSaysNothing) {
+  Register(ThreeBays());
+  Open(7);
+  TooltipUI& tip = *TooltipUI::InstanceIfExists();
+  Click("Canvas/PanelIntro/ButtonPlay");
+  EXPECT_EQ(tip.TxtMessage->text, "") << "the run's own start in P";
+  Shift(GearBox::PositionD);
+  Shift(GearBox::PositionP);
+  EXPECT_EQ(tip.TxtMessage->text, "Not in the bay yet: park inside the orange bay, then shift to P");
+  EXPECT_EQ(Counter(), "0/3");
 }

@@ -87,7 +87,7 @@ TEST_F(MenuScreenTest, ParkingGridShowsLocksPassesAndThePulsingCurrentLevel) {
       const bool locked = level > c.max;
       EXPECT_EQ(slot.IsPlayable(), !locked) << level;
       EXPECT_EQ(Active(ParkingSlot(level) + "/PanelLock"), locked) << level;
-      EXPECT_EQ(Active(ParkingSlot(level) + "/TxtLevel"), !locked) << level;
+      EXPECT_TRUE(Active(ParkingSlot(level) + "/TxtLevel")) << level << ": every tile shows its number";
       const std::string want = level == c.current ? "level_current" : locked ? "level_lock" : "level_pass";
       EXPECT_EQ(Sprite(ParkingSlot(level)), want) << level;
       EXPECT_EQ(slot.IsCurrent(), level == c.current);
@@ -367,7 +367,7 @@ TEST_F(MenuScreenTest, TilesOfAModeWithoutALevelManagerLookLockedAndSaySoWhenTap
     EXPECT_FALSE(slot.IsModeAvailable());
     EXPECT_FALSE(slot.IsPlayable());
     EXPECT_TRUE(Active(c.slot + "/PanelLock"));
-    EXPECT_FALSE(Active(c.slot + "/TxtLevel"));
+    EXPECT_TRUE(Active(c.slot + "/TxtLevel")) << "a locked tile still shows its number";
     EXPECT_EQ(Sprite(c.slot), "level_lock") << "not the pulsing current level";
     EXPECT_FALSE(Active("Canvas/Toast"));
     Tap(c.slot);

@@ -4,6 +4,7 @@
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/controller_gas_brake.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
 
 namespace {
@@ -156,4 +157,38 @@ TEST_F(GearBoxTest, KeysWorkThePedalsAndTheLever) {
   engine.Frame();
   EXPECT_EQ(Vc().Brake, 0.0f);
   EXPECT_TRUE(Pedals().IsHeldGas());
+}
+
+// An input that does nothing says why in the tooltip; one that works says nothing.
+TEST_F(GearBoxTest, RefusedInputsSayWhyInTheTooltip) {
+  const struct {
+    const char* what;
+    int newestLevel;
+    bool engineOff;
+    int position;
+    const char* message;  // nullptr: the input works and nothing is said
+  } cases[] = {
+      {"R on level 1", 1, false, GearBox::PositionR, "Reverse is locked on this level: drive forward in D"},
+      {"D on level 2", 2, false, GearBox::PositionD, "Drive is locked on this level: reverse in R"},
+      {"D with the engine off", 5, true, GearBox::PositionD,
+       "Start the engine first: the car does not move with the engine off"},
+      {"D with the engine on", 5, false, GearBox::PositionD, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shift(GearBox::PositionP);
+    GameContext::SetCurrentParking(c.newestLevel);
+    PlayerModels::GetPlayerData().ParkingMaxLevel = c.newestLevel;
+    if (c.engineOff) Car()->CEngine->EngineStop();
+    TooltipUI& tip = *TooltipUI::InstanceIfExists();
+    tip.TxtMessage->text.clear();
+    Shift(c.position);
+    EXPECT_EQ(tip.TxtMessage->text, c.message ? c.message : "");
+    Car()->CEngine->EngineStart();
+  }
+  // The engine button outside P.
+  Shift(GearBox::PositionN);
+  TooltipUI::InstanceIfExists()->TxtMessage->text.clear();
+  Click("Canvas/SafeArea/ButtonEngine");
+  EXPECT_EQ(TooltipUI::InstanceIfExists()->TxtMessage->text, "Stop in P to switch the engine off");
 }
