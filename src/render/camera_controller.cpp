@@ -43,7 +43,7 @@ void CameraController::UpdateSmooth(engine::GameObject& target, float dt) {
   _lastTargetPos = pos;
   if (dt > 0 && glm::length(Vec3(moved.x, 0, moved.z)) > 0.5f * dt) _travel = glm::normalize(Vec3(moved.x, 0, moved.z));
   const Vec3 facing = target.transform().forward();
-  const float wantedYaw = FollowVelocity ? YawOf(_travel) : YawOf(facing);
+  const float wantedYaw = FollowVelocity ? YawOf(_travel) : YawOf(facing) + (Reversing ? 180.0f : 0.0f);
   const float wantedHeight = pos.y + Height;
   if (_snap) {
     _yaw = wantedYaw;

@@ -26,6 +26,9 @@ public:
   float ViewHeightRatio = 0.18f; ///< aim point above the target, as a share of Height
   /// Follow the direction of travel rather than the target's facing.
   bool FollowVelocity = false;
+  /// The target backs up: a smooth view that follows its facing swings round to look the way it
+  /// goes, from in front of it (the direction of travel does that by itself).
+  bool Reversing = false;
   float RotationDamping = 3.0f;  ///< per second
   float HeightDamping = 2.0f;    ///< per second
 

@@ -43,6 +43,20 @@ TEST_F(CameraTest, SmoothFollowSitsBehindAndAboveAndTurnsWithTheCar) {
   EXPECT_NEAR(cam->transform().position().z, 9.1f, 0.05f);
 }
 
+TEST_F(CameraTest, ReversingSwingsTheSmoothViewRoundToLookTheWayTheCarBacks) {
+  engine.Frame();  // behind the car, which faces +z
+  EXPECT_NEAR(cam->transform().position().z, -9.1f, 1e-3);
+  cam->Reversing = true;
+  engine.RunSeconds(5);
+  EXPECT_NEAR(cam->transform().position().z, 9.1f, 0.05f) << "in front, looking back over the car";
+  EXPECT_LT(cam->transform().forward().z, 0.0f);
+  // Following the direction of travel already looks the way the car goes: no extra turn.
+  cam->FollowVelocity = true;
+  car->transform().SetPosition({0, 0, -1});
+  engine.RunSeconds(5);
+  EXPECT_GT(cam->transform().position().z, 0.0f);
+}
+
 TEST_F(CameraTest, AttachedSitsOnTheDriversEyeAndOrbitKeepsItsAnglesUntilDragged) {
   cam->AttackTo();
   engine.Frame();

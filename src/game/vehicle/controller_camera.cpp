@@ -7,6 +7,7 @@
 #include "game/data/game_context.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
+#include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/mirror.hpp"
 #include "game/vehicle/zoom_ui.hpp"
 #include "render/camera_controller.hpp"
@@ -67,6 +68,18 @@ int ControllerCamera::GetCameraIndex() {
 }
 
 void ControllerCamera::SaveCameraIndex() { engine::PlayerPrefs::SetInt(CameraIndexKey, _index); }
+
+void ControllerCamera::Start() {
+  GearBox* gear = GearBox::InstanceIfExists();
+  if (!gear) return;
+  auto reversing = [h = GetHandle<ControllerCamera>()](bool on) {
+    if (ControllerCamera* c = h.Get())
+      if (render::CameraController* f = c->Follow()) f->Reversing = on;
+  };
+  gear->GearRCallback.push_back([reversing] { reversing(true); });
+  for (auto* list : {&gear->GearPCallback, &gear->GearNCallback, &gear->GearDCallback})
+    list->push_back([reversing] { reversing(false); });
+}
 
 void ControllerCamera::StartCamera() {
   _mainCamera = {};

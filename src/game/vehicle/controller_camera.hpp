@@ -68,6 +68,8 @@ public:
   /// The main camera's field of view, degrees (0 without a camera).
   float FieldOfView() const;
 
+  /// Lets the chase views swing round while the gear box is in R.
+  void Start() override;
   void Update() override;
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/prefs_store.hpp"
 #include "engine/shape_renderer.hpp"
 #include "game/data/game_pref.hpp"
+#include "game/data/player_models.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
 #include "game/vehicle/camera_menu.hpp"
 #include "game/vehicle/camera_rotate.hpp"
@@ -34,6 +35,19 @@ struct CameraTest : DriveTest_ {
   }
 };
 }  // namespace
+
+TEST_F(CameraTest, TheChaseViewsSwingRoundInReverseAndBackInTheOtherGears) {
+  PlayerModels::GetPlayerData().ParkingMaxLevel = 5;
+  const struct {
+    int position;
+    bool reversing;
+  } shifts[] = {{GearBox::PositionR, true}, {GearBox::PositionN, false}, {GearBox::PositionR, true},
+                {GearBox::PositionD, false}, {GearBox::PositionR, true}, {GearBox::PositionP, false}};
+  for (const auto& s : shifts) {
+    Shift(s.position);
+    EXPECT_EQ(Follow().Reversing, s.reversing) << "lever at " << s.position;
+  }
+}
 
 // The button cycles 0 → 5 → 0; each view sets its mode, placement and field of view, and shows
 // only its own controls.
