@@ -33,8 +33,22 @@ void CameraController::LateUpdate() {
     case Mode::Orbit: UpdateOrbit(*target); break;
     case Mode::Attached: UpdateAttached(*target); break;
   }
+  if (_shakeLeft > 0) {
+    // Three unrelated sines: a tremble that is the same in every run, drawn from no random source.
+    _shakeLeft = std::max(0.0f, _shakeLeft - dt);
+    const float t = static_cast<float>(engine::Engine::Get().time().GameSeconds());
+    const float a = _shakeMetres * _shakeLeft / _shakeSeconds;
+    const Vec3 offset(std::sin(t * 61.0f), std::sin(t * 47.0f + 1.3f), std::sin(t * 53.0f + 2.1f));
+    transform().SetPosition(transform().position() + a * offset);
+  }
   PointerDelta = engine::Vec2(0);
   _snap = false;
+}
+
+void CameraController::Shake(float seconds, float metres) {
+  if (seconds <= 0) return;
+  _shakeSeconds = _shakeLeft = seconds;
+  _shakeMetres = metres;
 }
 
 void CameraController::UpdateSmooth(engine::GameObject& target, float dt) {

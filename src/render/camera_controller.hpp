@@ -47,6 +47,10 @@ public:
   void Orbit() { CameraMode = Mode::Orbit; }
   /// Puts the camera where it is headed at once (a new target, a level start).
   void Snap() { _snap = true; }
+  /// Shakes the view for `seconds` (game time), up to `metres` off its place and fading out (a crash).
+  void Shake(float seconds, float metres);
+  /// Whether a shake is still running.
+  bool IsShaking() const { return _shakeLeft > 0; }
 
   void LateUpdate() override;
 
@@ -60,6 +64,7 @@ private:
   float _height = 0;       // current follow height, metres
   engine::Vec3 _lastTargetPos{0};
   engine::Vec3 _travel{0, 0, 1};
+  float _shakeLeft = 0, _shakeSeconds = 0, _shakeMetres = 0;
 };
 
 }  // namespace render

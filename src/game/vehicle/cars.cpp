@@ -15,6 +15,7 @@
 #include "game/vehicle/car_sensor.hpp"
 #include "game/vehicle/driver_front_pivot.hpp"
 #include "game/vehicle/hud_shield_ui.hpp"
+#include "game/vehicle/impact_feedback.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
 #include "game/vehicle/vehicle_audio.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
@@ -121,33 +122,45 @@ void Cars::OnCollisionEnter(const engine::ContactInfo& contact) {
       CarSounds::Get().CarCrash();
     else
       CarSounds::Get().Collide();
+    const char* hit = tag == Tags::Obs ? "You hit an obstacle" : "You hit a car";
     switch (GameContext::GameType) {
       case GameType::Parking: {
         HudShieldUI* shield = HudShieldUI::InstanceIfExists();
-        if (!(shield && shield->IsActiveShield())) ReviveOrLose();
+        if (!(shield && shield->IsActiveShield())) {
+          ImpactFeedback::Crash(hit);
+          ReviveOrLose();
+        }
         break;
       }
       case GameType::License:
         if (tag == Tags::Obs) {
           VehicleHooks::Get().UpdateLicenseScore(10);
+          ImpactFeedback::Crash("");
           if (auto* tip = TooltipUI::InstanceIfExists()) tip->Show("Oh no, Car accident", CarEnum::TooltipIconType::Warning);
         } else {
+          ImpactFeedback::Crash(hit);
           gm->Lose();
         }
         break;
       case GameType::Bonus: gm->Win(); break;
-      case GameType::Vodid: gm->Lose(); break;
+      case GameType::Vodid:
+        ImpactFeedback::Crash(hit);
+        gm->Lose();
+        break;
       case GameType::None: break;
     }
   } else if (tag == Tags::CarDeath) {
+    ImpactFeedback::Crash("You crashed");
     CarSounds::Get().CarCrash();
     if (engine::GameObject* other = contact.Other.Get(); other && other->Parent())
       VehicleHooks::Get().PauseEnemyPath(other->Parent());
     gm->Lose();
   } else if (tag == Tags::NPC) {
+    ImpactFeedback::Crash("You hit a pedestrian");
     CarSounds::Get().OhNo();
     ReviveOrLose();
   } else if (tag == Tags::CarAI) {
+    ImpactFeedback::Crash("You hit a car");
     CarSounds::Get().CarCrash();
     VehicleHooks::Get().PauseAllCarAI();
     gm->Lose();

@@ -97,6 +97,7 @@ void BuildDrivingHud(GameObject* canvas, GameObject* controllers, GameObject* ma
   Mirror* mirror = BuildMirrors(area);
   // Outside the driving interface: the shield count-down and the tooltip keep running after it hides.
   BuildShieldTimer(canvas);
+  BuildImpactFlash(canvas);
   BuildTooltip(canvas);
 
   auto* steerBridge = controllers->AddComponent<ControllerSteerWheel>();

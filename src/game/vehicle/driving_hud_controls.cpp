@@ -26,6 +26,7 @@
 #include "game/vehicle/switch_head_line_ui.hpp"
 #include "game/vehicle/switch_signal_ui.hpp"
 #include "game/vehicle/switch_warning_ui.hpp"
+#include "game/vehicle/impact_feedback.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
 
 using engine::GameObject;
@@ -300,6 +301,14 @@ void BuildTooltip(GameObject* canvas) {
   tipText.alignment = engine::ui::TextAnchor::MiddleLeft;
   tipText.color = Vec4(1);
   tip->TxtMessage = H(tipText);
+}
+
+void BuildImpactFlash(GameObject* canvas) {
+  Image& flash = engine::ui::CreateImage("ImpactFlash", canvas, "", Vec4(0.9f, 0.12f, 0.08f, 0.0f));
+  flash.rectTransform().Stretch();
+  flash.raycastTarget = false;
+  canvas->AddComponent<ImpactFeedback>()->Flash = H(flash);
+  flash.gameObject().SetActive(false);
 }
 
 }  // namespace driving_hud

@@ -78,5 +78,7 @@ void BuildShieldTimer(engine::GameObject* canvas);
 
 /// "Tooltip", the message panel that slides in from the top, with its three icons.
 void BuildTooltip(engine::GameObject* canvas);
+/// "ImpactFlash", the red flash over the whole screen that a crash plays (ImpactFeedback).
+void BuildImpactFlash(engine::GameObject* canvas);
 
 }  // namespace driving_hud

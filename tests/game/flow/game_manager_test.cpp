@@ -17,6 +17,8 @@
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/car_readout.hpp"
 #include "game/vehicle/hud_shield_ui.hpp"
+#include "game/vehicle/tooltip_ui.hpp"
+#include "render/camera_controller.hpp"
 
 namespace {
 // The real game scene with a stand-in level manager that reports what the scene asked of it.
@@ -208,13 +210,15 @@ TEST_F(GameManagerTest, CrashRulesByGameType) {
     const char* tag;
     CarEnum::GameState after;
     int licencePoints;
-  } cases[] = {{CarEnum::GameType::License, "Obs", CarEnum::GameState::Play, 10},
-               {CarEnum::GameType::License, "Enemy", CarEnum::GameState::EndGame, 0},
-               {CarEnum::GameType::License, "NPC", CarEnum::GameState::Revive, 0},
-               {CarEnum::GameType::Bonus, "Obs", CarEnum::GameState::EndGame, 0},
-               {CarEnum::GameType::Bonus, "CarDeath", CarEnum::GameState::EndGame, 0},
-               {CarEnum::GameType::Parking, "CarAI", CarEnum::GameState::EndGame, 0},
-               {CarEnum::GameType::Parking, "Untagged", CarEnum::GameState::Play, 0}};
+    const char* message;  // the crash's one line ("" with no crash feedback at all)
+  } cases[] = {{CarEnum::GameType::License, "Obs", CarEnum::GameState::Play, 10, "Oh no, Car accident"},
+               {CarEnum::GameType::License, "Enemy", CarEnum::GameState::EndGame, 0, "You hit a car"},
+               {CarEnum::GameType::License, "NPC", CarEnum::GameState::Revive, 0, "You hit a pedestrian"},
+               {CarEnum::GameType::Bonus, "Obs", CarEnum::GameState::EndGame, 0, ""},
+               {CarEnum::GameType::Bonus, "CarDeath", CarEnum::GameState::EndGame, 0, "You crashed"},
+               {CarEnum::GameType::Parking, "Obs", CarEnum::GameState::Revive, 0, "You hit an obstacle"},
+               {CarEnum::GameType::Parking, "CarAI", CarEnum::GameState::EndGame, 0, "You hit a car"},
+               {CarEnum::GameType::Parking, "Untagged", CarEnum::GameState::Play, 0, ""}};
   for (const auto& c : cases) {
     int points = 0;
     VehicleHooks::Get().UpdateLicenseScore = [&](int p) { points += p; };
@@ -226,6 +230,12 @@ TEST_F(GameManagerTest, CrashRulesByGameType) {
     Car()->OnCollisionEnter(contact);
     EXPECT_EQ(Gm().GameState, c.after) << CarEnum::Name(c.type) << " " << c.tag;
     EXPECT_EQ(points, c.licencePoints) << c.tag;
+    // A crash flashes the screen, shakes the camera and says what was hit.
+    const bool crash = *c.message != '\0';
+    EXPECT_EQ(TooltipUI::InstanceIfExists()->TxtMessage->text, c.message) << c.tag;
+    EXPECT_EQ(engine.Find("Canvas/ImpactFlash", true)->activeSelf(), crash) << c.tag;
+    engine.Frame();
+    EXPECT_EQ(Gm().CameraController->IsShaking(), crash) << c.tag;
     engine.RunSeconds(2.1);
     const bool bonusWin = c.type == CarEnum::GameType::Bonus && std::string(c.tag) == "Obs";
     EXPECT_EQ(wins, bonusWin ? 1 : 0) << CarEnum::Name(c.type) << " " << c.tag;
