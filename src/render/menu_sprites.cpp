@@ -84,9 +84,9 @@ void Frame(const Pen& p) {
   p.BoxOutline(-1, -1, 1, 1, kWhite, MinHalf(p) * 0.3f, t);
 }
 
+// The tile's stars are the level's own, drawn over it by the grid: the picture has none.
 void LevelPass(const Pen& p) {
   Tile(p, IM_COL32(46, 170, 100, 255), IM_COL32(26, 112, 64, 255), IM_COL32(255, 255, 255, 40));
-  for (int i = -1; i <= 1; ++i) Star(p, i * 0.3f, 0.62f - (i == 0 ? 0.05f : 0), 0.14f, IM_COL32(255, 214, 70, 255));
 }
 
 void LevelCurrent(const Pen& p) {

@@ -8,6 +8,7 @@
 #include "game/data/bonus_models.hpp"
 #include "game/data/car_models.hpp"
 #include "game/data/kest_save.hpp"
+#include "game/data/parking_stars.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
 #include "game/vehicle/hud_ui.hpp"
@@ -16,6 +17,7 @@
 #include "game/ui/menu_notice.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/framework/coroutine_helper.hpp"
+#include "game/modes/parking_lot_manager.hpp"
 #include "game/framework/pool_utils.hpp"
 #include "game/framework/singleton_game.hpp"
 #include "game/framework/sound_utils.hpp"
@@ -172,6 +174,9 @@ void GameManager::StartRun() {
   if (mode && mode->StartLevel) mode->StartLevel();
   C_Camera->StartCamera();
   gear->StartGearBox(mode ? mode->GearTutorial : nullptr);
+  StartSeconds = engine::Engine::Get().time().GameSeconds();
+  Contacts = 0;
+  Stars = 0;
   GameState = GameState::Play;
 }
 
@@ -188,8 +193,12 @@ void GameManager::Win() {
   const GameType type = GameContext::GameType;
   Cars* c = car.Get();
   switch (type) {
-    case GameType::Parking:
+    case GameType::Parking: {
       // No stop: a bay counts only in P, which already holds the car.
+      const ParkingLotManager* lots = ParkingLotManager::InstanceIfExists();
+      const int bays = lots ? static_cast<int>(lots->ParkingLotList.size()) : 1;
+      Stars = ParkingStars::Rate(engine::Engine::Get().time().GameSeconds() - StartSeconds, bays, Contacts);
+      ParkingStars::Record(GameContext::GetCurrentParking(), Stars);
       EndHideUI();
       Later(1.0, [] {
         const bool rate = GameContext::GetCurrentParking() == Constants::RateLevel &&
@@ -201,6 +210,7 @@ void GameManager::Win() {
       });
       GameState = GameState::EndGame;
       break;
+    }
     case GameType::License:
     case GameType::Bonus:
       EndHideUI();

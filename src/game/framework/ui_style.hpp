@@ -25,6 +25,8 @@ struct UiStyle {
   static constexpr engine::Vec4 Orange{1.0f, 0.6f, 0.1f, 1.0f};
   /// Gold amounts and prices.
   static constexpr engine::Vec4 Gold{1.0f, 0.79f, 0.23f, 1.0f};
+  /// A star not earned.
+  static constexpr engine::Vec4 StarOff{0.3f, 0.34f, 0.42f, 1.0f};
   /// Rewarded-video offers.
   static constexpr engine::Vec4 Purple{0.58f, 0.36f, 0.95f, 1.0f};
   /// Main text on dark surfaces.

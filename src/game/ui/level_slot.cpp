@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/bonus_models.hpp"
 #include "game/data/game_context.hpp"
+#include "game/data/parking_stars.hpp"
 #include "game/ui/loading_manager.hpp"
 #include "game/data/game_modes.hpp"
 #include "game/ui/parking_level_type.hpp"
@@ -46,6 +47,10 @@ void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
     picture(level == maxLevel && _current ? CurrentSprite : PassSprite);
     _playable = true;
   }
+  const int stars = _playable ? EarnedStars() : 0;
+  if (engine::GameObject* row = Stars.Get()) row->SetActive(stars > 0);
+  for (int i = 0; i < 3; ++i)
+    if (engine::ui::Image* star = StarImages[i].Get()) star->color = i < stars ? UiStyle::Gold : UiStyle::StarOff;
   // The tile of the current level is where gamepad focus lands when the grid comes up.
   if (auto* button = GetComponent<engine::ui::Selectable>()) button->navigation.isDefault = _current;
   // A tile shown again for another current level must not keep the old pulse.
@@ -66,6 +71,8 @@ void LevelSlot::OnClick() {
   SoundUtils::Click();
   Play();
 }
+
+int ParkingLevelSlot::EarnedStars() const { return ParkingStars::Best(Level()); }
 
 void ParkingLevelSlot::Play() {
   GameContext::SetCurrentParking(Level());

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/game_object.hpp"
@@ -19,6 +20,9 @@ public:
   engine::Handle<engine::ui::Text> TxtLevel;
   engine::Handle<engine::GameObject> PanelLock;
   engine::Handle<engine::ui::Image> LevelImage;
+  /// The row of three stars (shown on a passed level that earned some) and its images.
+  engine::Handle<engine::GameObject> Stars;
+  std::array<engine::Handle<engine::ui::Image>, 3> StarImages;
   std::string CurrentSprite = "level_current";
   std::string LockSprite = "level_lock";
   std::string PassSprite = "level_pass";
@@ -45,6 +49,8 @@ protected:
   virtual const char* ModeName() const = 0;
   /// Writes the game context for this tile's level and loads the game.
   virtual void Play() = 0;
+  /// The best stars won on this tile's level (0: none, or a mode without stars).
+  virtual int EarnedStars() const { return 0; }
 
 private:
   void StopPulse();
@@ -60,6 +66,7 @@ protected:
   CarEnum::GameType Mode() const override { return CarEnum::GameType::Parking; }
   const char* ModeName() const override { return "PARKING"; }
   void Play() override;
+  int EarnedStars() const override;
 };
 
 /// A License test tile.

@@ -304,6 +304,15 @@ GameObject* LevelTile(const std::string& name, GameObject* parent, float size) {
   lock.rectTransform().sizeDelta = Vec2(size * 0.3f);
   lock.rectTransform().anchoredPosition = Vec2(size * 0.3f, size * 0.3f);
   lock.gameObject().SetActive(false);
+  // The stars the level's best win earned, along the tile's foot.
+  engine::ui::RectTransform& stars = B::Node("Stars", &bg.gameObject());
+  B::Place(stars, Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, size * 0.16f), Vec2(size * 0.8f, size * 0.22f));
+  for (int i = 0; i < 3; ++i) {
+    engine::ui::Image& star = B::Image("Star_" + std::to_string(i + 1), &stars.gameObject(), "icon_star", UiStyle::StarOff);
+    star.raycastTarget = false;
+    B::Place(star.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(size * (-0.27f + 0.27f * i), 0), Vec2(size * 0.2f));
+  }
+  stars.gameObject().SetActive(false);
   return &bg.gameObject();
 }
 
@@ -311,6 +320,9 @@ void WireTile(LevelSlot& slot, GameObject* tile) {
   slot.TxtLevel = tile->Find("TxtLevel")->GetComponent<engine::ui::Text>()->GetHandle<engine::ui::Text>();
   slot.PanelLock = tile->Find("PanelLock")->GetHandle();
   slot.LevelImage = tile->GetComponent<engine::ui::Image>()->GetHandle<engine::ui::Image>();
+  slot.Stars = tile->Find("Stars")->GetHandle();
+  for (int i = 0; i < 3; ++i)
+    slot.StarImages[i] = tile->Find("Stars/Star_" + std::to_string(i + 1))->GetComponent<engine::ui::Image>()->GetHandle<engine::ui::Image>();
   LevelSlot* s = &slot;
   B::OnClick(*tile->GetComponent<engine::ui::Button>(), [s] { s->OnClick(); });
 }

@@ -10,6 +10,7 @@
 #include "game/ads/ads_button_check.hpp"
 #include "game/ads/ads_reward_id.hpp"
 #include "game/data/favorite_models.hpp"
+#include "game/data/parking_stars.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
@@ -24,6 +25,7 @@
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/vehicle/game_run.hpp"
 
 using engine::Vec2;
 
@@ -34,7 +36,37 @@ void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
 void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
   if (auto* t = h.Get()) t->text = text;
 }
+
+// A round button's name under it (the icon alone does not say what it does).
+void Caption(engine::ui::Button& button, const char* text) {
+  engine::ui::Text& label = UiBuilder::Label("Caption", &button.gameObject(), text, 26, UiStyle::TextLight);
+  label.raycastTarget = false;
+  // A button drawn half a turn round (the replay arrow is the play icon turned) has its foot on
+  // top: the caption goes there, turned upright again.
+  const bool turned = std::fabs(engine::Wrap180(button.gameObject().transform().localEulerAngles().z)) > 90;
+  if (turned) label.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
+  UiBuilder::Place(label.rectTransform(), Vec2(0.5f, turned ? 1.0f : 0.0f), Vec2(0.5f, 1),
+                   Vec2(0, turned ? 8.0f : -8.0f), Vec2(200, 34));
+}
+
+// The three stars under the level's name, lit as many as the win earned.
+void BuildStars(PopupParkingWin& popup, engine::GameObject* body) {
+  engine::ui::RectTransform& row = UiBuilder::Node("Stars", body);
+  UiBuilder::Place(row, Vec2(0.5f, 1), Vec2(0.5f), Vec2(0, -100), Vec2(300, 80));
+  for (int i = 0; i < 3; ++i) {
+    engine::ui::Image& star = UiBuilder::Image("Star_" + std::to_string(i + 1), &row.gameObject(), "icon_star", UiStyle::Gold);
+    star.raycastTarget = false;
+    UiBuilder::Place(star.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(-95.0f + 95.0f * i, i == 1 ? 6.0f : 0.0f),
+                     Vec2(i == 1 ? 80.0f : 66.0f));
+    popup.StarImages[i] = star.GetHandle<engine::ui::Image>();
+  }
+}
 }  // namespace
+
+void PopupParkingWin::ShowStars(int stars) {
+  for (int i = 0; i < 3; ++i)
+    if (engine::ui::Image* star = StarImages[i].Get()) star->color = i < stars ? UiStyle::Gold : UiStyle::StarOff;
+}
 
 int PopupParkingWin::WinGold(int level, int maxLevel) {
   const int gold = level * GoldPerLevel;
@@ -64,6 +96,8 @@ void PopupParkingWin::Show() {
   _x3Paid = false;
   PlayerModels::SetGold(_totalGold);
   SetText(TxtLevel, "PARKING LEVEL " + std::to_string(level));
+  const GameRun* run = GameRun::Current();
+  ShowStars(run && run->Stars > 0 ? run->Stars : ParkingStars::Best(level));
   SetText(TxtGold, Toval::StringUtils::FormatCurrency(_totalGold));
   PlayerModels::PassParkingLevel(level);
   RankPush::Put();
@@ -166,14 +200,16 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
   UiBuilder::Place(level.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0), Vec2(900, 70));
   engine::ui::Image& goldIcon = UiBuilder::Image("IconGold", p.Body, "icon_gold", UiStyle::Gold);
   goldIcon.raycastTarget = false;
-  UiBuilder::Place(goldIcon.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(-230, -150), Vec2(100));
+  UiBuilder::Place(goldIcon.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(-230, -190), Vec2(100));
   engine::ui::Text& gold = UiBuilder::Label("TxtGold", p.Body, "0", UiStyle::Display, UiStyle::Gold);
   gold.fontStyle = engine::ui::Text::FontStyle::Bold;
-  UiBuilder::Place(gold.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(60, -150), Vec2(520, 140));
+  UiBuilder::Place(gold.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(60, -190), Vec2(520, 140));
+  BuildStars(*popup, p.Body);
 
+  // The coin burst stays beside the gold, clear of the title and the stars above it.
   engine::ui::RectTransform& coin = UiBuilder::Node("Coin", p.Body);
-  UiBuilder::Place(coin, Vec2(0.5f, 1), Vec2(0.5f), Vec2(0, -150), Vec2(700, 220));
-  const Vec2 spots[] = {{-330, 60}, {-300, -70}, {310, 70}, {330, -50}, {-120, 100}, {150, -105}};
+  UiBuilder::Place(coin, Vec2(0.5f, 1), Vec2(0.5f), Vec2(0, -190), Vec2(760, 160));
+  const Vec2 spots[] = {{-350, 40}, {-320, -45}, {330, 45}, {350, -35}, {-420, -5}, {420, 0}};
   for (int i = 0; i < 6; ++i) {
     engine::ui::Image& c = UiBuilder::Image("Coin_" + std::to_string(i), &coin.gameObject(), "icon_gold", UiStyle::Gold);
     c.raycastTarget = false;
@@ -189,12 +225,14 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
   engine::ui::RectTransform& prev = UiBuilder::Node("ButtonPrev", p.Buttons);
   prev.sizeDelta = Vec2(260, UiStyle::ButtonHeight);
   engine::ui::Button& menu = UiBuilder::RoundButton("ButtonMenu", &prev.gameObject(), "icon_back", UiStyle::Blue, 110);
+  Caption(menu, "MENU");
   UiBuilder::Place(engine::ui::RequireRect(menu.gameObject()), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0, 0), Vec2(110));
   UiBuilder::OnClick(menu, on(&PopupParkingWin::OnClickMenu));
   engine::ui::Button& replay = UiBuilder::RoundButton("ButtonReplay", &prev.gameObject(), "icon_play", UiStyle::Orange, 110);
   // Turned about its centre: turned about an edge it would land on the next button.
   UiBuilder::Place(engine::ui::RequireRect(replay.gameObject()), Vec2(1, 0.5f), Vec2(0.5f), Vec2(-55, 0), Vec2(110));
   replay.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
+  Caption(replay, "REPLAY");
   UiBuilder::OnClick(replay, on(&PopupParkingWin::OnClickReplay));
 
   engine::ui::Button& next = p.AddButton("ButtonNext", "NEXT", UiStyle::Green);
@@ -202,6 +240,7 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
   next.navigation.isDefault = true;
   engine::ui::Button& favorite = UiBuilder::RoundButton("ButtonFavorite", p.Buttons, "icon_star", UiStyle::Gold, 110);
   UiBuilder::OnClick(favorite, on(&PopupParkingWin::OnClickFavorite));
+  Caption(favorite, "FAVORITE");
 
   popup->TxtGold = gold.GetHandle<engine::ui::Text>();
   popup->TxtTime = time.GetHandle<engine::ui::Text>();

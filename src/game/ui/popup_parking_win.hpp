@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
+
 #include "engine/handle.hpp"
 #include "engine/routine.hpp"
 #include "game/framework/singleton_game.hpp"
 
 namespace engine::ui {
+class Image;
 class Text;
 }
 class AdsButtonCheck;
@@ -27,6 +30,8 @@ public:
   engine::Handle<AdsButtonCheck> ButtonCheckX2;
   /// The coin burst shown with the countdown's first tick and after the ×3 reward.
   engine::Handle<engine::GameObject> Coin;
+  /// The three stars under the level's name.
+  std::array<engine::Handle<engine::ui::Image>, 3> StarImages;
 
   /// Gold of a first win per level number.
   static constexpr int GoldPerLevel = 1000;
@@ -40,6 +45,8 @@ public:
 
   /// Opens the popup and pays the current level's gold.
   void Show();
+  /// Lights the first `stars` of the three stars.
+  void ShowStars(int stars);
   /// The gold paid on opening.
   int TotalGold() const { return _totalGold; }
   /// Seconds left of the countdown.

@@ -125,6 +125,7 @@ void Cars::OnCollisionEnter(const engine::ContactInfo& contact) {
     const char* hit = tag == Tags::Obs ? "You hit an obstacle" : "You hit a car";
     switch (GameContext::GameType) {
       case GameType::Parking: {
+        ++gm->Contacts;
         HudShieldUI* shield = HudShieldUI::InstanceIfExists();
         if (!(shield && shield->IsActiveShield())) {
           ImpactFeedback::Crash(hit);

@@ -32,6 +32,12 @@ public:
   bool IsAddedOutOfTime = false;
   /// The spawned player's car.
   engine::Handle<Cars> car;
+  /// Game seconds when the run started (its clock for the stars).
+  double StartSeconds = 0;
+  /// Obstacles the car touched in this run: shielded bumps and crashes.
+  int Contacts = 0;
+  /// Stars the run's win earned (0 before a Parking win).
+  int Stars = 0;
 
   /// The scene's run, nullptr when the scene has none.
   static GameRun* Current();

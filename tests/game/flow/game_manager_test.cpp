@@ -16,6 +16,7 @@
 #include "game/flow/time_handle.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/car_readout.hpp"
+#include "game/data/parking_stars.hpp"
 #include "game/vehicle/hud_shield_ui.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
 #include "render/camera_controller.hpp"
@@ -255,6 +256,29 @@ TEST_F(GameManagerTest, ShieldMakesParkingObstaclesFree) {
   EXPECT_EQ(collides, 1);
   EXPECT_EQ(Gm().GameState, CarEnum::GameState::Play);
   EXPECT_EQ(Gm().NumberRevive, 3);
+}
+
+// A win's stars follow its contacts and time; the level keeps its best under its own key.
+TEST_F(GameManagerTest, AParkingWinEarnsStarsFromItsContactsAndTimeAndTheLevelKeepsTheBest) {
+  const struct {
+    int bumps;
+    double seconds;
+    int stars, best;
+  } runs[] = {{1, 1, 2, 2}, {0, 1, 3, 3}, {2, 1, 1, 3}, {0, 2 * ParkingStars::ParSeconds(1) + 1, 1, 3}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(std::to_string(r.bumps) + " bumps in " + std::to_string(r.seconds) + " s");
+    Open(CarEnum::GameType::Parking);
+    Gm().StartRun();
+    engine.Frame();
+    HudShieldUI::InstanceIfExists()->UseShield();  // bumps cost nothing but count
+    engine::ContactInfo obstacle;
+    obstacle.OtherTag = "Obs";
+    for (int i = 0; i < r.bumps; ++i) Car()->OnCollisionEnter(obstacle);
+    engine.time().Advance(r.seconds);
+    Gm().Win();
+    EXPECT_EQ(Gm().Stars, r.stars);
+    EXPECT_EQ(ParkingStars::Best(3), r.best);
+  }
 }
 
 TEST_F(GameManagerTest, RightHandedLayoutMovesEveryControlButTheUnusedEngineButton) {

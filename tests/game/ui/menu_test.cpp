@@ -6,6 +6,8 @@
 #include "engine/ui/text.hpp"
 #include "game/data/bonus_models.hpp"
 #include "game/data/car_models.hpp"
+#include "game/data/parking_stars.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/ui/car_slot.hpp"
 #include "game/ui/gold_ui.hpp"
 #include "game/ui/menu_fixture.hpp"
@@ -343,6 +345,26 @@ TEST_F(MenuScreenTest, EndOfModePopupShowsTheCompletedMode) {
   GameContext::FullModeType = CarEnum::GameType::None;
   LoadMenu();
   EXPECT_FALSE(Active("Canvas/PopupEndGame/Panel"));
+}
+
+// A passed tile shows the stars of its best win; one never won, or locked, shows none.
+TEST_F(MenuScreenTest, PassedTilesShowTheStarsOfTheirBestWin) {
+  Player().ParkingMaxLevel = 4;
+  ParkingStars::Record(1, 2);
+  ParkingStars::Record(2, 3);
+  LoadMenu();
+  OpenPlay();
+  const struct {
+    int level, stars;
+  } tiles[] = {{1, 2}, {2, 3}, {3, 0}, {5, 0}};
+  for (const auto& t : tiles) {
+    const std::string stars = ParkingSlot(t.level) + "/Stars";
+    EXPECT_EQ(Active(stars), t.stars > 0) << t.level;
+    for (int i = 1; i <= 3 && t.stars > 0; ++i) {
+      const engine::Vec4 color = Node(stars + "/Star_" + std::to_string(i))->GetComponent<engine::ui::Image>()->color;
+      EXPECT_EQ(color, i <= t.stars ? UiStyle::Gold : UiStyle::StarOff) << t.level << " star " << i;
+    }
+  }
 }
 
 TEST_F(MenuScreenTest, TilesOfAModeWithoutALevelManagerLookLockedAndSaySoWhenTapped) {
