@@ -29,10 +29,12 @@ void CarCamera::AimSides(const MirrorCoordinate& c) {
   AimRight(c);
 }
 
+// The stored angles count from the mirror's mount, which is turned outwards by MountToe: a stored
+// yaw of 180 (straight back) then shows the lane behind beside the car rather than its own flank.
 void CarCamera::AimLeft(const MirrorCoordinate& c) {
-  if (auto* cam = CameraLeft.Get()) cam->transform().SetLocalEulerAngles({c.XL, c.YL, c.ZL});
+  if (auto* cam = CameraLeft.Get()) cam->transform().SetLocalEulerAngles({c.XL, c.YL + MountToe, c.ZL});
 }
 
 void CarCamera::AimRight(const MirrorCoordinate& c) {
-  if (auto* cam = CameraRight.Get()) cam->transform().SetLocalEulerAngles({c.XR, c.YR, c.ZR});
+  if (auto* cam = CameraRight.Get()) cam->transform().SetLocalEulerAngles({c.XR, c.YR - MountToe, c.ZR});
 }

@@ -25,9 +25,12 @@ public:
   void ApplyMirrorAim(int carId);
   /// Turns both side cameras to the left and right angles of `c` (local Euler angles, degrees).
   void AimSides(const MirrorCoordinate& c);
-  /// Turns the left side camera to XL, YL, ZL.
+  /// Degrees the side mirrors' mounts turn outwards from straight back; the stored yaws count from it.
+  static constexpr float MountToe = 16.0f;
+
+  /// Turns the left side camera to XL, YL (plus the mount's toe outwards), ZL.
   void AimLeft(const MirrorCoordinate& c);
-  /// Turns the right side camera to XR, YR, ZR.
+  /// Turns the right side camera to XR, YR (minus the mount's toe, outwards on that side), ZR.
   void AimRight(const MirrorCoordinate& c);
 
   void Start() override;

@@ -203,8 +203,8 @@ void BuildShell(const CarLook& c, const Layout& g, GameObject* body) {
   roof->Taper = {0.05f * g.lines.screenRake / roofLen, 0.05f * g.lines.rearRake / roofLen, 0.01f};
   for (int side : {-1, 1}) {
     const std::string s = side < 0 ? "L" : "R";
-    Strut(body, "PillarA_" + s, g.GlassSide(side, g.belt, g.screenBase), g.GlassSide(side, g.glassTop, g.screenTop), 0.07f,
-          0.08f, paint);
+    Strut(body, "PillarA_" + s, g.GlassSide(side, g.belt, g.screenBase), g.GlassSide(side, g.glassTop, g.screenTop), 0.045f,
+          0.05f, paint);  // slim: from the driver's seat it stands close to the eye
     Strut(body, "PillarB_" + s, g.GlassSide(side, g.belt, g.bPillar), g.GlassSide(side, g.GlassTopAt(g.bPillar), g.bPillar),
           0.06f, 0.1f, paint);
     // The last pillar is broad on two-box bodies, where it carries the tailgate.

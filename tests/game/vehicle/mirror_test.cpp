@@ -99,8 +99,8 @@ TEST_F(MirrorTest, ArrowsAimASideMirrorWithinEightDegreesAndTheAimIsSavedPerCar)
   EXPECT_FLOAT_EQ(Record().CustomCoord->YL, def.YL + 8) << "nine steps, clamped at +8";
   EXPECT_FLOAT_EQ(Record().CustomCoord->XR, def.XR + 1);
   EXPECT_FALSE(Record().IsDefault);
-  EXPECT_TRUE(Aimed(*Cams().CameraLeft, {def.XL, def.YL + 8, def.ZL}));
-  EXPECT_TRUE(Aimed(*Cams().CameraRight, {def.XR + 1, def.YR, def.ZR}));
+  EXPECT_TRUE(Aimed(*Cams().CameraLeft, {def.XL, def.YL + 8 + CarCamera::MountToe, def.ZL}));
+  EXPECT_TRUE(Aimed(*Cams().CameraRight, {def.XR + 1, def.YR - CarCamera::MountToe, def.ZR}));
   // On disk at once.
   const std::string saved = engine::PlayerPrefs::GetString("mirrorConfig");
   EXPECT_NE(saved.find("\"IsDefault\":false"), std::string::npos);
@@ -110,14 +110,14 @@ TEST_F(MirrorTest, ArrowsAimASideMirrorWithinEightDegreesAndTheAimIsSavedPerCar)
   // The next level starts with the player's aim.
   OpenDriveTest();
   engine.Frame();
-  EXPECT_TRUE(Aimed(*Cams().CameraLeft, {def.XL - 8, def.YL + 8, def.ZL}));
+  EXPECT_TRUE(Aimed(*Cams().CameraLeft, {def.XL - 8, def.YL + 8 + CarCamera::MountToe, def.ZL}));
   ShowView(5);
   EXPECT_FALSE(Active("HandAdjustMirror")) << "the hint was used";
   Click("Canvas/SafeArea/ButtonAdjustMirror");
   Click("Canvas/SafeArea/AdjustMirror/Reset");
   EXPECT_TRUE(Record().IsDefault);
-  EXPECT_TRUE(Aimed(*Cams().CameraLeft, {def.XL, def.YL, def.ZL}));
-  EXPECT_TRUE(Aimed(*Cams().CameraRight, {def.XR, def.YR, def.ZR}));
+  EXPECT_TRUE(Aimed(*Cams().CameraLeft, {def.XL, def.YL + CarCamera::MountToe, def.ZL}));
+  EXPECT_TRUE(Aimed(*Cams().CameraRight, {def.XR, def.YR - CarCamera::MountToe, def.ZR}));
   Click("Canvas/SafeArea/AdjustMirror/MR_Left");
   EXPECT_FLOAT_EQ(Record().CustomCoord->YR, def.YR + 1) << "after a reset, steps start from the default";
   // Leaving the driver's seat closes the panel.
