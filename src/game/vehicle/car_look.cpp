@@ -6,6 +6,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/shape_renderer.hpp"
+#include "game/vehicle/dashboard_instruments.hpp"
 
 using engine::GameObject;
 using engine::ShapeRenderer;
@@ -349,6 +350,8 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
   dash->CastShadows = false;
   Detail(interior, "Instruments", Kind::Box, {g.driverX, g.belt + 0.02f, g.screenBase - 0.45f}, {0.28f, 0.045f, 0.06f},
          {0.3f, 0.42f, 0.48f, 1}, 0.35f);
+  // The cluster stands on the middle of the dash, where the wheel's rim does not hide it.
+  BuildDashboardInstruments(interior, {g.driverX * 0.3f, g.belt + 0.1f, g.screenBase - 0.4f}, {g.driverX, g.eyeY, g.eyeZ});
   // Seats: reclined backs with their headrests; a bench behind on four-door cars.
   const float backTop = g.eyeY + 0.06f, backBottom = g.floor + 0.18f;
   for (int side : {-1, 1}) {

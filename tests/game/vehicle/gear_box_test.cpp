@@ -3,6 +3,7 @@
 #include "game/data/player_models.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/car_engine.hpp"
+#include "game/vehicle/dashboard_instruments.hpp"
 #include "game/vehicle/controller_gas_brake.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
@@ -191,4 +192,21 @@ TEST_F(GearBoxTest, RefusedInputsSayWhyInTheTooltip) {
   TooltipUI::InstanceIfExists()->TxtMessage->text.clear();
   Click("Canvas/SafeArea/ButtonEngine");
   EXPECT_EQ(TooltipUI::InstanceIfExists()->TxtMessage->text, "Stop in P to switch the engine off");
+}
+
+// The cluster on the dash reads the car: the engaged gear lit, the needle turning with the speed.
+TEST_F(GearBoxTest, TheDashboardClusterShowsTheGearAndTheSpeed) {
+  EXPECT_FLOAT_EQ(DashboardInstruments::NeedleDegrees(0), -DashboardInstruments::SweepDegrees / 2);
+  EXPECT_FLOAT_EQ(DashboardInstruments::NeedleDegrees(DashboardInstruments::FullScaleKmh * 2),
+                  DashboardInstruments::SweepDegrees / 2);
+  DashboardInstruments& cluster = *Car()->gameObject().GetComponentInChildren<DashboardInstruments>();
+  auto lit = [&](int i) { return cluster.GearLamps[i]->Emissive > 0; };
+  engine.Frame();
+  EXPECT_TRUE(lit(0) && !lit(1) && !lit(2) && !lit(3)) << "P";
+  const float rest = cluster.Needle->transform().localEulerAngles().y;
+  Shift(GearBox::PositionD);
+  Press("Canvas/SafeArea/Gas", 1);
+  engine.RunSeconds(2);
+  EXPECT_TRUE(lit(3) && !lit(0)) << "D";
+  EXPECT_GT(engine::Wrap180(cluster.Needle->transform().localEulerAngles().y - rest), 10.0f);
 }
