@@ -350,8 +350,6 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
   dash->CastShadows = false;
   Detail(interior, "Instruments", Kind::Box, {g.driverX, g.belt + 0.02f, g.screenBase - 0.45f}, {0.28f, 0.045f, 0.06f},
          {0.3f, 0.42f, 0.48f, 1}, 0.35f);
-  // The cluster stands on the middle of the dash, where the wheel's rim does not hide it.
-  BuildDashboardInstruments(interior, {g.driverX * 0.3f, g.belt + 0.1f, g.screenBase - 0.4f}, {g.driverX, g.eyeY, g.eyeZ});
   // Seats: reclined backs with their headrests; a bench behind on four-door cars.
   const float backTop = g.eyeY + 0.06f, backBottom = g.floor + 0.18f;
   for (int side : {-1, 1}) {
@@ -390,6 +388,14 @@ void BuildCarLook(const CarLook& c, GameObject* root) {
   BuildDetails(c, g, body, root);
   BuildWheels(c, g, body, root);
   BuildInterior(c, g, root);
+}
+
+void BuildCockpitInstruments(const CarLook& c, GameObject* root) {
+  const Layout g = LayoutOf(c);
+  GameObject* interior = root->Find("Interior");
+  if (!interior) return;
+  // The cluster stands on the middle of the dash, where the wheel's rim does not hide it.
+  BuildDashboardInstruments(interior, {g.driverX * 0.3f, g.belt + 0.1f, g.screenBase - 0.4f}, {g.driverX, g.eyeY, g.eyeZ});
 }
 
 void BuildMirrorCameras(const CarLook& c, GameObject* carCamera) {

@@ -28,6 +28,9 @@ struct CarLook {
 /// "Indicator_RL", "Indicator_RR", "HeadLight_L", "HeadLight_R" (spot lights, off),
 /// "SteeringWheel3D" (turns about its local y) and "DriverEye" (the driver's viewpoint, facing +z).
 void BuildCarLook(const CarLook& look, engine::GameObject* root);
+/// Adds the driver's instrument cluster to a look BuildCarLook built under `root`: only the car the
+/// player drives gets one, so parked and showroom cars keep their shape budget.
+void BuildCockpitInstruments(const CarLook& look, engine::GameObject* root);
 
 /// Adds the three mirror cameras under the car's "CarCamera" node: "CameraBack", "CameraLeft",
 /// "CameraRight", drawing into the textures "mirror_back", "mirror_left", "mirror_right"; all off.

@@ -63,6 +63,7 @@ GameObject* BuildPlayerCar(const CarSpec& model, GameObject* parent) {
   GameObject* body = GameObject::Create("Look", car);
   body->transform().localPosition = Vec3(0, 0, model.AxleCenterZ());
   BuildCarLook(look, body);
+  BuildCockpitInstruments(look, body);
 
   GameObject* carCamera = car->Find("CarCamera");
   BuildMirrorCameras(look, carCamera);
