@@ -14,10 +14,16 @@ void CarSensor::Start() {
 void CarSensor::ApplySetting() {
   _isSensorActive = SettingPref::IsSensorOn();
   _isDetect = false;
+  _proximity = 0;
 }
 
 void CarSensor::Update() {
   if (!_isSensorActive) return;
   auto* world = physics::PhysicsWorld::Get();
   _isDetect = world && !world->OverlapSphere(transform().position(), Radius, Mask).empty();
+  // Nearer shells are asked only once the outer one holds something.
+  _proximity = _isDetect ? 1 : 0;
+  while (_isDetect && _proximity < 3 &&
+         !world->OverlapSphere(transform().position(), Radius * (3 - _proximity) / 3.0f, Mask).empty())
+    ++_proximity;
 }

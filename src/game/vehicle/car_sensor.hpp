@@ -12,6 +12,9 @@ public:
   float Radius = 1.2f;
 
   bool IsDetect() const { return _isDetect; }
+  /// How near the nearest obstacle is: 0 none within Radius, 1 within it, 2 within two thirds of
+  /// it, 3 within a third.
+  int Proximity() const { return _proximity; }
   /// Re-reads the sensor setting; a sensor switched off reports nothing.
   void ApplySetting();
 
@@ -20,5 +23,6 @@ public:
 
 private:
   bool _isDetect = false;
+  int _proximity = 0;
   bool _isSensorActive = false;
 };

@@ -91,6 +91,13 @@ bool Cars::IsSensorDetect() const {
   });
 }
 
+int Cars::SensorProximity() const {
+  int nearest = 0;
+  for (const auto& s : CSensors)
+    if (s) nearest = std::max(nearest, s->Proximity());
+  return nearest;
+}
+
 void Cars::ApplySetting() {
   const auto& list = SettingData::MaxSteerAngleList();
   const int i = std::clamp(SettingPref::MaxSteerAngleIndex(), 0, static_cast<int>(list.size()) - 1);

@@ -52,6 +52,8 @@ public:
   void ChangeForce(float force);
   /// Whether any parking sensor detects something.
   bool IsSensorDetect() const;
+  /// The nearest of the sensors' proximities (0 nothing near … 3 very near).
+  int SensorProximity() const;
   /// Applies the maximum steering angle setting.
   void ApplySetting();
   /// Length of the body's velocity, m/s.

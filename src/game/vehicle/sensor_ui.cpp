@@ -24,6 +24,18 @@ void SensorUI::Update() {
   if (!_isSensor) return;
   Cars* car = GameRun::CurrentCar();
   CheckSensor(car && car->IsSensorDetect());
+  // The indicator's colour tells how near: green, amber, then red as the obstacle closes in.
+  _proximity = _isCheck && car ? car->SensorProximity() : 0;
+  if (auto* img = SensorImage.Get()) img->color = ProximityColor(_proximity);
+}
+
+engine::Vec4 SensorUI::ProximityColor(int proximity) {
+  switch (proximity) {
+    case 1: return {0.35f, 0.95f, 0.45f, 1};
+    case 2: return {1.0f, 0.75f, 0.2f, 1};
+    case 3: return {1.0f, 0.3f, 0.25f, 1};
+    default: return {1, 1, 1, 1};
+  }
 }
 
 void SensorUI::CheckSensor(bool status) {

@@ -17,6 +17,8 @@ public:
   /// Re-reads the sensor setting, showing or hiding the indicator.
   void ApplySetting();
   bool IsBeeping() const { return _isCheck; }
+  /// The lit indicator's colour for a proximity (1 green, 2 amber, 3 red; white for none).
+  static engine::Vec4 ProximityColor(int proximity);
 
   void Start() override;
   void Update() override;
@@ -25,4 +27,5 @@ private:
   engine::Routine SensorColorRoutine();
   bool _isSensor = false;
   bool _isCheck = false;
+  int _proximity = 0;
 };

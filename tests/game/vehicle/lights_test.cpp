@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive_fixture.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/item_models.hpp"
@@ -90,6 +92,16 @@ TEST_F(LightsTest, SensorBeepsInDriveAndReverseOnlyWhileSomethingIsNear) {
   const int beeps = sensorBeeps;
   engine.RunSeconds(0.5);
   EXPECT_EQ(sensorBeeps - beeps, 2);  // every 0.22 s
+  // The indicator's colour follows how near the wall is.
+  float sensorZ = -1e9f;  // the front sensors' distance along the car
+  for (auto& sensor : Car()->CSensors) sensorZ = std::max(sensorZ, sensor->transform().position().z);
+  const float gaps[] = {1.0f, 0.6f, 0.2f};  // within the radius, two thirds of it, a third of it
+  for (int i = 0; i < 3; ++i) {
+    wall->transform().localPosition = {0, 0.5f, sensorZ + gaps[i] + 0.1f};
+    engine.RunSeconds(0.1);
+    EXPECT_EQ(Car()->SensorProximity(), i + 1) << "wall " << gaps[i] << " m ahead";
+    EXPECT_EQ(engine.Find("Canvas/SafeArea/Sensor")->GetComponent<engine::ui::Image>()->color, SensorUI::ProximityColor(i + 1));
+  }
   Shift(GearBox::PositionN);
   EXPECT_FALSE(sensor.IsBeeping());
   Shift(GearBox::PositionR);
