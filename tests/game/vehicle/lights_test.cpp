@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "drive_fixture.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/item_models.hpp"
@@ -11,6 +9,8 @@
 #include "game/vehicle/tooltip_ui.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
 #include "physics/box_collider.hpp"
+
+#include <algorithm>
 
 namespace {
 struct LightsTest : DriveTest_ {
