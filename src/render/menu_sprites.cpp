@@ -159,6 +159,15 @@ void AddMenuSprites(SpritePainters& r) {
     p.Circle(0, 0, 0.18f, kWhite);
     p.Poly({{-0.16f, -1.0f}, {0.16f, -1.0f}, {0, -0.7f}}, kWhite);
   };
+  // One eighth of a wheel, pointing up from the middle of its square: the lucky wheel's faces.
+  r["wheel_sector"] = [](const Pen& p) {
+    std::vector<ImVec2> pts{{0, 0}};
+    for (int i = 0; i <= 8; ++i) {
+      const float a = -kPi / 2 - kPi / 8 + i * kPi / 32;
+      pts.push_back({0.98f * std::cos(a), 0.98f * std::sin(a)});
+    }
+    p.Poly(pts, kWhite);
+  };
   r["icon_gift"] = [](const Pen& p) {
     const ImU32 box = IM_COL32(255, 92, 120, 255), rib = IM_COL32(255, 214, 70, 255);
     p.Quad(-0.75f, -0.2f, 0.75f, 0.85f, box);

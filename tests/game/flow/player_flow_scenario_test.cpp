@@ -61,13 +61,16 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
     progress += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
   const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonCar.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonPlay.active":true,
-               "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":false,
+               "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":true,
                "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":false,
                "ui.Canvas/PanelTop/ButtonSetting.active":false}},)" +
                            progress + R"(
     {"call":"PlayerModels.SetDriverLicense","args":[{"Id":"A-1","DateCreated":"2026-12-22","Username":"Ann",
                                                      "Signature":"Ann","Gender":1,"ExpireDate":"2036-12-22"}]},
     {"boot":{}},
+    {"wait":0.4},
+    {"expect":{"ui.visible":["PopupDailyGift","MenuMain"]}},
+    {"click":"Canvas/PopupDailyGift/Panel/ButtonClose"},{"wait":0.4},
     {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true,

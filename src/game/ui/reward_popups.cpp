@@ -1,0 +1,45 @@
+#include "game/ui/reward_popups.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "game/data/constants.hpp"
+#include "game/framework/scene_content.hpp"
+#include "game/ui/menu_hooks.hpp"
+#include "game/ui/popup_daily_gift.hpp"
+#include "game/ui/popup_gift.hpp"
+#include "game/ui/popup_reward.hpp"
+#include "game/ui/popup_wheel.hpp"
+
+namespace {
+template <typename T>
+void ShowIfThere() {
+  if (T* popup = T::InstanceIfExists()) popup->Show();
+}
+
+// The menu's notice dialog and toast were built first; they must draw over the reward popups.
+void KeepOnTop(engine::GameObject* canvas, const char* name) {
+  if (engine::GameObject* o = canvas->Find(name)) o->SetSiblingIndex(static_cast<int>(canvas->ChildCount()) - 1);
+}
+}  // namespace
+
+void BuildMenuRewardPopups(engine::GameObject* canvas) {
+  if (!canvas) return;
+  PopupDailyGift::Create(canvas);
+  PopupWheel::Create(canvas);
+  PopupGift::Create(canvas);
+  PopupReward::Create(canvas);
+  KeepOnTop(canvas, "PopupUI");
+  KeepOnTop(canvas, "Toast");
+}
+
+void RegisterRewardPopups() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  AddSceneContent(Constants::MenuScene, [] { BuildMenuRewardPopups(engine::Engine::Get().Find("Canvas", true)); });
+}
+
+void InstallRewardPopupHooks() {
+  MenuHooks::Get().OpenWheel = &ShowIfThere<PopupWheel>;
+  MenuHooks::Get().OpenGift = &ShowIfThere<PopupGift>;
+}
