@@ -91,11 +91,11 @@ DailyGiftSlot& DailyGiftSlot::Create(engine::GameObject* parent, int day, Vec2 s
   engine::ui::Image& icon = UiBuilder::Image("Icon", card, "icon_gold", Vec4(1));
   icon.raycastTarget = false;
   icon.preserveAspect = true;
-  UiBuilder::Place(icon.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, 22), Vec2(size.x * 0.48f));
+  UiBuilder::Place(icon.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, size.y * 0.16f), Vec2(size.y / 3));
   slot->Icon = icon.GetHandle<engine::ui::Image>();
   engine::ui::Text& title = UiBuilder::Label("TxtTitle", card, "+0", UiStyle::Body, UiStyle::Gold);
   title.fontStyle = engine::ui::Text::FontStyle::Bold;
-  UiBuilder::Place(title.rectTransform(), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 78), Vec2(size.x, 50));
+  UiBuilder::Place(title.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -size.y * 0.11f), Vec2(size.x, 44));
   slot->TxtTitle = title.GetHandle<engine::ui::Text>();
 
   engine::ui::Image& claimed = UiBuilder::Image("PanelClaimSprite", card, "panel", Vec4(0.04f, 0.07f, 0.12f, 0.62f));
@@ -104,16 +104,16 @@ DailyGiftSlot& DailyGiftSlot::Create(engine::GameObject* parent, int day, Vec2 s
   slot->PanelClaimSprite = claimed.gameObject().GetHandle();
   engine::ui::Image& tick = UiBuilder::Image("TickIcon", card, "icon_tick", UiStyle::Green);
   tick.raycastTarget = false;
-  UiBuilder::Place(tick.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, 10), Vec2(size.x * 0.5f));
+  UiBuilder::Place(tick.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, 0), Vec2(size.y * 0.5f));
   slot->TickIcon = tick.gameObject().GetHandle();
   engine::ui::Image& lock = UiBuilder::Image("LockIcon", card, "icon_lock", Vec4(0.75f, 0.8f, 0.9f, 0.9f));
   lock.raycastTarget = false;
   UiBuilder::Place(lock.rectTransform(), Vec2(1, 1), Vec2(1, 1), Vec2(-10, -10), Vec2(54));
   slot->LockIcon = lock.gameObject().GetHandle();
 
-  engine::ui::Button& claim = UiBuilder::Button("ButtonClaim", card, "CLAIM", UiStyle::Green, Vec2(size.x - 24, 64));
-  UiBuilder::Place(engine::ui::RequireRect(claim.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 10),
-                   Vec2(size.x - 24, 64));
+  engine::ui::Button& claim = UiBuilder::Button("ButtonClaim", card, "CLAIM", UiStyle::Green, Vec2(size.x - 24, 56));
+  UiBuilder::Place(engine::ui::RequireRect(claim.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 8),
+                   Vec2(size.x - 24, 56));
   claim.navigation.isDefault = true;
   UiBuilder::OnClick(claim, [h = slot->GetHandle<DailyGiftSlot>()] {
     if (DailyGiftSlot* s = h.Get()) s->OnClickClaim();

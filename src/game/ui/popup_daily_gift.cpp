@@ -36,15 +36,17 @@ void PopupDailyGift::Hide() {
 }
 
 PopupDailyGift& PopupDailyGift::Create(engine::GameObject* canvas) {
-  PopupLayout p = PopupLayout::Build("PopupDailyGift", canvas, Vec2(1440, 880), "DAILY GIFT", UiStyle::Orange);
+  PopupLayout p = PopupLayout::Build("PopupDailyGift", canvas, Vec2(1440, 800), "DAILY GIFT", UiStyle::Orange);
   auto* popup = p.Root->AddComponent<PopupDailyGift>();
   popup->PopupBase = p.Base->GetHandle<::PopupBase>();
-  const Vec2 card(230, 270);
+  const Vec2 card(230, 240);
+  // The calendar has no button row: the cards sit lower, into its room.
+  constexpr float kBelowMiddle = 64;
   for (int day = 1; day <= 10; ++day) {
     DailyGiftSlot& slot = DailyGiftSlot::Create(p.Body, day, card);
     const int col = (day - 1) % 5, row = (day - 1) / 5;
     engine::ui::RequireRect(slot.gameObject()).anchoredPosition =
-        Vec2((static_cast<float>(col) - 2) * (card.x + 30), row == 0 ? card.y / 2 + 16 : -card.y / 2 - 16);
+        Vec2((static_cast<float>(col) - 2) * (card.x + 30), (row == 0 ? card.y / 2 + 12 : -card.y / 2 - 12) - kBelowMiddle);
     popup->Slots.push_back(slot.GetHandle<DailyGiftSlot>());
   }
   auto h = popup->GetHandle<PopupDailyGift>();

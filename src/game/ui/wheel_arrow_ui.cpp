@@ -1,6 +1,7 @@
 #include "game/ui/wheel_arrow_ui.hpp"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/tween/tween.hpp"
 #include "game/framework/sound_utils.hpp"
@@ -20,8 +21,9 @@ void WheelArrowUI::Reset(float angle) {
 void WheelArrowUI::Follow(float angle) {
   const long border = BorderIndex(angle);
   if (border == _border) return;
+  // A fast frame can pass several borders; each counts, one tick sounds.
+  _ticks += static_cast<int>(std::labs(border - _border));
   _border = border;
-  ++_ticks;
   SoundUtils::LuckyWheel();
   // A kick against the turn that springs back.
   engine::GameObject* arrow = &gameObject();

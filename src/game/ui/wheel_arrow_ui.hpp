@@ -12,7 +12,7 @@ public:
   void Follow(float angle);
   /// Starts counting borders from `angle` without a tick.
   void Reset(float angle);
-  /// Ticks played since the last Reset.
+  /// Borders passed since the last Reset.
   int Ticks() const { return _ticks; }
   bool WantsUpdate() const override { return false; }
 
