@@ -110,3 +110,58 @@ TEST_F(PlayerFlowScenarioTest, AMissingLevelGoesBackToTheMenuWithAMessageAndOneL
   for (const std::string& line : engine::Log::Errors()) lines += line.find("Level_999") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
+
+namespace {
+const std::string kRewardVideos =
+    R"({"settings":{"ads.fill":{"rewarded":1,"interstitial":0,"app_open":0,"backfill":0,"banner":0,"mrec":0,"native":0},
+                    "ads.rewarded_seconds":2}})";
+const std::string kBottomBar = "Canvas/MenuMain/BottomBar/";
+const std::string kWheelSide = "Canvas/PopupWheel/Panel/Body/Side/";
+const std::string kTakeReward = R"({"click":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"})";
+
+// Waits for a video to be ready, taps its button and watches it to the end.
+std::string WatchVideoOf(const std::string& button) {
+  return R"({"wait_until":{"path":"ui.)" + button + R"(/Mask.active","equals":false},"timeout":5},
+            {"click":")" + button + R"("},{"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
+            {"ad":"watch"})";
+}
+
+// The day's free spin, taken and paid.
+std::string FreeSpin() {
+  return R"({"click":")" + kBottomBar + R"(ButtonWheel"},{"wait":0.4},{"click":")" + kWheelSide + R"(ButtonFree"},
+            {"wait":5.3},)" + kTakeReward;
+}
+
+// The calendar that opened by itself: today's card claimed and its reward taken.
+std::string ClaimCalendarDay(int day) {
+  return R"({"expect":{"ui.visible":["PopupDailyGift","MenuMain"]}},
+            {"click":"Canvas/PopupDailyGift/Panel/Body/Slot_)" + std::to_string(day) + R"(/Panel/ButtonClaim"},
+            {"wait":0.8},)" + kTakeReward + R"(,{"expect":{"ui.visible":["MenuMain"]}})";
+}
+}  // namespace
+
+// Three spins (seeded draws: 2,500 gold), the first gift (1 key, 500 gold, 1 shield), level 1 (1,000
+// gold) and calendar days 1-3 (1,000 gold, 5 keys, 3,000 gold).
+TEST_F(PlayerFlowScenarioTest, RewardsOverThreeDaysByClicksKeepTheMenuCountersOnTheSavedRecord) {
+  const std::string text = "[" + kRewardVideos + R"(,{"clock":"2026-12-22T09:00:00"},{"boot":{}},{"wait":1},
+    {"expect":{"ui.visible":["MenuMain"]}},)" +
+                           FreeSpin() + "," + WatchVideoOf(kWheelSide + "ButtonVideo") + R"(,{"wait":5.3},)" +
+                           kTakeReward + R"(,
+    {"expect":{"ui.)" + kWheelSide + R"(ButtonVideo/TxtNumberVideo.text":"3/4"}},
+    {"click":"Canvas/PopupWheel/Panel/ButtonClose"},
+    {"click":")" + kBottomBar + R"(ButtonGift"},{"wait":0.4},{"click":"Canvas/PopupGift/Panel/Buttons/ButtonClaim"},
+    {"click":"Canvas/PopupUI/Panel/Buttons/ButtonYes"},{"click":"Canvas/PopupGift/Panel/ButtonClose"},{"wait":0.4},
+    {"click":")" + kBottomBar + R"(ButtonPlay"},{"wait":0.6},
+    {"click":")" + kParkingGrid + R"(Slot_1"},)" +
+                           WinLevelFromItsIntro(1) + R"(,
+    {"click":")" + kWinButtons + R"(ButtonPrev/ButtonMenu"},
+    {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},{"wait":0.4},)" +
+                           ClaimCalendarDay(1) + R"(,
+    {"clock":"2026-12-23T09:00:00"},{"boot":{}},{"wait":0.4},)" + ClaimCalendarDay(2) + "," + FreeSpin() + R"(,
+    {"click":"Canvas/PopupWheel/Panel/ButtonClose"},
+    {"clock":"2026-12-24T09:00:00"},{"boot":{}},{"wait":0.4},)" + ClaimCalendarDay(3) + R"(,
+    {"expect":{"KestConfig.PlayerData.Gold":8000,"KestConfig.PlayerData.Key":6,"ui.Canvas/PanelTop/Gold/TxtGold.text":"8,000",
+               "ui.Canvas/PanelTop/Key/TxtKey.text":"6","KestConfig.ItemData.ShieldAmount":3,
+               "KestConfig.DailyGiftData.Index":3}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
