@@ -6,8 +6,12 @@
 #include "game/framework/scene_content.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/popup_daily_gift.hpp"
+#include "game/ui/popup_free_car.hpp"
+#include "game/ui/popup_free_car_claim.hpp"
 #include "game/ui/popup_gift.hpp"
 #include "game/ui/popup_reward.hpp"
+#include "game/ui/popup_unlock_car_ads.hpp"
+#include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/popup_wheel.hpp"
 
 namespace {
@@ -32,11 +36,21 @@ void BuildMenuRewardPopups(engine::GameObject* canvas) {
   KeepOnTop(canvas, "Toast");
 }
 
+void BuildGameRewardPopups(engine::GameObject* canvas) {
+  if (!canvas) return;
+  PopupFreeCar::Create(canvas);
+  PopupFreeCar_Claim::Create(canvas);
+  PopupUnlockCarAds::Create(canvas);
+  ResultPopupHooks::Get().ShowFreeCar = &ShowIfThere<PopupFreeCar>;
+  ResultPopupHooks::Get().ShowUnlockCarAds = &ShowIfThere<PopupUnlockCarAds>;
+}
+
 void RegisterRewardPopups() {
   static bool done = false;
   if (done) return;
   done = true;
   AddSceneContent(Constants::MenuScene, [] { BuildMenuRewardPopups(engine::Engine::Get().Find("Canvas", true)); });
+  AddSceneContent(Constants::GameScene, [] { BuildGameRewardPopups(engine::Engine::Get().Find("Canvas", true)); });
 }
 
 void InstallRewardPopupHooks() {

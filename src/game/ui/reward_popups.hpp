@@ -7,7 +7,10 @@ class GameObject;
 /// Builds the menu's reward popups (daily calendar, lucky wheel, free gifts, the reward payer)
 /// under `canvas`, above the menu's screens and below its notice dialog and toast.
 void BuildMenuRewardPopups(engine::GameObject* canvas);
-/// Adds the reward popups to the menu scene's content (once per process).
+/// Builds the game scene's car offers (free car, its claim, unlock by video) under `canvas` and
+/// connects them to the Parking result popups.
+void BuildGameRewardPopups(engine::GameObject* canvas);
+/// Adds the reward popups to the menu and game scenes' content (once per process).
 void RegisterRewardPopups();
 /// Fills the menu's seams for the lucky wheel and the free gifts, so their buttons show.
 void InstallRewardPopupHooks();

@@ -26,6 +26,11 @@ std::string WinLevelFromItsIntro(int level) {
     s += R"(
     {"wait_until":{"path":"ui.visible","equals":["PopupRate"]},"timeout":5},
     {"click":"Canvas/PopupRate/Panel/Body/Star_4"},)";
+  // Levels 3 to 12 offer a free car over the win popup; the player turns it down.
+  if (level >= 3 && level <= 12)
+    s += R"(
+    {"wait_until":{"path":"ui.visible","equals":["PopupParkingWin","PopupFreeCar"]},"timeout":5},{"wait":0.4},
+    {"click":"Canvas/PopupFreeCar/Panel/ButtonClose"},)";
   s += R"(
     {"wait_until":{"path":"ui.)" + kWinButtons + R"(ButtonNext.active","equals":true},"timeout":10},
     {"expect":{"ui.visible":["PopupParkingWin"],"KestConfig.PlayerData.ParkingMaxLevel":)" +

@@ -164,3 +164,46 @@ TEST_F(RewardPopupsScenarioTest, DoublingFiveKeysShowsPlusTenAndPaysFiveMoreOnce
                            kClaimReward + R"(,{"expect":{"ui.visible":["MenuMain"]}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+namespace {
+// From the level's intro to its win by the autopilot.
+std::string WinFromTheIntro() {
+  return R"({"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},{"click":"Canvas/PanelIntro/ButtonPlay"},
+            {"autopilot":{"until":"win","timeout":300}})";
+}
+}  // namespace
+
+TEST_F(RewardPopupsScenarioTest, TheFreeCarOfLevelThreeIsGivenForAVideoAndShownClaimed) {
+  const std::string text = "[" + kVideosOnly + R"(,{"boot":{}},
+    {"call":"PlayerModels.PassParkingLevel","args":[1]},{"call":"PlayerModels.PassParkingLevel","args":[2]},
+    {"play":{"type":"Parking","level":3}},)" + WinFromTheIntro() + R"(,
+    {"wait_until":{"path":"ui.visible","equals":["PopupParkingWin","PopupFreeCar"]},"timeout":5},{"wait":0.4},)" +
+                           WatchAfterTapping("Canvas/PopupFreeCar/Panel/Buttons/ButtonUnlock") + R"(,{"wait":0.4},
+    {"expect":{"ui.visible":["PopupParkingWin","PopupFreeCar_Claim"],"KestConfig.CarData.CarActive":19,
+               "ui.Canvas/PopupFreeCar_Claim/Panel/Body/Car_19.active":true,
+               "ui.Canvas/PopupFreeCar_Claim/Panel/Body/Car_18.active":false}},
+    {"click":"Canvas/PopupFreeCar_Claim/Panel/Buttons/ButtonExit"},
+    {"expect":{"ui.visible":["PopupParkingWin"],"KestConfig.CarData.Cars":[0,19]}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
+TEST_F(RewardPopupsScenarioTest, ASkippedLevelOffersItsCarForAVideoThenGoesOnToTheNextLevel) {
+  const std::string text = "[" + kVideosOnly + R"(,{"boot":{}},{"play":{"type":"Parking","level":1}},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},{"click":"Canvas/PanelIntro/ButtonPlay"},{"wait":1},
+    {"key":"E"},{"wait":1},{"key":"D"},{"key":"S","down":true},
+    {"wait_until":{"path":"ui.visible","equals":["PopupRevive"]},"timeout":10},{"key":"S","down":false},
+    {"wait_until":{"path":"ui.Canvas/PopupRevive/Panel/Buttons/ButtonNoThank.active","equals":true},"timeout":10},
+    {"click":"Canvas/PopupRevive/Panel/Buttons/ButtonNoThank"},
+    {"wait_until":{"path":"ui.visible","equals":["PopupParkingLose"]},"timeout":5},{"wait":0.4},)" +
+                           WatchAfterTapping("Canvas/PopupParkingLose/Panel/Body/ButtonSkip") + R"(,{"wait":0.4},
+    {"expect":{"ui.visible":["PopupUnlockCarAds"],"GameContext.GetCurrentParking":2,
+               "ui.Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonNext.active":false}},)" +
+                           WatchAfterTapping("Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonUnlock") + R"(,
+    {"expect":{"KestConfig.CarData.Cars":[0,1],"ui.Canvas/PopupUnlockCarAds/Panel/Body/TxtUnlock.active":true,
+               "ui.Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonUnlock.active":false}},
+    {"click":"Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonNext"},
+    {"wait_until":{"path":"scene","equals":"LoadingScene"},"timeout":3},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"expect":{"GameContext.GetCurrentParking":2,"GameContext.GameType":"Parking"}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
