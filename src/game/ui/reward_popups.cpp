@@ -8,11 +8,16 @@
 #include "game/ui/popup_daily_gift.hpp"
 #include "game/ui/popup_free_car.hpp"
 #include "game/ui/popup_free_car_claim.hpp"
+#include "game/ui/popup_free_key.hpp"
+#include "game/ui/popup_lucky_box.hpp"
 #include "game/ui/popup_gift.hpp"
 #include "game/ui/popup_reward.hpp"
+#include "game/ui/popup_surprise_box.hpp"
 #include "game/ui/popup_unlock_car_ads.hpp"
+#include "game/ui/result_popups.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/popup_wheel.hpp"
+#include "game/ui/win_reward_offers.hpp"
 
 namespace {
 template <typename T>
@@ -41,8 +46,23 @@ void BuildGameRewardPopups(engine::GameObject* canvas) {
   PopupFreeCar::Create(canvas);
   PopupFreeCar_Claim::Create(canvas);
   PopupUnlockCarAds::Create(canvas);
+  PopupLuckyBox::Create(canvas);
+  PopupFreeKey::Create(canvas);
+  PopupSurpriseBox::Create(canvas);
+  PopupReward::Create(canvas);
   ResultPopupHooks::Get().ShowFreeCar = &ShowIfThere<PopupFreeCar>;
   ResultPopupHooks::Get().ShowUnlockCarAds = &ShowIfThere<PopupUnlockCarAds>;
+  // A Parking win may offer a reward first; the offer opens the win popup when it closes.
+  auto& table = ResultPopups::Table();
+  if (auto parking = table.find(CarEnum::GameType::Parking); parking != table.end()) {
+    ResultPopup popups = parking->second;
+    ResultPopups::Register(
+        CarEnum::GameType::Parking,
+        [win = popups.Win] {
+          if (!WinRewardOffers::ShowBeforeWin() && win) win();
+        },
+        popups.Lose);
+  }
 }
 
 void RegisterRewardPopups() {

@@ -26,6 +26,19 @@ std::string WinLevelFromItsIntro(int level) {
     s += R"(
     {"wait_until":{"path":"ui.visible","equals":["PopupRate"]},"timeout":5},
     {"click":"Canvas/PopupRate/Panel/Body/Star_4"},)";
+  // First wins of levels ending in 2 open the lucky box (a card picked, its prize taken), of levels
+  // ending in 6 the free keys, level 10 the surprise box; the player takes what is free.
+  if (level % 10 == 2)
+    s += R"(
+    {"wait_until":{"path":"ui.visible","equals":["PopupLuckyBox"]},"timeout":5},{"wait":0.4},
+    {"click":"Canvas/PopupLuckyBox/Panel/Body/Slot_1"},{"wait":0.8},
+    {"click":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"},
+    {"click":"Canvas/PopupLuckyBox/Panel/Buttons/ButtonExit"},)";
+  if (level % 10 == 6 || level == 10)
+    s += std::string(R"(
+    {"wait_until":{"path":"ui.visible","equals":[")") + (level == 10 ? "PopupSurpriseBox" : "PopupFreeKey") +
+         R"("]},"timeout":5},{"wait":1.2},
+    {"click":"Canvas/)" + (level == 10 ? "PopupSurpriseBox" : "PopupFreeKey") + R"(/Panel/ButtonClose"},)";
   // Levels 3 to 12 offer a free car over the win popup; the player turns it down.
   if (level >= 3 && level <= 12)
     s += R"(
