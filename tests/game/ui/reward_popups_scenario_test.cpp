@@ -207,3 +207,68 @@ TEST_F(RewardPopupsScenarioTest, ASkippedLevelOffersItsCarForAVideoThenGoesOnToT
     {"expect":{"GameContext.GetCurrentParking":2,"GameContext.GameType":"Parking"}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+namespace {
+// Levels 1 to `last` passed, then `level` played to its win.
+std::string WinLevelAfter(int last, int level) {
+  std::string s;
+  for (int l = 1; l <= last; ++l) s += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(l) + "]},";
+  return s + R"({"play":{"type":"Parking","level":)" + std::to_string(level) + "}}," + WinFromTheIntro();
+}
+const std::string kBox = "Canvas/PopupLuckyBox/Panel/";
+
+std::string Pick(int card) {
+  return R"({"click":")" + kBox + "Body/Slot_" + std::to_string(card) + R"("},{"wait":0.8})";
+}
+}  // namespace
+
+TEST_F(RewardPopupsScenarioTest, TheLuckyBoxOfLevelTwoGivesOnePickThenThreeMoreOnAFreshDealForAVideo) {
+  const std::string text = "[" + kVideosOnly + R"(,{"boot":{}},)" + WinLevelAfter(1, 2) + R"(,
+    {"wait_until":{"path":"ui.visible","equals":["PopupLuckyBox"]},"timeout":5},{"wait":0.4},
+    {"expect":{"ui.)" + kBox + R"(Buttons/ButtonExit.active":false,"ui.)" + kBox + R"(Buttons/ButtonFreeCard.active":false,
+               "ui.)" + kBox + R"(Body/Slot_3/CardLat.active":false}},)" +
+                           Pick(3) + R"(,
+    {"expect":{"ui.visible":["PopupLuckyBox","PopupReward"],"ui.)" + kBox + R"(Body/Slot_3/CardLat.active":true,
+               "KestConfig.LuckyBoxData.SavedList":[2],"ui.)" + kBox + R"(Buttons/ButtonExit.active":true,
+               "ui.)" + kBox + R"(Buttons/ButtonFreeCard.active":true}},)" +
+                           kClaimReward + "," + Pick(4) + R"(,
+    {"expect":{"ui.visible":["PopupLuckyBox"],"ui.)" + kBox + R"(Body/Slot_4/CardLat.active":false}},
+)" +
+                           WatchAfterTapping(kBox + "Buttons/ButtonFreeCard") + R"(,
+    {"expect":{"ui.)" + kBox + R"(Buttons/ButtonFreeCard.active":false,"ui.)" + kBox + R"(Body/Slot_3/CardLat.active":false}},)" +
+                           Pick(1) + "," + kClaimReward + "," + Pick(2) + "," + kClaimReward + "," + Pick(3) + "," +
+                           kClaimReward + "," + Pick(4) + R"(,
+    {"expect":{"ui.visible":["PopupLuckyBox"],"ui.)" + kBox + R"(Body/Slot_3/CardLat.active":true,
+               "ui.)" + kBox + R"(Body/Slot_4/CardLat.active":false}},
+    {"click":")" + kBox + R"(Buttons/ButtonExit"},
+    {"expect":{"ui.visible":["PopupParkingWin"],"KestConfig.LuckyBoxData.SavedList":[2]}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
+TEST_F(RewardPopupsScenarioTest, TheFirstSurpriseBoxGivesFiveKeysAndHandsOverToTheWinPopup) {
+  const std::string box = "Canvas/PopupSurpriseBox/Panel/";
+  const std::string text = "[" + kVideosOnly + R"(,{"boot":{}},)" + WinLevelAfter(9, 10) + R"(,
+    {"wait_until":{"path":"ui.visible","equals":["PopupSurpriseBox"]},"timeout":5},{"wait":0.4},
+    {"expect":{"ui.)" + box + R"(ButtonClose.active":false,"prefs.first_s_b":null}},{"wait":0.8},
+    {"expect":{"ui.)" + box + R"(ButtonClose.active":true}},)" +
+                           WatchAfterTapping(box + "Buttons/ButtonCollect") + R"(,
+    {"expect":{"KestConfig.PlayerData.Key":5,"ui.)" + box + R"(Body/TxtReward.text":"+5","ui.)" + box + R"(Body/KeyReward.active":true,
+               "ui.)" + box + R"(Body/GiftBox.active":false,"prefs.first_s_b":1,"KestConfig.VideoRewardData.SurpriseSavedList":[10]}},
+    {"wait":2.2},
+    {"expect":{"ui.visible":["PopupParkingWin","PopupFreeCar"],"KestConfig.PlayerData.Key":5}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
+TEST_F(RewardPopupsScenarioTest, FreeKeysArePaidOnlyForAVideoWatchedToItsEnd) {
+  const std::string key = "Canvas/PopupFreeKey/Panel/";
+  const std::string text = "[" + kVideosOnly + R"(,{"boot":{}},)" + WinLevelAfter(5, 6) + R"(,
+    {"wait_until":{"path":"ui.visible","equals":["PopupFreeKey"]},"timeout":5},{"wait":0.4},
+    {"wait_until":{"path":"ui.)" + key + R"(Buttons/ButtonCollect/Mask.active","equals":false},"timeout":5},
+    {"click":")" + key + R"(Buttons/ButtonCollect"},{"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
+    {"ad":"close"},{"wait":0.3},
+    {"expect":{"KestConfig.PlayerData.Key":0,"ui.visible":["PopupFreeKey"]}},)" +
+                           WatchAfterTapping(key + "Buttons/ButtonCollect") + R"(,
+    {"expect":{"KestConfig.PlayerData.Key":2,"ui.)" + key + R"(Buttons/ButtonCollect.active":false}},{"wait":1.2},
+    {"expect":{"ui.visible":["PopupParkingWin","PopupFreeCar"],"KestConfig.PlayerData.Key":2}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
