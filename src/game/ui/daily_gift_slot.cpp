@@ -8,6 +8,7 @@
 #include "game/data/car_models.hpp"
 #include "game/framework/ui_style.hpp"
 #include "game/online/kest_analytic.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_daily_gift.hpp"
 #include "game/ui/popup_reward.hpp"
 #include "game/ui/reward_pay.hpp"
@@ -15,12 +16,6 @@
 
 using engine::Vec2;
 using engine::Vec4;
-
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-}  // namespace
 
 void DailyGiftSlot::Configure(const DailyGiftConfig& config) {
   _config = config;

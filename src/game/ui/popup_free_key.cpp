@@ -9,6 +9,7 @@
 #include "game/ads/ads_reward_id.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -20,17 +21,11 @@ using engine::Vec2;
 using engine::Vec4;
 using Analytic = KestAnalytic;
 
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-}  // namespace
-
 void PopupFreeKey::Show() {
   if (auto* base = PopupBase.Get()) base->Show();
   SetShown(ButtonClose, false);
   SetShown(ButtonCollect, true);
-  _accepted = false;
+  _offer.Open();
   _paid = false;
   engine::Tween::DelayedCall(1.0f, [h = ButtonClose] { SetShown(h, true); }).SetTarget(&gameObject());
   SoundUtils::Collect();
@@ -38,9 +33,7 @@ void PopupFreeKey::Show() {
 
 void PopupFreeKey::OnClickCollect() {
   if (ButtonCheck && ButtonCheck->IsDeActive()) return;
-  _accepted = true;
-  Analytic::OfferBox(Analytic::OfferBoxID::Free2Key, Analytic::OfferBoxType::RewardVideo,
-                     Analytic::OfferBoxResult::Accepted);
+  _offer.Accept();
   PopupAds::RewardVideo(ButtonCheck.Get(), AdsRewardID::FreeKey, [h = GetHandle<PopupFreeKey>()] {
     PopupFreeKey* self = h.Get();
     if (!self || self->_paid) return;
@@ -59,10 +52,7 @@ void PopupFreeKey::OnClickCollect() {
 }
 
 void PopupFreeKey::Hide() {
-  if (!_accepted)
-    Analytic::OfferBox(Analytic::OfferBoxID::Free2Key, Analytic::OfferBoxType::RewardVideo,
-                       Analytic::OfferBoxResult::Ignored);
-  _accepted = true;  // reported once
+  _offer.Close();
   if (auto* base = PopupBase.Get()) base->Exit();
   PopupParkingWin::Instance()->Show();
 }

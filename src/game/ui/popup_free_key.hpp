@@ -2,6 +2,7 @@
 #include "engine/game_object.hpp"
 #include "engine/handle.hpp"
 #include "game/framework/singleton_game.hpp"
+#include "game/ui/reward_offer.hpp"
 
 class AdsButtonCheck;
 class PopupBase;
@@ -28,6 +29,6 @@ public:
   static PopupFreeKey& Create(engine::GameObject* canvas);
 
 private:
-  bool _accepted = false;
+  RewardOffer _offer{KestAnalytic::OfferBoxID::Free2Key};
   bool _paid = false;
 };

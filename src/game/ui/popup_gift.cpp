@@ -11,6 +11,7 @@
 #include "game/framework/sound_utils.hpp"
 #include "game/framework/string_utils.hpp"
 #include "game/online/kest_analytic.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -20,15 +21,6 @@
 
 using engine::Vec2;
 using engine::Vec4;
-
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
-  if (auto* t = h.Get()) t->text = text;
-}
-}  // namespace
 
 void PopupGift::Start() {
   Toval::KestTimeUtils::DailyGift(Constants::FreeGiftKey,

@@ -12,6 +12,7 @@
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
 #include "game/ui/lucky_box_slot.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -23,9 +24,6 @@ using engine::Vec2;
 using Analytic = KestAnalytic;
 
 namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
 
 // Orders the cards by freshly drawn random keys.
 void Shuffle(std::vector<LuckyConfig>& cards) {
@@ -56,8 +54,6 @@ void PopupLuckyBox::Show() {
   SoundUtils::Collect();
   _picks = 1;
   Deal();
-  _offered = false;
-  _accepted = false;
   if (!_firstPickDone) {
     SetShown(ButtonExit, false);
     SetShown(ButtonFreeCard, false);
@@ -71,8 +67,8 @@ void PopupLuckyBox::OnClickFlip(LuckyBoxSlot& slot) {
     _firstPickDone = true;
     SetShown(ButtonExit, true);
     const int level = GameContext::GetCurrentParking();
-    _offered = level > 1;
-    SetShown(ButtonFreeCard, _offered);
+    SetShown(ButtonFreeCard, level > 1);
+    if (level > 1) _offer.Open();
     LuckyBoxModels::Received(level);
   }
   slot.Flip();
@@ -90,9 +86,7 @@ void PopupLuckyBox::OnClickFlip(LuckyBoxSlot& slot) {
 
 void PopupLuckyBox::OnClickFree2Box() {
   if (ButtonCheck && ButtonCheck->IsDeActive()) return;
-  _accepted = true;
-  Analytic::OfferBox(Analytic::OfferBoxID::LuckyBox, Analytic::OfferBoxType::RewardVideo,
-                     Analytic::OfferBoxResult::Accepted);
+  _offer.Accept();
   PopupAds::RewardVideo(ButtonCheck.Get(), AdsRewardID::LuckyBox, [h = GetHandle<PopupLuckyBox>()] {
     PopupLuckyBox* self = h.Get();
     if (!self || !self->ButtonFreeCard.Get() || !self->ButtonFreeCard.Get()->activeSelf()) return;
@@ -105,10 +99,7 @@ void PopupLuckyBox::OnClickFree2Box() {
 }
 
 void PopupLuckyBox::Hide() {
-  if (_offered && !_accepted)
-    Analytic::OfferBox(Analytic::OfferBoxID::LuckyBox, Analytic::OfferBoxType::RewardVideo,
-                       Analytic::OfferBoxResult::Ignored);
-  _offered = false;
+  _offer.Close();
   if (auto* base = PopupBase.Get()) base->Exit();
   if (GameContext::IsGameScene()) PopupParkingWin::Instance()->Show();
 }

@@ -5,6 +5,7 @@
 #include "engine/handle.hpp"
 #include "game/data/lucky_box_models.hpp"
 #include "game/framework/singleton_game.hpp"
+#include "game/ui/reward_offer.hpp"
 
 class AdsButtonCheck;
 class LuckyBoxSlot;
@@ -46,6 +47,5 @@ private:
   void Deal();
   int _picks = 0;
   bool _firstPickDone = false;
-  bool _offered = false;
-  bool _accepted = false;
+  RewardOffer _offer{KestAnalytic::OfferBoxID::LuckyBox};
 };

@@ -10,6 +10,7 @@
 #include "game/ads/ads_reward_id.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -22,10 +23,6 @@ using engine::Vec4;
 using Item = CarEnum::ItemType;
 
 namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-
 void ReportEarned(int amount, Item type) {
   if (type != Item::Gold && type != Item::Key) return;
   KestAnalytic::GameCashFlow(amount, KestAnalytic::GamePurchaseSource::X2Reward,
@@ -84,16 +81,13 @@ void PopupReward::Show(const RewardConfig& c, bool x2) {
   CountUp(0, c.Amount);
   if (RewardBurst* fx = Effect.Get()) fx->Play(c.Type == Item::Gold);
   SetShown(ButtonX2, x2);
-  _offered = x2;
-  _accepted = false;
+  if (x2) _offer.Open();
   _doubled = false;
 }
 
 void PopupReward::OnClickX2() {
   if (ButtonCheck && ButtonCheck->IsDeActive()) return;
-  _accepted = true;
-  KestAnalytic::OfferBox(KestAnalytic::OfferBoxID::X2Reward, KestAnalytic::OfferBoxType::RewardVideo,
-                         KestAnalytic::OfferBoxResult::Accepted);
+  _offer.Accept();
   PopupAds::RewardVideo(ButtonCheck.Get(), _doublingId, [h = GetHandle<PopupReward>()] {
     PopupReward* self = h.Get();
     // One doubling per reward, however often the video service reports it.
@@ -110,10 +104,7 @@ void PopupReward::OnClickX2() {
 }
 
 void PopupReward::Hide() {
-  if (_offered && !_accepted)
-    KestAnalytic::OfferBox(KestAnalytic::OfferBoxID::X2Reward, KestAnalytic::OfferBoxType::RewardVideo,
-                           KestAnalytic::OfferBoxResult::Ignored);
-  _offered = false;
+  _offer.Close();
   _countUp.Kill(true);
   if (auto* base = PopupBase.Get()) base->Exit();
 }

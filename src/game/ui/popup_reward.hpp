@@ -6,6 +6,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/data/reward_config.hpp"
 #include "game/framework/singleton_game.hpp"
+#include "game/ui/reward_offer.hpp"
 
 namespace engine::ui {
 class Text;
@@ -51,8 +52,7 @@ private:
   void CountUp(int from, int to);
   RewardConfig _config;
   int _doublingId = 0;
-  bool _offered = false;
-  bool _accepted = false;
+  RewardOffer _offer{KestAnalytic::OfferBoxID::X2Reward};
   bool _doubled = false;
   engine::Tween _countUp;
 };

@@ -13,6 +13,7 @@
 #include "game/data/video_reward_models.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -27,12 +28,6 @@ using engine::Vec4;
 using Analytic = KestAnalytic;
 using GameType = CarEnum::GameType;
 
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-}  // namespace
-
 void PopupSurpriseBox::Show() {
   if (auto* base = PopupBase.Get()) base->Show();
   SetShown(ButtonClose, false);
@@ -42,7 +37,7 @@ void PopupSurpriseBox::Show() {
   SetShown(KeyReward, false);
   SetShown(GoldReward, false);
   if (auto* t = TxtReward.Get()) t->gameObject().SetActive(false);
-  _accepted = false;
+  _offer.Open();
   _opened = false;
   engine::Tween::DelayedCall(1.0f, [h = ButtonClose] { SetShown(h, true); }).SetTarget(&gameObject());
   SoundUtils::Collect();
@@ -50,9 +45,7 @@ void PopupSurpriseBox::Show() {
 
 void PopupSurpriseBox::OnClickCollect() {
   if (ButtonCheck && ButtonCheck->IsDeActive()) return;
-  _accepted = true;
-  Analytic::OfferBox(Analytic::OfferBoxID::SurpriseBox, Analytic::OfferBoxType::RewardVideo,
-                     Analytic::OfferBoxResult::Accepted);
+  _offer.Accept();
   PopupAds::RewardVideo(ButtonCheck.Get(), AdsRewardID::SurpriseBox, [h = GetHandle<PopupSurpriseBox>()] {
     PopupSurpriseBox* self = h.Get();
     if (!self || self->_opened) return;
@@ -102,10 +95,7 @@ void PopupSurpriseBox::OpenWith(int r) {
 }
 
 void PopupSurpriseBox::Hide() {
-  if (!_accepted)
-    Analytic::OfferBox(Analytic::OfferBoxID::SurpriseBox, Analytic::OfferBoxType::RewardVideo,
-                       Analytic::OfferBoxResult::Ignored);
-  _accepted = true;  // reported once
+  _offer.Close();
   if (auto* base = PopupBase.Get()) base->Exit();
   if (GameContext::GameType == GameType::Parking)
     PopupParkingWin::Instance()->Show();

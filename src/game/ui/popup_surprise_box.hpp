@@ -2,6 +2,7 @@
 #include "engine/game_object.hpp"
 #include "engine/handle.hpp"
 #include "game/framework/singleton_game.hpp"
+#include "game/ui/reward_offer.hpp"
 
 namespace engine::ui {
 class Text;
@@ -41,6 +42,6 @@ public:
   static PopupSurpriseBox& Create(engine::GameObject* canvas);
 
 private:
-  bool _accepted = false;
+  RewardOffer _offer{KestAnalytic::OfferBoxID::SurpriseBox};
   bool _opened = false;
 };

@@ -11,6 +11,7 @@
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
 #include "game/ui/car_picture.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -19,12 +20,6 @@
 
 using engine::Vec2;
 using engine::Vec4;
-
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-}  // namespace
 
 void PopupUnlockCarAds::Show() {
   if (auto* base = PopupBase.Get()) base->Show();

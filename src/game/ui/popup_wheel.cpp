@@ -15,6 +15,7 @@
 #include "game/framework/kest_time_utils.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/kest_analytic.hpp"
+#include "game/ui/node_toggle.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -28,9 +29,6 @@ using engine::Vec4;
 using Analytic = KestAnalytic;
 
 namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
 constexpr int kFreeSpinsADay = 1;
 constexpr int kVideoSpinsADay = 4;
 }  // namespace
@@ -64,8 +62,7 @@ void PopupWheel::Show() {
   if (!_loaded) {
     _loaded = true;
     BuildFaces();
-    _offered = true;
-    _accepted = false;
+    _offer.Open();
     UpdateNumberFree(0);
     UpdateNumberVideo(0);
   } else {
@@ -123,8 +120,7 @@ void PopupWheel::OnClickFree() {
 
 void PopupWheel::OnClickVideo() {
   if ((ButtonCheck && ButtonCheck->IsDeActive()) || _spinning || GamePref::GetSpinVideo() <= 0) return;
-  _accepted = true;
-  Analytic::OfferBox(Analytic::OfferBoxID::Spin, Analytic::OfferBoxType::RewardVideo, Analytic::OfferBoxResult::Accepted);
+  _offer.Accept();
   PopupAds::RewardVideo(ButtonCheck.Get(), AdsRewardID::LuckyWheel, [h = GetHandle<PopupWheel>()] {
     PopupWheel* self = h.Get();
     if (!self || self->_spinning || GamePref::GetSpinVideo() <= 0) return;
@@ -191,8 +187,7 @@ void PopupWheel::EndSpin(int face) {
 
 void PopupWheel::Hide() {
   if (_spinning) return;
-  if (_offered && !_accepted)
-    Analytic::OfferBox(Analytic::OfferBoxID::Spin, Analytic::OfferBoxType::RewardVideo, Analytic::OfferBoxResult::Ignored);
+  _offer.Close();
   if (auto* base = PopupBase.Get()) base->Exit();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/animation_curve.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/framework/singleton_game.hpp"
+#include "game/ui/reward_offer.hpp"
 
 namespace engine::ui {
 class Text;
@@ -80,8 +81,7 @@ private:
   void SetWheelAngle(float angle);
   bool _spinning = false;
   bool _loaded = false;
-  bool _offered = false;
-  bool _accepted = false;
+  RewardOffer _offer{KestAnalytic::OfferBoxID::Spin};
   float _angle = 0;
   std::vector<engine::Handle<WheelGoldSlot>> _faces;
   engine::Tween _spin;

@@ -137,12 +137,6 @@ const std::string kBottomBar = "Canvas/MenuMain/BottomBar/";
 const std::string kWheelSide = "Canvas/PopupWheel/Panel/Body/Side/";
 const std::string kTakeReward = R"({"click":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"})";
 
-// Waits for a video to be ready, taps its button and watches it to the end.
-std::string WatchVideoOf(const std::string& button) {
-  return R"({"wait_until":{"path":"ui.)" + button + R"(/Mask.active","equals":false},"timeout":5},
-            {"click":")" + button + R"("},{"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
-            {"ad":"watch"})";
-}
 
 // The day's free spin, taken and paid.
 std::string FreeSpin() {
@@ -163,7 +157,7 @@ std::string ClaimCalendarDay(int day) {
 TEST_F(PlayerFlowScenarioTest, RewardsOverThreeDaysByClicksKeepTheMenuCountersOnTheSavedRecord) {
   const std::string text = "[" + kRewardVideos + R"(,{"clock":"2026-12-22T09:00:00"},{"boot":{}},{"wait":1},
     {"expect":{"ui.visible":["MenuMain"]}},)" +
-                           FreeSpin() + "," + WatchVideoOf(kWheelSide + "ButtonVideo") + R"(,{"wait":5.3},)" +
+                           FreeSpin() + "," + WatchVideoSteps(kWheelSide + "ButtonVideo") + R"(,{"wait":5.3},)" +
                            kTakeReward + R"(,
     {"expect":{"ui.)" + kWheelSide + R"(ButtonVideo/TxtNumberVideo.text":"3/4"}},
     {"click":"Canvas/PopupWheel/Panel/ButtonClose"},

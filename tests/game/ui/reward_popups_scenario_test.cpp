@@ -19,12 +19,6 @@ const std::string kGift = "Canvas/PopupGift/Panel/";
 const std::string kCalendar = "Canvas/PopupDailyGift/Panel/Body/";
 const std::string kClaimReward = R"({"click":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"})";
 
-// Waits for a video to be ready (the button's grey cover gone), taps it and watches to the end.
-std::string WatchAfterTapping(const std::string& button) {
-  return R"({"wait_until":{"path":"ui.)" + button + R"(/Mask.active","equals":false},"timeout":5},
-            {"click":")" + button + R"("},{"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
-            {"ad":"watch"})";
-}
 
 // A spin runs its 5 s and the reward popup pays the face it landed on.
 std::string SpinLands() {
@@ -47,7 +41,7 @@ TEST_F(RewardPopupsScenarioTest, ANewPlayerSpinsOnceFreeAndFourTimesByVideoThenW
     {"expect":{"ui.)" + kWheel + R"(ButtonVideo/TxtNumberVideo.text":"4/4","prefs.wheel_spin_video":4,
                "ui.visible":["PopupWheel","MenuMain"]}},)";
   for (int spin = 3; spin >= 0; --spin) {
-    text += WatchAfterTapping(kWheel + "ButtonVideo") + "," + SpinLands() + R"(,
+    text += WatchVideoSteps(kWheel + "ButtonVideo") + "," + SpinLands() + R"(,
       {"expect":{"prefs.wheel_spin_video":)" + std::to_string(spin) + "}},{\"wait\":0.3},";
   }
   text += R"(
@@ -107,7 +101,7 @@ TEST_F(RewardPopupsScenarioTest, TheFiveGiftsOfADayComeInOrderEachLaterOne300Sec
       {"expect":{"ui.)" + kGift + R"(Buttons/ButtonClaim.active":false}},)" +
             ClockAt(clockSet) + "," + ReopenGift() + R"(,
       {"expect":{"ui.)" + kGift + R"(Buttons/ButtonClaim.active":true,"ui.)" + kGift + R"(Buttons/ButtonClaim/Icon.active":true}},)" +
-            GiftShows(gift, 500 * gift, gift) + "," + WatchAfterTapping(kGift + "Buttons/ButtonClaim") + "," +
+            GiftShows(gift, 500 * gift, gift) + "," + WatchVideoSteps(kGift + "Buttons/ButtonClaim") + "," +
             Balances(keys, gold, shields) + R"(,{"click":"Canvas/PopupUI/Panel/Buttons/ButtonYes"},)";
   }
   text += R"(
@@ -158,7 +152,7 @@ TEST_F(RewardPopupsScenarioTest, DoublingFiveKeysShowsPlusTenAndPaysFiveMoreOnce
     {"click":")" + kCalendar + R"(Slot_2/Panel/ButtonClaim"},{"wait":0.8},
     {"expect":{"ui.)" + kReward + R"(Body/PanelKey/TxtAmount.text":"+5","KestConfig.PlayerData.Key":5,
                "ui.Canvas/PanelTop/Key/TxtKey.text":"5"}},)" +
-                           WatchAfterTapping(kReward + "Buttons/ButtonX2") + R"(,{"wait":0.8},
+                           WatchVideoSteps(kReward + "Buttons/ButtonX2") + R"(,{"wait":0.8},
     {"expect":{"ui.)" + kReward + R"(Body/PanelKey/TxtAmount.text":"+10","KestConfig.PlayerData.Key":10,
                "ui.Canvas/PanelTop/Key/TxtKey.text":"10","ui.)" + kReward + R"(Buttons/ButtonX2.active":false}},)" +
                            kClaimReward + R"(,{"expect":{"ui.visible":["MenuMain"]}}])";
@@ -178,7 +172,7 @@ TEST_F(RewardPopupsScenarioTest, TheFreeCarOfLevelThreeIsGivenForAVideoAndShownC
     {"call":"PlayerModels.PassParkingLevel","args":[1]},{"call":"PlayerModels.PassParkingLevel","args":[2]},
     {"play":{"type":"Parking","level":3}},)" + WinFromTheIntro() + R"(,
     {"wait_until":{"path":"ui.visible","equals":["PopupParkingWin","PopupFreeCar"]},"timeout":5},{"wait":0.4},)" +
-                           WatchAfterTapping("Canvas/PopupFreeCar/Panel/Buttons/ButtonUnlock") + R"(,{"wait":0.4},
+                           WatchVideoSteps("Canvas/PopupFreeCar/Panel/Buttons/ButtonUnlock") + R"(,{"wait":0.4},
     {"expect":{"ui.visible":["PopupParkingWin","PopupFreeCar_Claim"],"KestConfig.CarData.CarActive":19,
                "ui.Canvas/PopupFreeCar_Claim/Panel/Body/Car_19.active":true,
                "ui.Canvas/PopupFreeCar_Claim/Panel/Body/Car_18.active":false}},
@@ -195,10 +189,10 @@ TEST_F(RewardPopupsScenarioTest, ASkippedLevelOffersItsCarForAVideoThenGoesOnToT
     {"wait_until":{"path":"ui.Canvas/PopupRevive/Panel/Buttons/ButtonNoThank.active","equals":true},"timeout":10},
     {"click":"Canvas/PopupRevive/Panel/Buttons/ButtonNoThank"},
     {"wait_until":{"path":"ui.visible","equals":["PopupParkingLose"]},"timeout":5},{"wait":0.4},)" +
-                           WatchAfterTapping("Canvas/PopupParkingLose/Panel/Body/ButtonSkip") + R"(,{"wait":0.4},
+                           WatchVideoSteps("Canvas/PopupParkingLose/Panel/Body/ButtonSkip") + R"(,{"wait":0.4},
     {"expect":{"ui.visible":["PopupUnlockCarAds"],"GameContext.GetCurrentParking":2,
                "ui.Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonNext.active":false}},)" +
-                           WatchAfterTapping("Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonUnlock") + R"(,
+                           WatchVideoSteps("Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonUnlock") + R"(,
     {"expect":{"KestConfig.CarData.Cars":[0,1],"ui.Canvas/PopupUnlockCarAds/Panel/Body/TxtUnlock.active":true,
                "ui.Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonUnlock.active":false}},
     {"click":"Canvas/PopupUnlockCarAds/Panel/Buttons/ButtonNext"},
@@ -234,7 +228,7 @@ TEST_F(RewardPopupsScenarioTest, TheLuckyBoxOfLevelTwoGivesOnePickThenThreeMoreO
                            kClaimReward + "," + Pick(4) + R"(,
     {"expect":{"ui.visible":["PopupLuckyBox"],"ui.)" + kBox + R"(Body/Slot_4/CardLat.active":false}},
 )" +
-                           WatchAfterTapping(kBox + "Buttons/ButtonFreeCard") + R"(,
+                           WatchVideoSteps(kBox + "Buttons/ButtonFreeCard") + R"(,
     {"expect":{"ui.)" + kBox + R"(Buttons/ButtonFreeCard.active":false,"ui.)" + kBox + R"(Body/Slot_3/CardLat.active":false}},)" +
                            Pick(1) + "," + kClaimReward + "," + Pick(2) + "," + kClaimReward + "," + Pick(3) + "," +
                            kClaimReward + "," + Pick(4) + R"(,
@@ -251,7 +245,7 @@ TEST_F(RewardPopupsScenarioTest, TheFirstSurpriseBoxGivesFiveKeysAndHandsOverToT
     {"wait_until":{"path":"ui.visible","equals":["PopupSurpriseBox"]},"timeout":5},{"wait":0.4},
     {"expect":{"ui.)" + box + R"(ButtonClose.active":false,"prefs.first_s_b":null}},{"wait":0.8},
     {"expect":{"ui.)" + box + R"(ButtonClose.active":true}},)" +
-                           WatchAfterTapping(box + "Buttons/ButtonCollect") + R"(,
+                           WatchVideoSteps(box + "Buttons/ButtonCollect") + R"(,
     {"expect":{"KestConfig.PlayerData.Key":5,"ui.)" + box + R"(Body/TxtReward.text":"+5","ui.)" + box + R"(Body/KeyReward.active":true,
                "ui.)" + box + R"(Body/GiftBox.active":false,"prefs.first_s_b":1,"KestConfig.VideoRewardData.SurpriseSavedList":[10]}},
     {"wait":2.2},
@@ -267,7 +261,7 @@ TEST_F(RewardPopupsScenarioTest, FreeKeysArePaidOnlyForAVideoWatchedToItsEnd) {
     {"click":")" + key + R"(Buttons/ButtonCollect"},{"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
     {"ad":"close"},{"wait":0.3},
     {"expect":{"KestConfig.PlayerData.Key":0,"ui.visible":["PopupFreeKey"]}},)" +
-                           WatchAfterTapping(key + "Buttons/ButtonCollect") + R"(,
+                           WatchVideoSteps(key + "Buttons/ButtonCollect") + R"(,
     {"expect":{"KestConfig.PlayerData.Key":2,"ui.)" + key + R"(Buttons/ButtonCollect.active":false}},{"wait":1.2},
     {"expect":{"ui.visible":["PopupParkingWin","PopupFreeCar"],"KestConfig.PlayerData.Key":2}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
