@@ -4,7 +4,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/ads/ads_button_check.hpp"
 #include "game/ads/ads_reward_id.hpp"
 #include "game/data/car_models.hpp"
 #include "game/data/game_context.hpp"
@@ -16,6 +15,7 @@
 #include "game/ui/popup_free_car_claim.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/video_offer_button.hpp"
 
 using engine::Vec2;
 using engine::Vec4;
@@ -59,10 +59,9 @@ PopupFreeCar& PopupFreeCar::Create(engine::GameObject* canvas) {
   car.raycastTarget = false;
   UiBuilder::Place(car.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -10), Vec2(560, 280));
   popup->CarIcon = car.GetHandle<engine::ui::Image>();
-  AdsButtonCheck& unlock = PopupAds::CreateVideoButton("ButtonUnlock", p.Buttons, "UNLOCK NOW", UiStyle::Orange, 0, [h] {
+  CreateOfferVideoButton("ButtonUnlock", p.Buttons, "UNLOCK NOW", UiStyle::Orange, [h] {
     if (PopupFreeCar* f = h.Get()) f->OnClickUnlockNow();
   });
-  if (auto* b = unlock.gameObject().GetComponent<engine::ui::Button>()) b->navigation.isDefault = true;
   if (p.Close)
     UiBuilder::OnClick(*p.Close, [h] {
       if (PopupFreeCar* f = h.Get()) f->Hide();

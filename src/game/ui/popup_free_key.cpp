@@ -16,6 +16,7 @@
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/reward_pay.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/video_offer_button.hpp"
 
 using engine::Vec2;
 using engine::Vec4;
@@ -69,10 +70,9 @@ PopupFreeKey& PopupFreeKey::Create(engine::GameObject* canvas) {
   engine::ui::Text& amount = UiBuilder::Label("TxtAmount", p.Body, RewardPay::Plus(Keys), 110, UiStyle::Gold);
   amount.fontStyle = engine::ui::Text::FontStyle::Bold;
   UiBuilder::Place(amount.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(150, 20), Vec2(260, 160));
-  AdsButtonCheck& collect = PopupAds::CreateVideoButton("ButtonCollect", p.Buttons, "COLLECT", UiStyle::Orange, 0, [h] {
+  AdsButtonCheck& collect = CreateOfferVideoButton("ButtonCollect", p.Buttons, "COLLECT", UiStyle::Orange, [h] {
     if (PopupFreeKey* k = h.Get()) k->OnClickCollect();
   });
-  if (auto* b = collect.gameObject().GetComponent<engine::ui::Button>()) b->navigation.isDefault = true;
   popup->ButtonCollect = collect.gameObject().GetHandle();
   popup->ButtonCheck = collect.GetHandle<AdsButtonCheck>();
   if (p.Close) {

@@ -22,6 +22,7 @@
 #include "game/ui/reward_burst.hpp"
 #include "game/ui/reward_pay.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/video_offer_button.hpp"
 
 using engine::Vec2;
 using engine::Vec4;
@@ -135,10 +136,9 @@ PopupSurpriseBox& PopupSurpriseBox::Create(engine::GameObject* canvas) {
   popup->TxtReward = reward.GetHandle<engine::ui::Text>();
   reward.gameObject().SetActive(false);
   fx->SetSiblingIndex(static_cast<int>(p.Body->ChildCount()) - 1);
-  AdsButtonCheck& collect = PopupAds::CreateVideoButton("ButtonCollect", p.Buttons, "OPEN IT", UiStyle::Orange, 0, [h] {
+  AdsButtonCheck& collect = CreateOfferVideoButton("ButtonCollect", p.Buttons, "OPEN IT", UiStyle::Orange, [h] {
     if (PopupSurpriseBox* s = h.Get()) s->OnClickCollect();
   });
-  if (auto* b = collect.gameObject().GetComponent<engine::ui::Button>()) b->navigation.isDefault = true;
   popup->ButtonCollect = collect.gameObject().GetHandle();
   popup->ButtonCheck = collect.GetHandle<AdsButtonCheck>();
   if (p.Close) {

@@ -17,6 +17,7 @@
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/video_offer_button.hpp"
 
 using engine::Vec2;
 using engine::Vec4;
@@ -72,11 +73,10 @@ PopupUnlockCarAds& PopupUnlockCarAds::Create(engine::GameObject* canvas) {
   UiBuilder::Place(unlocked.rectTransform(), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 0), Vec2(600, 70));
   popup->TxtUnlock = unlocked.GetHandle<engine::ui::Text>();
   unlocked.gameObject().SetActive(false);
-  AdsButtonCheck& unlock = PopupAds::CreateVideoButton("ButtonUnlock", p.Buttons, "UNLOCK NOW", UiStyle::Orange, 0, [h] {
+  AdsButtonCheck& unlock = CreateOfferVideoButton("ButtonUnlock", p.Buttons, "UNLOCK NOW", UiStyle::Orange, [h] {
     if (PopupUnlockCarAds* u = h.Get()) u->OnClickUnlockNow();
   });
   popup->ButtonUnlock = unlock.gameObject().GetHandle();
-  if (auto* b = unlock.gameObject().GetComponent<engine::ui::Button>()) b->navigation.isDefault = true;
   engine::ui::Button& next = p.AddButton("ButtonNext", "NEXT", UiStyle::Green);
   UiBuilder::OnClick(next, [h] {
     if (PopupUnlockCarAds* u = h.Get()) u->OnClickNext();
