@@ -266,3 +266,16 @@ TEST_F(RewardPopupsScenarioTest, FreeKeysArePaidOnlyForAVideoWatchedToItsEnd) {
     {"expect":{"ui.visible":["PopupParkingWin","PopupFreeCar"],"KestConfig.PlayerData.Key":2}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+TEST_F(RewardPopupsScenarioTest, TheWheelAndTheGiftsArePlayedWithThePadAlone) {
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"key":"PadLeft"},{"key":"PadLeft"},{"expect":{"ui.focus":")" + kBar + R"(ButtonWheel"}},
+    {"key":"PadA"},{"wait":0.4},{"expect":{"ui.focus":")" + kWheel + R"(ButtonFree"}},
+    {"key":"PadA"},{"wait":5.3},
+    {"expect":{"ui.visible":["PopupWheel","PopupReward","MenuMain"],"ui.focus":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"}},
+    {"key":"PadA"},{"key":"PadB"},{"expect":{"ui.visible":["MenuMain"],"ui.focus":")" + kBar + R"(ButtonWheel"}},
+    {"key":"PadRight"},{"key":"PadA"},{"wait":0.4},{"expect":{"ui.focus":")" + kGift + R"(Buttons/ButtonClaim"}},
+    {"key":"PadA"},{"expect":{"ui.focus":"Canvas/PopupUI/Panel/Buttons/ButtonYes","KestConfig.PlayerData.Key":1}},
+    {"key":"PadA"},{"key":"PadB"},{"wait":0.4},{"expect":{"ui.visible":["MenuMain"]}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
