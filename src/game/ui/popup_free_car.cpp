@@ -55,6 +55,10 @@ PopupFreeCar& PopupFreeCar::Create(engine::GameObject* canvas) {
   engine::ui::Text& message =
       UiBuilder::Label("TxtMessage", p.Body, "Watch a video and this car is yours!", UiStyle::Body, UiStyle::TextLight);
   UiBuilder::Place(message.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0), Vec2(880, 60));
+  // A lit stand, so dark body colours read against the card.
+  engine::ui::Image& stand = UiBuilder::Image("Stand", p.Body, "pill", Vec4(0.5f, 0.6f, 0.78f, 0.55f));
+  stand.raycastTarget = false;
+  UiBuilder::Place(stand.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -10), Vec2(640, 300));
   engine::ui::Image& car = UiBuilder::Image("CarIcon", p.Body, "", Vec4(1));
   car.raycastTarget = false;
   UiBuilder::Place(car.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, -10), Vec2(560, 280));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "game/app/scenario_fixture.hpp"
@@ -54,9 +53,8 @@ TEST_F(RewardPopupsScenarioTest, ANewPlayerSpinsOnceFreeAndFourTimesByVideoThenW
 namespace {
 // The local clock `seconds` after 10:00 on a fixed day.
 std::string ClockAt(int seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, R"({"clock":"2026-12-22T10:%02d:%02d"})", seconds / 60, seconds % 60);
-  return text;
+  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return R"({"clock":"2026-12-22T10:)" + two(seconds / 60) + ":" + two(seconds % 60) + R"("})";
 }
 
 std::string GiftShows(int keys, int gold, int shields) {
