@@ -26,6 +26,7 @@
 #include "game/modes/parking_automation.hpp"
 #include "game/modes/parking_mode.hpp"
 #include "game/ui/game_popups.hpp"
+#include "game/ui/reward_popups.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/popup_automation.hpp"
 #include "game/ui/help_overlay.hpp"
@@ -127,6 +128,7 @@ void RegisterGame() {
   RegisterGameSceneContent();
   RegisterParkingMode();
   RegisterGamePopups();
+  RegisterRewardPopups();
   RegisterParkingAutomation();
   RegisterCarAutomation();
   RegisterCameraAutomation();
@@ -155,6 +157,7 @@ void RegisterGame() {
   GameApp::AddSystemInstaller([](engine::Engine&) {
     BootHooks::Get().RunSaveStartSequence = [] { KestSave::StartSequence(); };
     InstallGameServiceHooks();
+    InstallRewardPopupHooks();
   });
 }
 

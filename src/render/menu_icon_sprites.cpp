@@ -186,6 +186,16 @@ void IconFinish(const Pen& p) {
     }
 }
 
+// One eighth of a wheel, pointing up from the middle of its square: the lucky wheel's faces.
+void WheelSector(const Pen& p) {
+  std::vector<ImVec2> pts{{0, 0}};
+  for (int i = 0; i <= 8; ++i) {
+    const float a = -kPi / 2 - kPi / 8 + i * kPi / 32;
+    pts.push_back({0.98f * std::cos(a), 0.98f * std::sin(a)});
+  }
+  p.Poly(pts, kWhite);
+}
+
 // The icons, the music buttons, the hand, the spinner and the sparkle.
 const MenuSprite kIconSprites[] = {
     {"icon_close", IconClose},
@@ -193,6 +203,7 @@ const MenuSprite kIconSprites[] = {
     {"icon_settings", [](const Pen& p) { Gear(p, kWhite); }},
     {"icon_exit", IconExit},
     {"icon_wheel", IconWheel},
+    {"wheel_sector", WheelSector},
     {"icon_gift", IconGift},
     {"icon_rank", IconRank},
     {"icon_trophy", IconTrophy},

@@ -38,3 +38,11 @@ struct ScenarioFixture : ::testing::Test {
   std::unique_ptr<app::GameApp> game;
   std::ostringstream out;
 };
+
+/// Scenario steps that wait for a rewarded-video button to be ready (its grey cover gone), tap it
+/// and watch the video to its end.
+inline std::string WatchVideoSteps(const std::string& button) {
+  return R"({"wait_until":{"path":"ui.)" + button + R"(/Mask.active","equals":false},"timeout":5},
+            {"click":")" + button + R"("},{"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
+            {"ad":"watch"})";
+}

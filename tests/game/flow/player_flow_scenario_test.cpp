@@ -26,6 +26,24 @@ std::string WinLevelFromItsIntro(int level) {
     s += R"(
     {"wait_until":{"path":"ui.visible","equals":["PopupRate"]},"timeout":5},
     {"click":"Canvas/PopupRate/Panel/Body/Star_4"},)";
+  // First wins of levels ending in 2 open the lucky box (a card picked, its prize taken), of levels
+  // ending in 6 the free keys, level 10 the surprise box; the player takes what is free.
+  if (level % 10 == 2)
+    s += R"(
+    {"wait_until":{"path":"ui.visible","equals":["PopupLuckyBox"]},"timeout":5},{"wait":0.4},
+    {"click":"Canvas/PopupLuckyBox/Panel/Body/Slot_1"},{"wait":0.8},
+    {"click":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"},
+    {"click":"Canvas/PopupLuckyBox/Panel/Buttons/ButtonExit"},)";
+  if (level % 10 == 6 || level == 10)
+    s += std::string(R"(
+    {"wait_until":{"path":"ui.visible","equals":[")") + (level == 10 ? "PopupSurpriseBox" : "PopupFreeKey") +
+         R"("]},"timeout":5},{"wait":1.2},
+    {"click":"Canvas/)" + (level == 10 ? "PopupSurpriseBox" : "PopupFreeKey") + R"(/Panel/ButtonClose"},)";
+  // Levels 3 to 12 offer a free car over the win popup; the player turns it down.
+  if (level >= 3 && level <= 12)
+    s += R"(
+    {"wait_until":{"path":"ui.visible","equals":["PopupParkingWin","PopupFreeCar"]},"timeout":5},{"wait":0.4},
+    {"click":"Canvas/PopupFreeCar/Panel/ButtonClose"},)";
   s += R"(
     {"wait_until":{"path":"ui.)" + kWinButtons + R"(ButtonNext.active","equals":true},"timeout":10},
     {"expect":{"ui.visible":["PopupParkingWin"],"KestConfig.PlayerData.ParkingMaxLevel":)" +
@@ -61,13 +79,16 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
     progress += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
   const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonCar.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonPlay.active":true,
-               "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":false,
+               "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":true,
                "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":false,
                "ui.Canvas/PanelTop/ButtonSetting.active":false}},)" +
                            progress + R"(
     {"call":"PlayerModels.SetDriverLicense","args":[{"Id":"A-1","DateCreated":"2026-12-22","Username":"Ann",
                                                      "Signature":"Ann","Gender":1,"ExpireDate":"2036-12-22"}]},
     {"boot":{}},
+    {"wait":0.4},
+    {"expect":{"ui.visible":["PopupDailyGift","MenuMain"]}},
+    {"click":"Canvas/PopupDailyGift/Panel/ButtonClose"},{"wait":0.4},
     {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true,
@@ -106,4 +127,53 @@ TEST_F(PlayerFlowScenarioTest, AMissingLevelGoesBackToTheMenuWithAMessageAndOneL
   int lines = 0;
   for (const std::string& line : engine::Log::Errors()) lines += line.find("Level_999") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+namespace {
+const std::string kRewardVideos =
+    R"({"settings":{"ads.fill":{"rewarded":1,"interstitial":0,"app_open":0,"backfill":0,"banner":0,"mrec":0,"native":0},
+                    "ads.rewarded_seconds":2}})";
+const std::string kBottomBar = "Canvas/MenuMain/BottomBar/";
+const std::string kWheelSide = "Canvas/PopupWheel/Panel/Body/Side/";
+const std::string kTakeReward = R"({"click":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"})";
+
+
+// The day's free spin, taken and paid.
+std::string FreeSpin() {
+  return R"({"click":")" + kBottomBar + R"(ButtonWheel"},{"wait":0.4},{"click":")" + kWheelSide + R"(ButtonFree"},
+            {"wait":5.3},)" + kTakeReward;
+}
+
+// The calendar that opened by itself: today's card claimed and its reward taken.
+std::string ClaimCalendarDay(int day) {
+  return R"({"expect":{"ui.visible":["PopupDailyGift","MenuMain"]}},
+            {"click":"Canvas/PopupDailyGift/Panel/Body/Slot_)" + std::to_string(day) + R"(/Panel/ButtonClaim"},
+            {"wait":0.8},)" + kTakeReward + R"(,{"expect":{"ui.visible":["MenuMain"]}})";
+}
+}  // namespace
+
+// Three spins (seeded draws: 2,500 gold), the first gift (1 key, 500 gold, 1 shield), level 1 (1,000
+// gold) and calendar days 1-3 (1,000 gold, 5 keys, 3,000 gold).
+TEST_F(PlayerFlowScenarioTest, RewardsOverThreeDaysByClicksKeepTheMenuCountersOnTheSavedRecord) {
+  const std::string text = "[" + kRewardVideos + R"(,{"clock":"2026-12-22T09:00:00"},{"boot":{}},{"wait":1},
+    {"expect":{"ui.visible":["MenuMain"]}},)" +
+                           FreeSpin() + "," + WatchVideoSteps(kWheelSide + "ButtonVideo") + R"(,{"wait":5.3},)" +
+                           kTakeReward + R"(,
+    {"expect":{"ui.)" + kWheelSide + R"(ButtonVideo/TxtNumberVideo.text":"3/4"}},
+    {"click":"Canvas/PopupWheel/Panel/ButtonClose"},
+    {"click":")" + kBottomBar + R"(ButtonGift"},{"wait":0.4},{"click":"Canvas/PopupGift/Panel/Buttons/ButtonClaim"},
+    {"click":"Canvas/PopupUI/Panel/Buttons/ButtonYes"},{"click":"Canvas/PopupGift/Panel/ButtonClose"},{"wait":0.4},
+    {"click":")" + kBottomBar + R"(ButtonPlay"},{"wait":0.6},
+    {"click":")" + kParkingGrid + R"(Slot_1"},)" +
+                           WinLevelFromItsIntro(1) + R"(,
+    {"click":")" + kWinButtons + R"(ButtonPrev/ButtonMenu"},
+    {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},{"wait":0.4},)" +
+                           ClaimCalendarDay(1) + R"(,
+    {"clock":"2026-12-23T09:00:00"},{"boot":{}},{"wait":0.4},)" + ClaimCalendarDay(2) + "," + FreeSpin() + R"(,
+    {"click":"Canvas/PopupWheel/Panel/ButtonClose"},
+    {"clock":"2026-12-24T09:00:00"},{"boot":{}},{"wait":0.4},)" + ClaimCalendarDay(3) + R"(,
+    {"expect":{"KestConfig.PlayerData.Gold":8000,"KestConfig.PlayerData.Key":6,"ui.Canvas/PanelTop/Gold/TxtGold.text":"8,000",
+               "ui.Canvas/PanelTop/Key/TxtKey.text":"6","KestConfig.ItemData.ShieldAmount":3,
+               "KestConfig.DailyGiftData.Index":3}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine::ui {
+class Image;
+}
+
+/// Shows car `id` on `image`: its style's side view in its body colour (nothing for a null image).
+void ShowCarPicture(engine::ui::Image* image, int id);
