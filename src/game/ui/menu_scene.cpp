@@ -30,6 +30,7 @@
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/new_panel_top.hpp"
 #include "game/ui/popup_end_game.hpp"
+#include "game/ui/popup_setting.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
 #include "game/framework/ui_style.hpp"
@@ -279,8 +280,13 @@ void BuildMenuContent() {
   MainView(canvas);
   PlayPanel(canvas);
   CarPanel(canvas, stage.models);
+  // The settings button shows while its popup is installed.
+  MenuHooks::Get().OpenSetting = [] {
+    if (PopupSetting* popup = PopupSetting::InstanceIfExists()) popup->Show();
+  };
   TopBar(canvas);
   PopupEndGame::Create(canvas);
+  PopupSetting::Create(canvas);
   PopupUI::Create(canvas);
   MenuToast::Create(canvas, g_managers);
 }

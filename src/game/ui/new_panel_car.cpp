@@ -14,6 +14,7 @@
 #include "game/ui/gold_ui.hpp"
 #include "game/ui/level_grid.hpp"
 #include "game/ui/menu_hooks.hpp"
+#include "game/ui/menu_toast.hpp"
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/ui_screens.hpp"
 #include "game/vehicle/car_catalogue_look.hpp"
@@ -96,13 +97,22 @@ void New_PanelCar::CheckGroup(int id) {
 void New_PanelCar::OnClickBuyGold() {
   const int id = CurrentId();
   const CarConfig* car = CarModels::GetCarConfig(id);
-  if (!car || CarModels::IsBuy(id) || PlayerModels::GetPlayerData().Gold < car->Gold) return;
+  if (!car || CarModels::IsBuy(id)) return;
+  const int gold = PlayerModels::GetPlayerData().Gold;
+  if (gold < car->Gold) {
+    MenuToast::Tell("NOT ENOUGH GOLD: " + Toval::StringUtils::FormatCurrency(car->Gold - gold) + " MORE NEEDED");
+    return;
+  }
   GoldUI::Instance()->UpdateGold(-car->Gold);
   BuyCar(id);
 }
 
 void New_PanelCar::OnClickWatchAds() {
   // The car watched for is the one bought, even if the preview changes while the video plays.
+  if (!MenuHooks::RewardedVideoReady()) {
+    MenuToast::Tell("NO VIDEO AVAILABLE NOW, TRY AGAIN LATER");
+    return;
+  }
   const int id = CurrentId();
   auto self = GetHandle<New_PanelCar>();
   MenuHooks::RewardedVideo(MenuHooks::RewardBuyCar, [self, id](int paidId) {
