@@ -140,6 +140,13 @@ void RegisterSteps() {
         return StepOutcome::Success();
       });
   Automation::RegisterStep(
+      "text", [](const Json& a) { return NeedString(a, "text"); },
+      [](const Json& a, engine::ScenarioContext& ctx) {
+        Eng().input().PushText(a.get<std::string>());
+        ctx.Frame();
+        return StepOutcome::Success();
+      });
+  Automation::RegisterStep(
       "axis",
       [](const Json& a) -> std::string {
         static const std::map<std::string, float> kLowest{{"PadLeftX", -1.0f},       {"PadLeftY", -1.0f},

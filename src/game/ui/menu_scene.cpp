@@ -30,6 +30,8 @@
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/new_panel_top.hpp"
 #include "game/ui/popup_end_game.hpp"
+#include "game/ui/popup_favorite.hpp"
+#include "game/ui/popup_favorite_info.hpp"
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
@@ -275,18 +277,23 @@ void BuildMenuContent() {
   g_managers = GameObject::Create("MenuManager");
   g_managers->AddComponent<MenuManager>();
   g_managers->AddComponent<ModeUI>();
+  // The settings and favourites buttons show while their popups are installed.
+  MenuHooks::Get().OpenSetting = [] {
+    if (PopupSetting* popup = PopupSetting::InstanceIfExists()) popup->Show();
+  };
+  MenuHooks::Get().OpenFavorite = [] {
+    if (PopupFavorite* popup = PopupFavorite::InstanceIfExists()) popup->Show();
+  };
   const Stage stage = BuildStage();
   CarDragArea(canvas, stage);
   MainView(canvas);
   PlayPanel(canvas);
   CarPanel(canvas, stage.models);
-  // The settings button shows while its popup is installed.
-  MenuHooks::Get().OpenSetting = [] {
-    if (PopupSetting* popup = PopupSetting::InstanceIfExists()) popup->Show();
-  };
   TopBar(canvas);
   PopupEndGame::Create(canvas);
   PopupSetting::Create(canvas);
+  PopupFavorite::Create(canvas);
+  PopupFavoriteInfo::Create(canvas);
   PopupUI::Create(canvas);
   MenuToast::Create(canvas, g_managers);
 }

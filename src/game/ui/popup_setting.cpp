@@ -1,13 +1,12 @@
 #include "game/ui/popup_setting.hpp"
 
-#include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
-#include "game/ads/ads_back_fill_admob.hpp"
 #include "game/framework/sound_utils.hpp"
+#include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/setting_rows.hpp"
@@ -93,7 +92,7 @@ void PopupSetting::Show() {
 }
 
 void PopupSetting::Hide() {
-  if (auto* ads = engine::Engine::Get().FindObjectOfType<AdsBackFillAdmob>()) ads->ShowAdByCapping();
+  PopupAds::BackFill();
   if (auto* base = PopupBase.Get()) base->Exit();
 }
 

@@ -419,8 +419,7 @@ TEST_F(MenuScreenTest, ButtonsWhoseScreenIsNotInstalledAreHiddenAndShowOnceItIs)
     std::function<void()>* hook;
   } buttons[] = {{"Canvas/MenuMain/BottomBar/ButtonWheel", &MenuHooks::Get().OpenWheel},
                  {"Canvas/MenuMain/BottomBar/ButtonGift", &MenuHooks::Get().OpenGift},
-                 {"Canvas/MenuMain/BottomBar/ButtonRank", &MenuHooks::Get().OpenRank},
-                 {"Canvas/MenuMain/BottomBar/ButtonFavorite", &MenuHooks::Get().OpenFavorite}};
+                 {"Canvas/MenuMain/BottomBar/ButtonRank", &MenuHooks::Get().OpenRank}};
   LoadMenu();
   for (const auto& b : buttons) EXPECT_FALSE(Active(b.path)) << b.path;
   EXPECT_TRUE(Active("Canvas/MenuMain/BottomBar/ButtonCar"));
