@@ -29,6 +29,7 @@
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/new_panel_top.hpp"
+#include "game/ui/popup_car.hpp"
 #include "game/ui/popup_end_game.hpp"
 #include "game/ui/popup_favorite.hpp"
 #include "game/ui/popup_favorite_info.hpp"
@@ -287,11 +288,13 @@ void BuildMenuContent() {
   const Stage stage = BuildStage();
   CarDragArea(canvas, stage);
   MainView(canvas);
+  Showroom(canvas, stage.models);
   PlayPanel(canvas);
   CarPanel(canvas, stage.models);
   TopBar(canvas);
   PopupEndGame::Create(canvas);
   PopupSetting::Create(canvas);
+  PopupCar::Create(canvas, stage.models);
   PopupFavorite::Create(canvas);
   PopupFavoriteInfo::Create(canvas);
   PopupUI::Create(canvas);

@@ -43,6 +43,8 @@ void New_PanelCar::Show() {
   Init();
 }
 
+std::string New_PanelCar::CarName(int id) { return CarStyleName(CarLookForId(id).Style) + "  No. " + TwoDigits(id + 1); }
+
 int New_PanelCar::CurrentId() const {
   if (CarSlot* s = CurrentSlot.Get()) return s->Id();
   return CarModels::GetCarData().CarActive;
@@ -81,7 +83,7 @@ void New_PanelCar::CheckGroup(int id) {
   SetActive(ButtonWatchAds, false);
   SetActive(TagInUse, false);
   const CarConfig* car = CarModels::GetCarConfig(id);
-  if (TxtCarName) TxtCarName->text = CarStyleName(CarLookForId(id).Style) + "  No. " + TwoDigits(id + 1);
+  if (TxtCarName) TxtCarName->text = CarName(id);
   if (!car) return;
   if (!CarModels::IsBuy(id)) {
     SetActive(GroupBuy, true);
