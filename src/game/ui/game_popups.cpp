@@ -10,6 +10,7 @@
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/popup_pause.hpp"
 #include "game/ui/popup_rate.hpp"
+#include "game/ui/popup_key_binding.hpp"
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/popup_revive.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
@@ -30,6 +31,7 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupRevive::Create(canvas);
   PopupPause::Create(canvas);
   PopupSetting::Create(canvas);
+  PopupKeyBinding::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   ResultPopupHooks::Get().ShowSetting = &ShowIfThere<PopupSetting>;

@@ -33,6 +33,7 @@
 #include "game/ui/popup_end_game.hpp"
 #include "game/ui/popup_favorite.hpp"
 #include "game/ui/popup_favorite_info.hpp"
+#include "game/ui/popup_key_binding.hpp"
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
@@ -294,6 +295,7 @@ void BuildMenuContent() {
   TopBar(canvas);
   PopupEndGame::Create(canvas);
   PopupSetting::Create(canvas);
+  PopupKeyBinding::Create(canvas);
   PopupCar::Create(canvas, stage.models);
   PopupFavorite::Create(canvas);
   PopupFavoriteInfo::Create(canvas);

@@ -8,6 +8,7 @@
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
+#include "game/ui/popup_key_binding.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/setting_rows.hpp"
 #include "game/ui/ui_builder.hpp"
@@ -147,6 +148,9 @@ PopupSetting& PopupSetting::Create(GameObject* canvas) {
     if (PopupSetting* s = h.Get()) s->Hide();
   };
   B::OnClick(*p.Close, hide);
+  B::OnClick(p.AddButton("ButtonKeys", "KEYS", UiStyle::Blue), [] {
+    if (PopupKeyBinding* keys = PopupKeyBinding::InstanceIfExists()) keys->Show();
+  });
   engine::ui::Button& ok = p.AddButton("ButtonOk", "OK", UiStyle::Green);
   B::OnClick(ok, hide);
   ok.navigation.isDefault = true;

@@ -72,3 +72,32 @@ TEST_F(SettingsScenarioTest, MirrorsAndSensorsSwitchedOffInALevelDisappearAtOnce
     {"expect":{"ui.Canvas/SafeArea/Mirror/MirrorBack.active":true}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+TEST_F(SettingsScenarioTest, GasReboundToAnotherKeyDrivesTheCarAndAKeyInUseIsRefusedWithTheReason) {
+  // Once rebound, S no longer works the gas: in D the car only creeps (5.7 km/h after 1.5 s), and
+  // G drives it on to about 21 km/h 1.5 s later.
+  const std::string keys = "Canvas/PopupKeyBinding/Panel/Body/";
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"click":"Canvas/PanelTop/ButtonSetting"},{"wait":0.5},
+    {"click":"Canvas/PopupSetting/Panel/Buttons/ButtonKeys"},{"wait":0.5},
+    {"expect":{"ui.)" + keys + R"(ColumnLeft/gas/TxtKey.text":"S / Up"}},)" +
+                           Click(keys + "ColumnLeft/gas/ButtonChange") + R"(
+    {"key":"A"},
+    {"expect":{"ui.)" + keys + R"(TxtStatus.text":"A IS ALREADY USED FOR BRAKE","prefs.key_gas":null}},)" +
+                           Click(keys + "ColumnLeft/gas/ButtonChange") + R"(
+    {"key":"G"},
+    {"expect":{"ui.)" + keys + R"(TxtStatus.text":"GAS IS NOW G","ui.)" + keys + R"(ColumnLeft/gas/TxtKey.text":"G / Up"}},
+    {"key":"Escape"},{"wait":0.4},{"key":"Escape"},{"wait":0.4},
+    {"expect":{"ui.visible":["MenuMain"]}},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":"Canvas/MenuPlay/Area/ParkingPanel/Scroll/Viewport/Content/Group_1/Slot_1"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"click":"Canvas/PanelIntro/ButtonPlay"},{"wait":0.3},
+    {"key":"E"},{"wait":0.5},{"key":"D"},{"wait":0.3},
+    {"key":"S","down":true},{"wait":1.5},
+    {"expect":{"car.gear":"D","car.speed":{"near":5.7,"within":2}}},
+    {"key":"S","down":false},{"key":"G","down":true},{"wait":1.5},
+    {"expect":{"car.speed":{"near":21,"within":5}}},
+    {"key":"G","down":false}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
