@@ -101,3 +101,19 @@ TEST_F(SettingsScenarioTest, GasReboundToAnotherKeyDrivesTheCarAndAKeyInUseIsRef
     {"key":"G","down":false}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+TEST_F(SettingsScenarioTest, SnowPickedInTheSettingsFallsInTheNextLevelWhichPlaysAsInFineWeather) {
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"click":"Canvas/PanelTop/ButtonSetting"},{"wait":0.5},)" +
+                           Click(kRows + "ColumnRight/Weather/ButtonPrev") + R"(
+    {"expect":{"ui.)" + kRows + R"(ColumnRight/Weather/TxtControl.text":"SNOW","prefs.st_weather":2}},
+    {"click":"Canvas/PopupSetting/Panel/Buttons/ButtonOk"},{"wait":0.4},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":"Canvas/MenuPlay/Area/ParkingPanel/Scroll/Viewport/Content/Group_1/Slot_1"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"click":"Canvas/PanelIntro/ButtonPlay"},{"wait":0.5},
+    {"expect":{"weather.shown":"SNOW","weather.drops":450}},
+    {"autopilot":{"until":"win","timeout":300}},
+    {"wait_until":{"path":"KestConfig.PlayerData.ParkingMaxLevel","equals":2},"timeout":10}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
