@@ -100,11 +100,7 @@ void New_PanelCar::OnClickBuyGold() {
   const int id = CurrentId();
   const CarConfig* car = CarModels::GetCarConfig(id);
   if (!car || CarModels::IsBuy(id)) return;
-  const int gold = PlayerModels::GetPlayerData().Gold;
-  if (gold < car->Gold) {
-    MenuToast::Tell("NOT ENOUGH GOLD: " + Toval::StringUtils::FormatCurrency(car->Gold - gold) + " MORE NEEDED");
-    return;
-  }
+  if (!GoldUI::Afford(car->Gold)) return;
   GoldUI::Instance()->UpdateGold(-car->Gold);
   BuyCar(id);
 }

@@ -10,11 +10,9 @@
 #include "game/data/car_models.hpp"
 #include "game/data/player_models.hpp"
 #include "game/framework/sound_utils.hpp"
-#include "game/framework/string_utils.hpp"
 #include "game/ui/button_purchase_ui.hpp"
 #include "game/ui/car_menu_show_ui.hpp"
 #include "game/ui/gold_ui.hpp"
-#include "game/ui/menu_toast.hpp"
 #include "game/ui/new_panel_car.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -80,11 +78,7 @@ void PopupCar::Selected(int id) {
 void PopupCar::Buy(int id) {
   const CarConfig* car = CarModels::GetCarConfig(id);
   if (!car || CarModels::IsBuy(id)) return;
-  const int gold = PlayerModels::GetPlayerData().Gold;
-  if (gold < car->Gold) {
-    MenuToast::Tell("NOT ENOUGH GOLD: " + Toval::StringUtils::FormatCurrency(car->Gold - gold) + " MORE NEEDED");
-    return;
-  }
+  if (!GoldUI::Afford(car->Gold)) return;
   if (GoldUI* counter = GoldUI::InstanceIfExists()) counter->UpdateGold(-car->Gold);
   UnLockCar(id);
 }

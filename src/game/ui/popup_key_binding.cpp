@@ -7,7 +7,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/vertical_layout_group.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -24,17 +23,6 @@ constexpr float kColumnWidth = 760;
 constexpr float kRowHeight = 62;
 constexpr const char* kHint = "PICK AN ACTION, THEN PRESS ITS NEW KEY";
 
-GameObject* Column(const std::string& name, GameObject* body, float anchorX) {
-  RectTransform& col = B::Node(name, body);
-  col.SetAnchors(Vec2(anchorX, 0), Vec2(anchorX, 1), Vec2(anchorX, 1));
-  col.sizeDelta = Vec2(kColumnWidth, -70);
-  col.anchoredPosition = Vec2(0);
-  auto* layout = col.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-  layout->spacing = 4;
-  layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  return &col.gameObject();
-}
 }  // namespace
 
 void PopupKeyBinding::Show() {
@@ -104,7 +92,7 @@ PopupKeyBinding& PopupKeyBinding::Create(GameObject* canvas) {
   auto h = popup->GetHandle<PopupKeyBinding>();
   const auto& all = KeyBindings::All();
   const std::size_t half = (all.size() + 1) / 2;
-  GameObject* columns[] = {Column("ColumnLeft", p.Body, 0), Column("ColumnRight", p.Body, 1)};
+  GameObject* columns[] = {B::Column("ColumnLeft", p.Body, 0, kColumnWidth, 4, 70), B::Column("ColumnRight", p.Body, 1, kColumnWidth, 4, 70)};
   for (std::size_t i = 0; i < all.size(); ++i) {
     const KeyBinding& b = all[i];
     engine::ui::Image& bg = B::Image(b.Name, columns[i < half ? 0 : 1], "pill", Vec4(1, 1, 1, 0.06f));

@@ -4,7 +4,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/vertical_layout_group.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_base.hpp"
@@ -58,16 +57,6 @@ Row& AddRow(GameObject* column, const std::string& name, const std::string& titl
   return *row;
 }
 
-GameObject* Column(const std::string& name, GameObject* body, float anchorX) {
-  RectTransform& col = B::Place(B::Node(name, body), Vec2(anchorX, 1), Vec2(anchorX, 1), Vec2(0), Vec2(kColumnWidth, 0));
-  col.SetAnchors(Vec2(anchorX, 0), Vec2(anchorX, 1), Vec2(anchorX, 1));
-  col.sizeDelta = Vec2(kColumnWidth, 0);
-  auto* layout = col.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-  layout->spacing = 4;
-  layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  return &col.gameObject();
-}
 
 // A small picture of a HUD layout: the wheel on one side, the pedals on the other.
 GameObject* LayoutPicture(GameObject* parent, const std::string& name, bool wheelLeft) {
@@ -104,7 +93,7 @@ PopupSetting& PopupSetting::Create(GameObject* canvas) {
   auto h = popup->GetHandle<PopupSetting>();
   auto add = [popup](SettingBase& row) { popup->SettingList.push_back(row.GetHandle<SettingBase>()); };
 
-  GameObject* left = Column("ColumnLeft", p.Body, 0);
+  GameObject* left = B::Column("ColumnLeft", p.Body, 0, kColumnWidth, 4);
   add(AddRow<SettingMaxSteerAngle>(left, "MaxSteerAngle", "STEER ANGLE"));
   add(AddRow<SettingSteeringWheelAngle>(left, "SteeringWheelAngle", "WHEEL TURN"));
   add(AddRow<SettingSteeringWheelReleaseSpeed>(left, "ReleaseSpeed", "WHEEL RETURN"));
@@ -135,7 +124,7 @@ PopupSetting& PopupSetting::Create(GameObject* canvas) {
   add(engineRow);
   add(AddRow<SettingRotateCamera>(left, "RotateCamera", "HEAD TURN"));
 
-  GameObject* right = Column("ColumnRight", p.Body, 1);
+  GameObject* right = B::Column("ColumnRight", p.Body, 1, kColumnWidth, 4);
   add(AddRow<SettingSensor>(right, "Sensor", "SENSORS"));
   add(AddRow<SettingMirror>(right, "Mirror", "MIRRORS"));
   add(AddRow<SettingEngineSound>(right, "EngineSound", "ENGINE SOUND"));
