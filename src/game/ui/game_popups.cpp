@@ -12,6 +12,7 @@
 #include "game/ui/popup_rate.hpp"
 #include "game/ui/popup_key_binding.hpp"
 #include "game/ui/popup_setting.hpp"
+#include "game/ui/popup_volume.hpp"
 #include "game/ui/popup_revive.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
@@ -32,6 +33,7 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupPause::Create(canvas);
   PopupSetting::Create(canvas);
   PopupKeyBinding::Create(canvas);
+  PopupVolume::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   ResultPopupHooks::Get().ShowSetting = &ShowIfThere<PopupSetting>;

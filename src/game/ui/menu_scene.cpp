@@ -35,6 +35,7 @@
 #include "game/ui/popup_favorite_info.hpp"
 #include "game/ui/popup_key_binding.hpp"
 #include "game/ui/popup_setting.hpp"
+#include "game/ui/popup_volume.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
 #include "game/framework/ui_style.hpp"
@@ -296,6 +297,7 @@ void BuildMenuContent() {
   PopupEndGame::Create(canvas);
   PopupSetting::Create(canvas);
   PopupKeyBinding::Create(canvas);
+  PopupVolume::Create(canvas);
   PopupCar::Create(canvas, stage.models);
   PopupFavorite::Create(canvas);
   PopupFavoriteInfo::Create(canvas);

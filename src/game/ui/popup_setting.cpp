@@ -9,6 +9,7 @@
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_key_binding.hpp"
 #include "game/ui/popup_layout.hpp"
+#include "game/ui/popup_volume.hpp"
 #include "game/ui/setting_rows.hpp"
 #include "game/ui/ui_builder.hpp"
 
@@ -139,6 +140,9 @@ PopupSetting& PopupSetting::Create(GameObject* canvas) {
   B::OnClick(*p.Close, hide);
   B::OnClick(p.AddButton("ButtonKeys", "KEYS", UiStyle::Blue), [] {
     if (PopupKeyBinding* keys = PopupKeyBinding::InstanceIfExists()) keys->Show();
+  });
+  B::OnClick(p.AddButton("ButtonVolume", "VOLUME", UiStyle::Blue), [] {
+    if (PopupVolume* volume = PopupVolume::InstanceIfExists()) volume->Show();
   });
   engine::ui::Button& ok = p.AddButton("ButtonOk", "OK", UiStyle::Green);
   B::OnClick(ok, hide);

@@ -117,3 +117,20 @@ TEST_F(SettingsScenarioTest, SnowPickedInTheSettingsFallsInTheNextLevelWhichPlay
     {"wait_until":{"path":"KestConfig.PlayerData.ParkingMaxLevel","equals":2},"timeout":10}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+TEST_F(SettingsScenarioTest, VolumeSlidersSetTheDeviceAtOnceAsMasterTimesEachAndHoldAfterARestart) {
+  const std::string rows = "Canvas/PopupVolume/Panel/Body/Rows/";
+  // A press on a slider puts its value where the finger is: the middle is one half.
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"click":"Canvas/PanelTop/ButtonSetting"},{"wait":0.5},
+    {"click":"Canvas/PopupSetting/Panel/Buttons/ButtonVolume"},{"wait":0.5},
+    {"expect":{"ui.)" + rows + R"(Master/TxtValue.text":"100%","sound.music_volume":1,"sound.effects_volume":1}},
+    {"click":")" + rows + R"(Master/Slider"},
+    {"expect":{"ui.)" + rows + R"(Master/TxtValue.text":"50%","sound.music_volume":0.5,"sound.effects_volume":0.5}},
+    {"pointer":{"action":"down","target":")" + rows + R"(Effects/Slider","x":-250,"id":1}},
+    {"pointer":{"action":"up","id":1}},
+    {"expect":{"prefs.volume_effects":0,"sound.effects_volume":0,"sound.music_volume":0.5}},
+    {"boot":{}},
+    {"expect":{"sound.music_volume":0.5,"sound.effects_volume":0}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
