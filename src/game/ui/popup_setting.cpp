@@ -21,7 +21,7 @@ using B = UiBuilder;
 
 namespace {
 constexpr Vec2 kPanel{1760, 1000};
-constexpr float kRowHeight = 80;
+constexpr float kRowHeight = 74;
 constexpr float kColumnWidth = 800;
 constexpr float kTitleWidth = 300;
 constexpr float kValueWidth = 270;
@@ -133,6 +133,8 @@ PopupSetting& PopupSetting::Create(GameObject* canvas) {
   add(AddRow<SettingSound>(right, "Sound", "SOUND"));
   add(AddRow<SettingArrowSuggestion>(right, "ArrowSuggestion", "HINT ARROW"));
   add(AddRow<SettingWeather>(right, "Weather", "WEATHER"));
+  add(AddRow<SettingFullscreen>(right, "Fullscreen", "FULL SCREEN"));
+  add(AddRow<SettingVSync>(right, "VSync", "VSYNC"));
 
   auto hide = [h] {
     if (PopupSetting* s = h.Get()) s->Hide();

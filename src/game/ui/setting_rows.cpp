@@ -1,11 +1,13 @@
 #include "game/ui/setting_rows.hpp"
 
 #include "engine/ui/image.hpp"
+#include "game/data/display_pref.hpp"
 #include "game/data/game_context.hpp"
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_pref.hpp"
 #include "game/framework/sound_manager.hpp"
 #include "game/framework/sound_utils.hpp"
+#include "game/ui/display_hooks.hpp"
 
 namespace {
 int Size(const std::vector<std::string>& list) { return static_cast<int>(list.size()); }
@@ -109,3 +111,15 @@ void SettingMusic::Notify(SettingCallback& cb) { cb.Call_System(); }
 
 bool SettingSound::IsOn() const { return Toval::SoundManager::IsSoundOn(); }
 void SettingSound::SetOn(bool on) { on ? Toval::SoundManager::SoundOn() : Toval::SoundManager::SoundOff(); }
+
+bool SettingFullscreen::IsOn() const { return DisplayPref::IsFullscreen(); }
+void SettingFullscreen::SetOn(bool on) {
+  DisplayPref::SetFullscreen(on);
+  if (DisplayHooks::Get().SetFullscreen) DisplayHooks::Get().SetFullscreen(on);
+}
+
+bool SettingVSync::IsOn() const { return DisplayPref::IsVSyncOn(); }
+void SettingVSync::SetOn(bool on) {
+  DisplayPref::SetVSync(on);
+  if (DisplayHooks::Get().SetVSync) DisplayHooks::Get().SetVSync(on);
+}

@@ -168,3 +168,17 @@ protected:
   bool IsOn() const override;
   void SetOn(bool on) override;
 };
+
+/// The desktop window: "ON" fills the screen, "OFF" is a window ("display_fullscreen").
+class SettingFullscreen : public SettingOnOff {
+protected:
+  bool IsOn() const override;
+  void SetOn(bool on) override;
+};
+
+/// Waiting for the display's refresh ("display_vsync").
+class SettingVSync : public SettingOnOff {
+protected:
+  bool IsOn() const override;
+  void SetOn(bool on) override;
+};

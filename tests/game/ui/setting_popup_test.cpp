@@ -10,7 +10,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/data/display_pref.hpp"
 #include "game/data/setting_pref.hpp"
+#include "game/ui/display_hooks.hpp"
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/setting_base.hpp"
 
@@ -63,6 +65,8 @@ const RowCase kRows[] = {
     {"ColumnRight/Sound", "sound", 2, true},
     {"ColumnRight/ArrowSuggestion", "st_arrowsuggestion", 2, true},
     {"ColumnRight/Weather", "st_weather", 3, false},
+    {"ColumnRight/Fullscreen", "display_fullscreen", 2, true},
+    {"ColumnRight/VSync", "display_vsync", 2, true},
 };
 }  // namespace
 
@@ -111,4 +115,17 @@ TEST_F(SettingPopupTest, RowsShowTheirChoicesAndTheChosenPictures) {
   EXPECT_FALSE(Row("ColumnLeft/EngineStartStop").Find("LockPanel")->activeSelf());
   Setting("ColumnLeft/EngineStartStop").OnClickNext();
   EXPECT_FALSE(SettingPref::IsEngineStartStopOn());
+}
+
+TEST_F(SettingPopupTest, TheWindowRowsChangeTheWindowThroughItsHooksAndVSyncStartsOn) {
+  std::vector<std::string> calls;
+  DisplayHooks::Get().SetFullscreen = [&](bool on) { calls.push_back(on ? "full" : "window"); };
+  DisplayHooks::Get().SetVSync = [&](bool on) { calls.push_back(on ? "vsync" : "no vsync"); };
+  EXPECT_EQ(Shown("ColumnRight/Fullscreen"), "OFF");
+  EXPECT_EQ(Shown("ColumnRight/VSync"), "ON") << "never set: on";
+  Setting("ColumnRight/Fullscreen").OnClickPrev();
+  Setting("ColumnRight/VSync").OnClickNext();
+  EXPECT_EQ(calls, (std::vector<std::string>{"full", "no vsync"}));
+  EXPECT_TRUE(DisplayPref::IsFullscreen());
+  EXPECT_FALSE(DisplayPref::IsVSyncOn());
 }
