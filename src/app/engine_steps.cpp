@@ -68,6 +68,14 @@ StepOutcome RunWaitUntil(const Json& a, ScenarioContext& ctx) {
 }
 
 // key: taps a key over two frames, or only presses or releases it with "down".
+// Typed text for the focused text field, as a keyboard's text input gives it.
+std::string CheckText(const Json& a) { return NeedString(a, "text"); }
+StepOutcome RunText(const Json& a, ScenarioContext& ctx) {
+  Eng().input().PushText(a.get<std::string>());
+  ctx.Frame();
+  return StepOutcome::Success();
+}
+
 std::string CheckKey(const Json& a) { return NeedString(a, "key"); }
 StepOutcome RunKey(const Json& a, ScenarioContext& ctx) {
   const std::string key = a.get<std::string>();
@@ -200,6 +208,7 @@ constexpr engine::StepDefinition kEngineSteps[] = {
     {"frames", CheckFrames, RunFrames},
     {"wait_until", CheckWaitUntil, RunWaitUntil},
     {"key", CheckKey, RunKey},
+    {"text", CheckText, RunText},
     {"axis", CheckAxis, RunAxis},
     {"clock", CheckClock, RunClock},
     {"settings", CheckSettings, RunSettings},

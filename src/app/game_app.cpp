@@ -141,10 +141,12 @@ void RegisterGame() {
   engine::ui::RegisterUiAutomation();
   RegisterPopupAutomation();
   render::RegisterRenderAutomation();
-  // Clips played since the previous read.
+  // Clips played since the previous read; the device's master volumes.
   engine::Automation::RegisterPath("sound", [](std::string_view rest) -> std::optional<engine::Json> {
-    if (rest != "played") return std::nullopt;
     audio::AudioDevice* device = Toval::SoundPlayer::Device;
+    if (rest == "music_volume" && device) return engine::Json(device->MusicVolume());
+    if (rest == "effects_volume" && device) return engine::Json(device->SfxVolume());
+    if (rest != "played") return std::nullopt;
     return engine::Json(device ? device->TakePlayed() : std::vector<std::string>{});
   });
   // A fresh process: empty records; the new engine's hooks reach the game's services, and the

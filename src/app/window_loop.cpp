@@ -6,6 +6,8 @@
 #include "app/ads_overlay.hpp"
 #include "app/sdl_gamepad.hpp"
 #include "app/sdl_input.hpp"
+#include "game/data/display_pref.hpp"
+#include "game/ui/display_hooks.hpp"
 #include "sdk/app_lifecycle.hpp"
 #include "sdk/services.hpp"
 #include "render/render_system.hpp"
@@ -27,6 +29,12 @@ void NotifyLifecycle(Uint8 windowEvent) {
 
 int RunWindowed(GameApp& game) {
   render::RenderSystem* renderer = render::RenderSystem::Current();
+  // The window as the player left it, and the settings screen's way to change it.
+  render::GlWindow& window = renderer->Window();
+  window.SetFullscreen(DisplayPref::IsFullscreen());
+  window.SetVSync(DisplayPref::IsVSyncOn());
+  DisplayHooks::Get().SetFullscreen = [&window](bool on) { window.SetFullscreen(on); };
+  DisplayHooks::Get().SetVSync = [&window](bool on) { window.SetVSync(on); };
   const double step = 1.0 / 60.0;
   double accumulator = 0;
   Uint64 last = SDL_GetPerformanceCounter();
@@ -40,7 +48,10 @@ int RunWindowed(GameApp& game) {
     SDL_GetWindowSize(renderer->Window().Sdl(), &w, &h);
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer->Window().ToggleFullscreen();
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        window.ToggleFullscreen();
+        DisplayPref::SetFullscreen(window.IsFullscreen());
+      }
       if (e.type == SDL_WINDOWEVENT) NotifyLifecycle(e.window.event);
       engine::Input& input = game.Engine().input();
       if (pads.Feed(e, input)) continue;

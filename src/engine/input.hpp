@@ -31,6 +31,8 @@ public:
   bool GetKey(const std::string& key) const { return _held.count(key) > 0; }
   bool GetKeyDown(const std::string& key) const { return _down.count(key) > 0; }
   bool GetKeyUp(const std::string& key) const { return _up.count(key) > 0; }
+  /// Every key pressed this frame (for a screen that waits for whichever key comes).
+  const std::set<std::string>& KeysDown() const { return _down; }
 
   /// Gamepad buttons are keys too: "PadA", "PadB", "PadX", "PadY", "PadBack", "PadStart",
   /// "PadLeftShoulder", "PadRightShoulder", "PadLeftStick", "PadRightStick", "PadUp", "PadDown",

@@ -92,10 +92,19 @@ void GlWindow::Swap() {
   if (_window) SDL_GL_SwapWindow(_window);
 }
 
-void GlWindow::ToggleFullscreen() {
+void GlWindow::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+bool GlWindow::IsFullscreen() const { return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void GlWindow::SetFullscreen(bool on) {
   if (!_window || _offscreen) return;
-  const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GlWindow::SetVSync(bool on) {
+  if (!_window || _offscreen) return;
+  SDL_GL_MakeCurrent(_window, _context);
+  SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 }  // namespace render

@@ -36,6 +36,11 @@ public:
   int Height() const;
   void Swap();
   void ToggleFullscreen();
+  /// Fills the desktop (true) or goes back to a window.
+  void SetFullscreen(bool on);
+  bool IsFullscreen() const;
+  /// Waits for the display's refresh at each swap (true) or swaps at once.
+  void SetVSync(bool on);
   SDL_Window* Sdl() const { return _window; }
   void* Context() const { return _context; }
   bool Offscreen() const { return _offscreen; }

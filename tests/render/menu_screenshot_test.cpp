@@ -95,7 +95,8 @@ TEST_F(MenuScreenshotTest, TheGamepadFocusIsRingedUntilThePointerIsUsed) {
   LoadMenu();
   engine.RunSeconds(1.0);
   Key("PadLeft");
-  const auto corners = engine::ui::RequireRect(*Node("Canvas/MenuMain/BottomBar/ButtonCar")).ScreenCorners();
+  // Left of PLAY, the nearest button is the showroom's workshop.
+  const auto corners = engine::ui::RequireRect(*Node("Canvas/MenuMain/ShowroomRow/ButtonWorkshop")).ScreenCorners();
   // Just outside the focused button's right edge, where the ring runs.
   const engine::Vec2 ring(corners[2].x + 7, (corners[0].y + corners[1].y) / 2);
   const Pixel on = At(Grab("PARKORA_FOCUS_SHOT"), ring);

@@ -417,7 +417,8 @@ void UiNavigator::Process() {
   }
   const bool submitDown = key("PadA", "Return", &Input::GetKeyDown) || (keys && input.GetKeyDown("Space"));
   const bool submitUp = key("PadA", "Return", &Input::GetKeyUp) || (keys && input.GetKeyUp("Space"));
-  const bool cancel = input.GetKeyDown("PadB") || input.GetKeyDown("PadBack");
+  // Escape is the keyboard's back, except while it restores the text of a field being edited.
+  const bool cancel = input.GetKeyDown("PadB") || input.GetKeyDown("PadBack") || (keys && input.GetKeyDown("Escape"));
   // A press the navigator made is always let go, whatever has come up meanwhile.
   if (submitUp && !submitDown) Submit(false);
   if (!pressed && !repeat && !submitDown && !cancel) return;

@@ -11,6 +11,7 @@
 #include "game/framework/pool_utils.hpp"
 #include "game/framework/singleton_game.hpp"
 #include "game/framework/sound_player.hpp"
+#include "game/framework/sound_volumes.hpp"
 
 namespace Toval {
 using engine::PlayerPrefs;
@@ -25,6 +26,8 @@ SoundManager::SoundManager() {
   musics = audio::ClipSynth::Names(audio::ClipKind::Music);
   sounds = audio::ClipSynth::Names(audio::ClipKind::Effect);
   for (auto& n : audio::ClipSynth::Names(audio::ClipKind::Loop)) sounds.push_back(n);
+  // The player's volumes hold from the first sound of every scene.
+  SoundVolumes::Apply();
 }
 
 

@@ -9,6 +9,7 @@
 #include "game/modes/level_lighting.hpp"
 #include "game/modes/level_paint.hpp"
 #include "game/modes/level_shape.hpp"
+#include "game/modes/level_weather.hpp"
 #include "game/vehicle/car_catalogue_look.hpp"
 #include "game/vehicle/car_look.hpp"
 
@@ -273,4 +274,5 @@ void AddLevelVisuals(GameObject* root) {
   sun->transform().SetLocalEulerAngles(Vec3(50.0f, -30.0f, 0.0f));
   sun->AddComponent<engine::Light>()->Intensity = 1.1f;
   sun->AddComponent<LevelLighting>();
+  root->AddComponent<LevelWeather>();
 }

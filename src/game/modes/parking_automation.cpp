@@ -1,8 +1,11 @@
 #include "game/modes/parking_automation.hpp"
 
 #include "engine/automation.hpp"
+#include "engine/engine.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/setting_data.hpp"
 #include "game/modes/hud_parking_manager.hpp"
+#include "game/modes/level_weather.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/ui/popup_parking_win.hpp"
@@ -46,6 +49,13 @@ std::optional<Json> PopupState() {
 }  // namespace
 
 void RegisterParkingAutomation() {
+  engine::Automation::RegisterPath("weather", [](std::string_view rest) -> std::optional<Json> {
+    const LevelWeather* w = engine::Engine::Get().FindObjectOfType<LevelWeather>();
+    if (!w) return std::nullopt;
+    if (rest == "shown") return Json(SettingData::WeatherList()[static_cast<std::size_t>(w->Weather())]);
+    if (rest == "drops") return Json(w->Drops());
+    return std::nullopt;
+  });
   engine::Automation::RegisterPath("parking", [](std::string_view rest) -> std::optional<Json> {
     if (rest.rfind("win", 0) == 0 || rest.rfind("revive", 0) == 0) {
       auto popups = PopupState();

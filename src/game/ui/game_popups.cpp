@@ -11,6 +11,9 @@
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/popup_pause.hpp"
 #include "game/ui/popup_rate.hpp"
+#include "game/ui/popup_key_binding.hpp"
+#include "game/ui/popup_setting.hpp"
+#include "game/ui/popup_volume.hpp"
 #include "game/ui/popup_revive.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
@@ -29,8 +32,12 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupRate::Create(canvas);
   PopupRevive::Create(canvas);
   PopupPause::Create(canvas);
+  PopupSetting::Create(canvas);
+  PopupKeyBinding::Create(canvas);
+  PopupVolume::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
+  ResultPopupHooks::Get().ShowSetting = &ShowIfThere<PopupSetting>;
   VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;
   VehicleHooks::Get().ShowRevivePopup = &ShowIfThere<PopupRevive>;
 }

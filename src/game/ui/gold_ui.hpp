@@ -18,5 +18,7 @@ public:
   void Start() override;
   /// Adds `delta` gold (negative spends; the balance never goes below 0), then shows the balance.
   void UpdateGold(int delta);
+  /// Whether the balance covers `price`; when it does not, the menu's toast says how much is missing.
+  static bool Afford(int price);
   bool WantsUpdate() const override { return false; }
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/data/key_bindings.hpp"
 
 using engine::Vec2;
 using engine::Vec4;
@@ -16,29 +17,34 @@ constexpr int kSortingOrder = 1000;  // above the game's canvases and popups
 constexpr float kRowHeight = 44;
 }  // namespace
 
-const std::vector<HelpBinding>& HelpOverlay::Bindings() {
-  static const std::vector<HelpBinding> rows{
-      {"Gas", "S or Up", "Right trigger"},
-      {"Brake", "A or Down", "Left trigger"},
-      {"Steer", "Left / Right", "Left stick"},
-      {"Gear lever P, R, N, D", "P, R, N, D", "D-pad up / down"},
-      {"Engine start / stop", "E", "Start"},
-      {"Left / right signal", "Z / C", "Left / right shoulder"},
-      {"Hazard lights", "H", "B"},
-      {"Head lights", "L", "X"},
-      {"Next camera view", "V", "Y"},
-      {"Zoom out / back (chase views)", "F", "A"},
-      {"Look left / right (driver's seat)", "Q / W (hold)", "Right stick"},
+std::vector<HelpBinding> HelpOverlay::Bindings() {
+  // The driving keys are the player's (KeyBindings); the rest are fixed.
+  auto key = [](DriveAction a) { return KeyBindings::Key(a); };
+  return {
+      {"Gas", key(DriveAction::Gas) + " or Up", "Right trigger"},
+      {"Brake", key(DriveAction::Brake) + " or Down", "Left trigger"},
+      {"Steer", key(DriveAction::SteerLeft) + " / " + key(DriveAction::SteerRight), "Left stick"},
+      {"Gear lever P, R, N, D",
+       key(DriveAction::GearP) + ", " + key(DriveAction::GearR) + ", " + key(DriveAction::GearN) + ", " +
+           key(DriveAction::GearD),
+       "D-pad up / down"},
+      {"Engine start / stop", key(DriveAction::Engine), "Start"},
+      {"Left / right signal", key(DriveAction::SignalLeft) + " / " + key(DriveAction::SignalRight), "Left / right shoulder"},
+      {"Hazard lights", key(DriveAction::Hazard), "B"},
+      {"Head lights", key(DriveAction::HeadLight), "X"},
+      {"Next camera view", key(DriveAction::Camera), "Y"},
+      {"Zoom out / back (chase views)", key(DriveAction::Zoom), "A"},
+      {"Look left / right (driver's seat)", key(DriveAction::LookLeft) + " / " + key(DriveAction::LookRight) + " (hold)",
+       "Right stick"},
       {"Turn the orbit view", "drag the screen", "Right stick"},
-      {"Mirror adjust panel (driver's seat)", "M", "-"},
+      {"Mirror adjust panel (driver's seat)", key(DriveAction::Mirror), "-"},
       {"Pause", "Escape", "Back"},
       {"Full screen", "F11", "-"},
       {"This help", "F1", "-"},
       {"Menus and popups: move", "Arrow keys", "D-pad / left stick"},
       {"Menus and popups: press", "Return / Space", "A"},
-      {"Menus and popups: back", "-", "B / Back"},
+      {"Menus and popups: back", "Escape", "B / Back"},
   };
-  return rows;
 }
 
 HelpOverlay* HelpOverlay::Find() { return engine::Engine::Get().FindObjectOfType<HelpOverlay>(true); }
@@ -50,7 +56,15 @@ bool HelpOverlay::IsShown() {
 
 void HelpOverlay::Toggle() {
   if (HelpOverlay* h = Find()) {
-    h->gameObject().SetActive(!h->gameObject().activeSelf());
+    const bool show = !h->gameObject().activeSelf();
+    // Keys rebound since the help was built show as they are now.
+    if (show) {
+      const auto rows = Bindings();
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        if (engine::GameObject* keys = h->gameObject().Find("Panel/Keys" + std::to_string(i)))
+          if (auto* text = keys->GetComponent<engine::ui::Text>()) text->text = rows[i].Keyboard;
+    }
+    h->gameObject().SetActive(show);
     return;
   }
   engine::ui::Canvas& canvas = engine::ui::CreateCanvas("HelpOverlay", kSortingOrder);

@@ -17,8 +17,8 @@ struct HelpBinding {
 /// toggled with F1. It lives on its own canvas above the game's and survives scene loads.
 class HelpOverlay : public Toval::ComponentBase {
 public:
-  /// Every binding the game has, in the order the help lists them.
-  static const std::vector<HelpBinding>& Bindings();
+  /// Every binding the game has, in the order the help lists them, with the driving keys as bound now.
+  static std::vector<HelpBinding> Bindings();
   /// Shows the help (creating it on first use) or hides it.
   static void Toggle();
   /// Whether the help is on screen.

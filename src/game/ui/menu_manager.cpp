@@ -11,10 +11,10 @@
 void MenuManager::Start() { SoundUtils::MusicMenu(); }
 
 void MenuManager::Update() {
-  // The pad's back (B with no way back on screen) is the device back key too.
+  // Escape and the pad's back close the top screen through its back button; only where there is
+  // none (the main view) they are the device back key.
   auto* events = engine::ui::EventSystem::Current();
-  if (engine::Engine::Get().input().GetKeyDown("Escape") || (events && events->navigator().CancelUnclaimed()))
-    OnBackKey();
+  if (events && events->navigator().CancelUnclaimed()) OnBackKey();
 }
 
 void MenuManager::OnBackKey() {

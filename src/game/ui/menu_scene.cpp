@@ -29,7 +29,13 @@
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/new_panel_top.hpp"
+#include "game/ui/popup_car.hpp"
 #include "game/ui/popup_end_game.hpp"
+#include "game/ui/popup_favorite.hpp"
+#include "game/ui/popup_favorite_info.hpp"
+#include "game/ui/popup_key_binding.hpp"
+#include "game/ui/popup_setting.hpp"
+#include "game/ui/popup_volume.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
 #include "game/framework/ui_style.hpp"
@@ -274,13 +280,27 @@ void BuildMenuContent() {
   g_managers = GameObject::Create("MenuManager");
   g_managers->AddComponent<MenuManager>();
   g_managers->AddComponent<ModeUI>();
+  // The settings and favourites buttons show while their popups are installed.
+  MenuHooks::Get().OpenSetting = [] {
+    if (PopupSetting* popup = PopupSetting::InstanceIfExists()) popup->Show();
+  };
+  MenuHooks::Get().OpenFavorite = [] {
+    if (PopupFavorite* popup = PopupFavorite::InstanceIfExists()) popup->Show();
+  };
   const Stage stage = BuildStage();
   CarDragArea(canvas, stage);
   MainView(canvas);
+  Showroom(canvas, stage.models);
   PlayPanel(canvas);
   CarPanel(canvas, stage.models);
   TopBar(canvas);
   PopupEndGame::Create(canvas);
+  PopupSetting::Create(canvas);
+  PopupKeyBinding::Create(canvas);
+  PopupVolume::Create(canvas);
+  PopupCar::Create(canvas, stage.models);
+  PopupFavorite::Create(canvas);
+  PopupFavoriteInfo::Create(canvas);
   PopupUI::Create(canvas);
   MenuToast::Create(canvas, g_managers);
 }

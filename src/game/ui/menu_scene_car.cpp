@@ -90,7 +90,8 @@ void Effects(GameObject* panel, New_PanelCar& ui) {
   }
   engine::ui::Text& banner = B::Label("TxtNewCar", panel, "NEW CAR!", 96, UiStyle::Gold);
   banner.fontStyle = engine::ui::Text::FontStyle::Bold;
-  B::Place(banner.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, 300), Vec2(800, 120));
+  // Under the car's name, over the car's roof.
+  B::Place(banner.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, 150), Vec2(800, 120));
   auto* anim = banner.gameObject().AddComponent<KestUIAnimation>();
   anim->MainRect = banner.rectTransform().GetHandle<RectTransform>();
   anim->From = Vec3(0.3f, 0.3f, 1);

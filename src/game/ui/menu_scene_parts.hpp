@@ -20,6 +20,9 @@ engine::GameObject* Managers();
 void PlayPanel(engine::GameObject* canvas);
 /// Builds the car screen "MenuCar" under the canvas; `models` are the preview models by car id.
 void CarPanel(engine::GameObject* canvas, const std::vector<engine::GameObject*>& models);
+/// Adds the showroom to the main view: arrows through the cars `models` (by car id), the lock
+/// badge and the workshop button.
+void Showroom(engine::GameObject* canvas, const std::vector<engine::GameObject*>& models);
 /// A level tile of `size` with its number and lock; the tile's component is added by the caller.
 engine::GameObject* LevelTile(const std::string& name, engine::GameObject* parent, float size);
 /// Wires a tile's parts to its component.

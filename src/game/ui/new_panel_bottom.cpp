@@ -1,5 +1,7 @@
 #include "game/ui/new_panel_bottom.hpp"
 
+#include "game/data/car_models.hpp"
+#include "game/ui/car_menu_show_ui.hpp"
 #include "game/ui/new_panel_car.hpp"
 #include "game/ui/ui_screens.hpp"
 
@@ -14,6 +16,8 @@ void New_PanelBottom::Show() {
   New_PanelCar::Instance()->Hide([this] {
     if (Panel) Panel->SetActive(true);
   });
+  // The showroom goes on from the car the garage left selected.
+  if (CarMenuShowUI* showroom = CarMenuShowUI::InstanceIfExists()) showroom->Show(CarModels::GetCarData().CarActive);
 }
 
 void New_PanelBottom::Hide() {

@@ -14,6 +14,7 @@
 #include "game/ui/gold_ui.hpp"
 #include "game/ui/level_grid.hpp"
 #include "game/ui/menu_hooks.hpp"
+#include "game/ui/menu_toast.hpp"
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/ui_screens.hpp"
 #include "game/vehicle/car_catalogue_look.hpp"
@@ -41,6 +42,8 @@ void New_PanelCar::Show() {
   SetActive(Panel, true);
   Init();
 }
+
+std::string New_PanelCar::CarName(int id) { return CarStyleName(CarLookForId(id).Style) + "  No. " + TwoDigits(id + 1); }
 
 int New_PanelCar::CurrentId() const {
   if (CarSlot* s = CurrentSlot.Get()) return s->Id();
@@ -80,7 +83,7 @@ void New_PanelCar::CheckGroup(int id) {
   SetActive(ButtonWatchAds, false);
   SetActive(TagInUse, false);
   const CarConfig* car = CarModels::GetCarConfig(id);
-  if (TxtCarName) TxtCarName->text = CarStyleName(CarLookForId(id).Style) + "  No. " + TwoDigits(id + 1);
+  if (TxtCarName) TxtCarName->text = CarName(id);
   if (!car) return;
   if (!CarModels::IsBuy(id)) {
     SetActive(GroupBuy, true);
@@ -96,13 +99,18 @@ void New_PanelCar::CheckGroup(int id) {
 void New_PanelCar::OnClickBuyGold() {
   const int id = CurrentId();
   const CarConfig* car = CarModels::GetCarConfig(id);
-  if (!car || CarModels::IsBuy(id) || PlayerModels::GetPlayerData().Gold < car->Gold) return;
+  if (!car || CarModels::IsBuy(id)) return;
+  if (!GoldUI::Afford(car->Gold)) return;
   GoldUI::Instance()->UpdateGold(-car->Gold);
   BuyCar(id);
 }
 
 void New_PanelCar::OnClickWatchAds() {
   // The car watched for is the one bought, even if the preview changes while the video plays.
+  if (!MenuHooks::RewardedVideoReady()) {
+    MenuToast::Tell("NO VIDEO AVAILABLE NOW, TRY AGAIN LATER");
+    return;
+  }
   const int id = CurrentId();
   auto self = GetHandle<New_PanelCar>();
   MenuHooks::RewardedVideo(MenuHooks::RewardBuyCar, [self, id](int paidId) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/game_object.hpp"
@@ -67,6 +68,8 @@ public:
   /// The id of the previewed car.
   int CurrentId() const;
   bool IsShown() const { return Panel && Panel->activeSelf(); }
+  /// The name the menu shows for car `id` ("SALOON  No. 07").
+  static std::string CarName(int id);
 
 private:
   void BuyCar(int id);

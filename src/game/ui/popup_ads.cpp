@@ -1,8 +1,10 @@
 #include "game/ui/popup_ads.hpp"
 
+#include "game/ads/ads_back_fill_admob.hpp"
 #include "game/ads/ads_button_check.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/ads_reward_content.hpp"
+#include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -10,6 +12,10 @@
 
 void PopupAds::Inter() {
   if (AdsManager* ads = AdsManager::InstanceIfExists()) ads->ShowInter();
+}
+
+void PopupAds::BackFill() {
+  if (auto* ads = engine::Engine::Get().FindObjectOfType<AdsBackFillAdmob>()) ads->ShowAdByCapping();
 }
 
 void PopupAds::RectangleOn() {

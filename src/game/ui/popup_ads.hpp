@@ -17,6 +17,8 @@ class PopupAds {
 public:
   /// An interstitial, if its capping allows.
   static void Inter();
+  /// The back-fill interstitial, if its capping allows (menus closing their popups).
+  static void BackFill();
   /// The medium rectangle in place of the banner.
   static void RectangleOn();
   /// The banner back in place of the medium rectangle.

@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/framework/ui_style.hpp"
@@ -88,3 +89,16 @@ void UiBuilder::OnClick(engine::ui::Button& button, std::function<void()> action
 }
 
 GameObject* UiBuilder::Of(RectTransform& rt) { return &rt.gameObject(); }
+
+GameObject* UiBuilder::Column(const std::string& name, GameObject* parent, float anchorX, float width, float spacing,
+                              float bottomRoom) {
+  RectTransform& col = Node(name, parent);
+  col.SetAnchors(Vec2(anchorX, 0), Vec2(anchorX, 1), Vec2(anchorX, 1));
+  col.sizeDelta = Vec2(width, -bottomRoom);
+  col.anchoredPosition = Vec2(0);
+  auto* layout = col.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  layout->spacing = spacing;
+  layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  return &col.gameObject();
+}

@@ -39,6 +39,10 @@ public:
   /// A round button showing an icon sprite.
   static engine::ui::Button& RoundButton(const std::string& name, engine::GameObject* parent, const std::string& icon,
                                          engine::Vec4 color, float diameter);
+  /// A column of `width` down the parent's whole height at `anchorX` (0 left, 1 right edge), its
+  /// children stacked from the top `spacing` apart; `bottomRoom` is kept free under it.
+  static engine::GameObject* Column(const std::string& name, engine::GameObject* parent, float anchorX, float width,
+                                    float spacing, float bottomRoom = 0);
   /// Adds a click action to a button.
   static void OnClick(engine::ui::Button& button, std::function<void()> action);
   /// The node of a component or widget, as a parent for further nodes.

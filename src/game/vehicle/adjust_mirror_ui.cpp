@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/prefs_store.hpp"
+#include "game/data/key_bindings.hpp"
 
 namespace {
 void Show(const engine::Handle<engine::GameObject>& h, bool on) {
@@ -35,5 +36,5 @@ void AdjustMirrorUI::OnClickAdjust() {
 }
 
 void AdjustMirrorUI::Update() {
-  if (IsIconShown() && engine::Engine::Get().input().GetKeyDown("M")) OnClickAdjust();
+  if (IsIconShown() && KeyBindings::IsDown(DriveAction::Mirror)) OnClickAdjust();
 }

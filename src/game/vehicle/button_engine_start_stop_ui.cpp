@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/data/setting_pref.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
@@ -54,5 +55,5 @@ void ButtonEngineStartStopUI::OnClickStartStopEngine() {
 }
 
 void ButtonEngineStartStopUI::Update() {
-  if (engine::Engine::Get().input().GetKeyDown("E")) OnClickStartStopEngine();
+  if (KeyBindings::IsDown(DriveAction::Engine)) OnClickStartStopEngine();
 }

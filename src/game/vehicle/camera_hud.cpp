@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
 #include "game/vehicle/adsjust_mirror_control_ui.hpp"
@@ -136,9 +137,9 @@ void BuildCameraHud(GameObject* area, GameObject* controllers, GameRun* gm) {
     const char* sprite;
     Vec2 anchor, pos;
     float value;
-    const char* key;
-  } looks[] = {{"LookLeft", "icon_look_left", {0, 0.62f}, {420, 0}, -kLookYaw, "Q"},
-               {"LookRight", "icon_look_right", {1, 0.62f}, {-420, 0}, kLookYaw, "W"}};
+    DriveAction key;
+  } looks[] = {{"LookLeft", "icon_look_left", {0, 0.62f}, {420, 0}, -kLookYaw, DriveAction::LookLeft},
+               {"LookRight", "icon_look_right", {1, 0.62f}, {-420, 0}, kLookYaw, DriveAction::LookRight}};
   for (const auto& l : looks) {
     Image& img = Picture(l.name, &interior.gameObject(), l.sprite, l.anchor, l.pos, {120, 120});
     auto* view = img.gameObject().AddComponent<TouchCarInteriorCameraView>();

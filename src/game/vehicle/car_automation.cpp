@@ -179,6 +179,7 @@ std::optional<Json> ReadCar(std::string_view rest) {
   if (rest == "throttle") return vc ? std::optional<Json>(Json(vc->Throttle)) : std::nullopt;
   if (rest == "brake") return vc ? std::optional<Json>(Json(vc->Brake)) : std::nullopt;
   if (rest == "steer") return vc ? std::optional<Json>(Json(vc->Steering)) : std::nullopt;
+  if (rest == "max_steer_angle") return vc ? std::optional<Json>(Json(vc->MaxSteerAngle)) : std::nullopt;
   if (rest.rfind("lamps", 0) == 0) {
     VehicleVisualEffects* fx = car->CVisualEffects.Get();
     if (!fx) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/data/setting_callback.hpp"
 #include "game/data/setting_data.hpp"
 #include "game/data/setting_pref.hpp"
@@ -112,8 +113,8 @@ void CarSteeringWheel::KeySteer(float direction, float dt) {
 }
 
 void CarSteeringWheel::Update() {
-  auto& input = engine::Engine::Get().input();
-  const float dir = (input.GetKey("Right") ? 1.0f : 0.0f) - (input.GetKey("Left") ? 1.0f : 0.0f);
+  const float dir = (KeyBindings::IsHeld(DriveAction::SteerRight) ? 1.0f : 0.0f) -
+                    (KeyBindings::IsHeld(DriveAction::SteerLeft) ? 1.0f : 0.0f);
   if (dir != 0.0f) {
     KeySteer(dir, static_cast<float>(engine::Engine::Get().time().DeltaTime()));
     _keyHeld = true;

@@ -5,6 +5,7 @@
 #include "engine/prefs_store.hpp"
 #include "game/data/game_pref.hpp"
 #include "game/data/game_context.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/adjust_mirror_ui.hpp"
 #include "game/vehicle/gear_box.hpp"
@@ -183,5 +184,5 @@ void ControllerCamera::OnClickNeverShow() {
 }
 
 void ControllerCamera::Update() {
-  if (engine::Engine::Get().input().GetKeyDown("V")) ChangeView();
+  if (KeyBindings::IsDown(DriveAction::Camera)) ChangeView();
 }

@@ -1,6 +1,7 @@
 #include "game/vehicle/controller_gas_brake.hpp"
 
 #include "engine/engine.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/framework/action_list.hpp"
 #include "game/vehicle/car_engine.hpp"
@@ -86,15 +87,14 @@ bool ControllerGasBrake::KeysLive() const {
 }
 
 void ControllerGasBrake::Update() {
-  auto& input = engine::Engine::Get().input();
   // Hidden pedals (the run ended) ignore the keys; a key still held counts again once they show.
   if (!KeysLive()) {
     _brakeKey = _gasKey = false;
     return;
   }
   // Either key of a pedal holds it; the brake is handled first.
-  const bool brake = input.GetKey("A") || input.GetKey("Down");
-  const bool gas = input.GetKey("S") || input.GetKey("Up");
+  const bool brake = KeyBindings::IsHeld(DriveAction::Brake);
+  const bool gas = KeyBindings::IsHeld(DriveAction::Gas);
   if (brake != _brakeKey) {
     _brakeKey = brake;
     brake ? BrakeDown() : BrakeUp();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/setting_pref.hpp"
 #include "game/data/game_context.hpp"
@@ -158,9 +159,8 @@ engine::Routine GearBox::StartEngineRoutine() {
 void GearBox::Update() {
   // Keys work the lever only while the player can see it.
   if (!GearSlide || !GearSlide->gameObject().activeInHierarchy()) return;
-  auto& input = engine::Engine::Get().input();
-  if (input.GetKeyDown("P")) MoveLever(PositionP);
-  if (input.GetKeyDown("R")) MoveLever(PositionR);
-  if (input.GetKeyDown("N")) MoveLever(PositionN);
-  if (input.GetKeyDown("D")) MoveLever(PositionD);
+  if (KeyBindings::IsDown(DriveAction::GearP)) MoveLever(PositionP);
+  if (KeyBindings::IsDown(DriveAction::GearR)) MoveLever(PositionR);
+  if (KeyBindings::IsDown(DriveAction::GearN)) MoveLever(PositionN);
+  if (KeyBindings::IsDown(DriveAction::GearD)) MoveLever(PositionD);
 }

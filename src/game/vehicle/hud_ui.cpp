@@ -53,6 +53,10 @@ void HudUI::OnDestroy() {
 }
 
 void HudUI::Update() {
-  // The pause key works while the driving interface is up, as the pause button does.
-  if (SafeArea && SafeArea->activeInHierarchy() && engine::Engine::Get().input().GetKeyDown("Escape")) OnClickPause();
+  // The pause key works while the driving interface is up, as the pause button does; under a popup
+  // Escape is that popup's back instead.
+  auto* events = engine::ui::EventSystem::Current();
+  const bool popupUp = events && events->navigator().Engaged();
+  if (SafeArea && SafeArea->activeInHierarchy() && !popupUp && engine::Engine::Get().input().GetKeyDown("Escape"))
+    OnClickPause();
 }

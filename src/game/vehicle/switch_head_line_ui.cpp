@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/car_state.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
 
@@ -28,5 +29,5 @@ void SwitchHeadLineUI::Update() {
     _isTurnOn = false;
     if (auto* i = HeadLightButton.Get()) i->sprite = SpriteCurrent;
   }
-  if (engine::Engine::Get().input().GetKeyDown("L")) OnClickHeadLine();
+  if (KeyBindings::IsDown(DriveAction::HeadLight)) OnClickHeadLine();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/framework/action_list.hpp"
 #include "game/vehicle/car_state.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
@@ -67,5 +68,5 @@ engine::Routine SwitchSignalUI::SignalButtonRoutine() {
 }
 
 void SwitchSignalUI::Update() {
-  if (engine::Engine::Get().input().GetKeyDown(_key)) OnClickTurn();
+  if (KeyBindings::IsDown(_key)) OnClickTurn();
 }

@@ -6,6 +6,7 @@
 #include "engine/handle.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/car_enum.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/framework/component_base.hpp"
 
 class VehicleVisualEffects;
@@ -32,14 +33,14 @@ public:
   void Update() override;
 
 protected:
-  explicit SwitchSignalUI(CarEnum::SignalLightType side, const char* key) : _side(side), _key(key) {}
+  explicit SwitchSignalUI(CarEnum::SignalLightType side, DriveAction key) : _side(side), _key(key) {}
 
 private:
   engine::Routine SignalButtonRoutine();
   void TurnOwn(VehicleVisualEffects& fx, bool on) const;
   void TurnOther(VehicleVisualEffects& fx, bool on) const;
   CarEnum::SignalLightType _side;
-  const char* _key;
+  DriveAction _key;
   bool _isTurnOn = false;
   bool _subscribed = false;
 };
@@ -47,11 +48,11 @@ private:
 /// The left turn-signal button (key Z).
 class SwitchSignalLeftUI : public SwitchSignalUI {
 public:
-  SwitchSignalLeftUI() : SwitchSignalUI(CarEnum::SignalLightType::Left, "Z") {}
+  SwitchSignalLeftUI() : SwitchSignalUI(CarEnum::SignalLightType::Left, DriveAction::SignalLeft) {}
 };
 
 /// The right turn-signal button (key C).
 class SwitchSignalRightUI : public SwitchSignalUI {
 public:
-  SwitchSignalRightUI() : SwitchSignalUI(CarEnum::SignalLightType::Right, "C") {}
+  SwitchSignalRightUI() : SwitchSignalUI(CarEnum::SignalLightType::Right, DriveAction::SignalRight) {}
 };

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/car_state.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
 
@@ -58,5 +59,5 @@ engine::Routine SwitchWarningUI::ArrowRoutine(engine::Handle<engine::ui::Image> 
 }
 
 void SwitchWarningUI::Update() {
-  if (engine::Engine::Get().input().GetKeyDown("H")) OnClickWarning();
+  if (KeyBindings::IsDown(DriveAction::Hazard)) OnClickWarning();
 }

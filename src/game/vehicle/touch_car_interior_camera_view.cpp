@@ -1,6 +1,7 @@
 #include "game/vehicle/touch_car_interior_camera_view.hpp"
 
 #include "engine/engine.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/driver_front_pivot.hpp"
@@ -23,9 +24,8 @@ void TouchCarInteriorCameraView::OnClickViewUp() {
 }
 
 void TouchCarInteriorCameraView::Update() {
-  if (Key.empty()) return;
-  auto& input = engine::Engine::Get().input();
-  const bool down = input.GetKey(Key);
+  if (!Key) return;
+  const bool down = KeyBindings::IsHeld(*Key);
   if (down == _keyHeld) return;
   _keyHeld = down;
   down ? OnClickViewDown() : OnClickViewUp();

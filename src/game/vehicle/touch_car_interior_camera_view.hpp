@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/ui/event_handlers.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/framework/component_base.hpp"
 
 /// A look button of the driver's-seat view: while it is held the driver's head turns to `Value`.
@@ -11,8 +13,8 @@ class TouchCarInteriorCameraView : public Toval::ComponentBase,
 public:
   /// Head yaw while held, degrees (negative looks left, positive right).
   float Value = 0;
-  /// Keyboard key that holds the button too ("" for none).
-  std::string Key;
+  /// The driving action whose key holds the button too (none: no key).
+  std::optional<DriveAction> Key;
 
   /// The button is pressed: the head turns to Value and stays there.
   void OnClickViewDown();

@@ -1,6 +1,7 @@
 #include "game/vehicle/zoom_ui.hpp"
 
 #include "engine/engine.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/controller_camera.hpp"
 
@@ -44,6 +45,6 @@ void ZoomUI::OnClickReset() {
 
 void ZoomUI::Update() {
   // The key works the control only while the player can see it.
-  if (!IsIconShown() || !engine::Engine::Get().input().GetKeyDown("F")) return;
+  if (!IsIconShown() || !KeyBindings::IsDown(DriveAction::Zoom)) return;
   _isZoomed ? OnClickReset() : OnClickZoom();
 }

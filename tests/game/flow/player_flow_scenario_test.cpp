@@ -80,8 +80,8 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
   const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonCar.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonPlay.active":true,
                "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":true,
-               "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":false,
-               "ui.Canvas/PanelTop/ButtonSetting.active":false}},)" +
+               "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":true,
+               "ui.Canvas/PanelTop/ButtonSetting.active":true}},)" +
                            progress + R"(
     {"call":"PlayerModels.SetDriverLicense","args":[{"Id":"A-1","DateCreated":"2026-12-22","Username":"Ann",
                                                      "Signature":"Ann","Gender":1,"ExpireDate":"2036-12-22"}]},
@@ -108,7 +108,7 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
     {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
     {"click":"Canvas/PanelIntro/ButtonPlay"},
     {"key":"Escape"},{"wait":0.5},
-    {"expect":{"ui.visible":["PopupPause"],"ui.Canvas/PopupPause/Panel/Body/ButtonSetting.active":false,
+    {"expect":{"ui.visible":["PopupPause"],"ui.Canvas/PopupPause/Panel/Body/ButtonSetting.active":true,
                "ui.Canvas/PopupPause/Panel/Buttons/ButtonResume.active":true}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }

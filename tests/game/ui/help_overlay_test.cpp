@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/prefs_store.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/key_bindings.hpp"
 #include "game/ui/help_overlay.hpp"
 
 namespace {
@@ -35,4 +37,22 @@ TEST(HelpOverlayTest, F1ShowsEveryBindingOverEveryScene) {
   EXPECT_TRUE(HelpOverlay::IsShown()) << "it stays over the next scene";
   PressKey(e, "F1");
   EXPECT_FALSE(HelpOverlay::IsShown());
+}
+
+TEST(HelpOverlayTest, AReboundKeyShowsTheNextTimeTheHelpOpens) {
+  engine::Engine e;
+  engine::ui::EventSystem events;
+  engine::PlayerPrefs::OpenInMemory();
+  HelpOverlay::Install(e);
+  engine::Engine::RegisterScene("HelpC", [] {});
+  e.LoadSceneNow("HelpC");
+  PressKey(e, "F1");
+  auto gasKeys = [&] { return e.Find("HelpOverlay/Panel/Keys0")->GetComponent<engine::ui::Text>()->text; };
+  EXPECT_EQ(gasKeys(), "S or Up");
+  PressKey(e, "F1");
+  ASSERT_EQ(KeyBindings::Rebind(DriveAction::Gas, "G"), "");
+  PressKey(e, "F1");
+  EXPECT_EQ(gasKeys(), "G or Up");
+  PressKey(e, "F1");
+  engine::PlayerPrefs::Close();
 }

@@ -247,9 +247,11 @@ TEST_F(MenuScreenTest, BuyingACarWithExactlyItsPriceSelectsItAndLeavesNoGold) {
   EXPECT_EQ(Node("Canvas/MenuCar/Actions/GroupBuy/Price/TxtGold")->GetComponent<engine::ui::Text>()->text, "135,000");
   EXPECT_EQ(CarModels::GetCarData().CarActive, 0);  // tapping only previews
 
-  Tap("Canvas/MenuCar/Actions/GroupBuy/ButtonBuy");  // one short: nothing is bought
+  Tap("Canvas/MenuCar/Actions/GroupBuy/ButtonBuy");  // one short: nothing is bought, and the player is told why
   EXPECT_FALSE(CarModels::IsBuy(3));
   EXPECT_EQ(Player().Gold, price - 1);
+  EXPECT_TRUE(Active("Canvas/Toast"));
+  EXPECT_EQ(Node("Canvas/Toast/TxtMessage")->GetComponent<engine::ui::Text>()->text, "NOT ENOUGH GOLD: 1 MORE NEEDED");
 
   GoldUI::Instance()->UpdateGold(1);
   Tap("Canvas/MenuCar/Actions/GroupBuy/ButtonBuy");
@@ -287,8 +289,11 @@ TEST_F(MenuScreenTest, RewardedVideoUnlocksTheCarOnlyWhenItPays) {
   LoadMenu();
   OpenCar();
   Tap(CarPath(4));
-  Tap("Canvas/MenuCar/Actions/ButtonWatchAds");  // no ad service: nothing happens
+  Tap("Canvas/MenuCar/Actions/ButtonWatchAds");  // no video to show: the player is told, nothing is unlocked
   EXPECT_FALSE(CarModels::IsBuy(4));
+  EXPECT_EQ(Node("Canvas/Toast/TxtMessage")->GetComponent<engine::ui::Text>()->text,
+            "NO VIDEO AVAILABLE NOW, TRY AGAIN LATER");
+  MenuHooks::Get().IsRewardedVideoReady = [] { return true; };
 
   std::function<void(int)> pending;
   int reportedCar = -1;
@@ -331,6 +336,34 @@ TEST_F(MenuScreenTest, BackKeyAndExitButtonAskBeforeQuitting) {
   Tap("Canvas/PopupUI/Panel/Buttons/ButtonYes");
   EXPECT_EQ(quits, 1);
   MenuHooks::Get().QuitApplication = saved;
+}
+
+TEST_F(MenuScreenTest, EscapeAndThePadsBackGoBackOneScreenAndAskToQuitOnlyFromTheMainView) {
+  LoadMenu();
+  for (const char* back : {"Escape", "PadB", "PadBack"}) {
+    SCOPED_TRACE(back);
+    OpenCar();
+    Key(back);
+    engine.RunSeconds(0.3);
+    EXPECT_EQ(UiScreens::Visible(), std::vector<std::string>{"MenuMain"});
+    OpenPlay();
+    Key(back);
+    engine.RunSeconds(0.6);
+    EXPECT_EQ(UiScreens::Visible(), std::vector<std::string>{"MenuMain"});
+    Tap("Canvas/PanelTop/ButtonSetting");
+    engine.RunSeconds(0.3);
+    EXPECT_EQ(UiScreens::Visible(), (std::vector<std::string>{"PopupSetting", "MenuMain"}));
+    Key(back);
+    engine.RunSeconds(0.3);
+    EXPECT_EQ(UiScreens::Visible(), std::vector<std::string>{"MenuMain"});
+    // From the main view the back key asks to quit; once more closes the question.
+    Key(back);
+    engine.RunSeconds(0.3);
+    EXPECT_EQ(UiScreens::Visible(), (std::vector<std::string>{"PopupUI", "MenuMain"}));
+    Key(back);
+    engine.RunSeconds(0.3);
+    EXPECT_EQ(UiScreens::Visible(), std::vector<std::string>{"MenuMain"});
+  }
 }
 
 TEST_F(MenuScreenTest, EndOfModePopupShowsTheCompletedMode) {
@@ -408,9 +441,7 @@ TEST_F(MenuScreenTest, ButtonsWhoseScreenIsNotInstalledAreHiddenAndShowOnceItIs)
     std::function<void()>* hook;
   } buttons[] = {{"Canvas/MenuMain/BottomBar/ButtonWheel", &MenuHooks::Get().OpenWheel},
                  {"Canvas/MenuMain/BottomBar/ButtonGift", &MenuHooks::Get().OpenGift},
-                 {"Canvas/MenuMain/BottomBar/ButtonRank", &MenuHooks::Get().OpenRank},
-                 {"Canvas/MenuMain/BottomBar/ButtonFavorite", &MenuHooks::Get().OpenFavorite},
-                 {"Canvas/PanelTop/ButtonSetting", &MenuHooks::Get().OpenSetting}};
+                 {"Canvas/MenuMain/BottomBar/ButtonRank", &MenuHooks::Get().OpenRank}};
   LoadMenu();
   for (const auto& b : buttons) EXPECT_FALSE(Active(b.path)) << b.path;
   EXPECT_TRUE(Active("Canvas/MenuMain/BottomBar/ButtonCar"));

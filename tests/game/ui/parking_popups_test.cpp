@@ -225,20 +225,31 @@ TEST_F(ParkingPopupsTest, PauseFreezesGameTimeAndTheReviveCountdownUntilResumed)
   EXPECT_FALSE(Shown("PopupPause"));
 }
 
-TEST_F(ParkingPopupsTest, ThePauseOffersSettingsOnlyWhileTheSettingsPopupIsInstalled) {
+TEST_F(ParkingPopupsTest, ThePauseOpensTheSettingsOverItAndTheirBackReturnsToThePause) {
   Play(Level(7, {Bay(0, 0, 10)}));
   const std::string setting = "Canvas/PopupPause/Panel/Body/ButtonSetting";
-  HudUI::InstanceIfExists()->OnClickPause();
-  EXPECT_FALSE(Active(setting));
-  Click("Canvas/PopupPause/Panel/Buttons/ButtonResume");
-  engine.RunSeconds(0.5);
-  int opened = 0;
-  ResultPopupHooks::Get().ShowSetting = [&] { ++opened; };
   HudUI::InstanceIfExists()->OnClickPause();
   engine.RunSeconds(0.5);
   ASSERT_TRUE(Active(setting));
   Click(setting);
-  EXPECT_EQ(opened, 1);
+  engine.RunSeconds(0.5);
+  EXPECT_TRUE(Shown("PopupSetting"));
+  EXPECT_TRUE(Shown("PopupPause"));
+  // Escape is the settings' back: the pause stays, the game stays frozen.
+  engine.input().PushKey("Escape", true);
+  engine.Frame();
+  engine.input().PushKey("Escape", false);
+  engine.RunSeconds(0.5);
+  EXPECT_FALSE(Shown("PopupSetting"));
+  EXPECT_TRUE(Shown("PopupPause"));
+  EXPECT_EQ(engine.time().TimeScale(), 0.0f);
+  Click("Canvas/PopupPause/Panel/Buttons/ButtonResume");
+  engine.RunSeconds(0.5);
+
+  // Without a settings popup the pause offers none.
+  ResultPopupHooks::Get().ShowSetting = nullptr;
+  HudUI::InstanceIfExists()->OnClickPause();
+  EXPECT_FALSE(Active(setting));
 }
 
 TEST_F(ParkingPopupsTest, EscapeOpensThePauseAndMenuLeavesAtNormalSpeed) {
