@@ -14,6 +14,7 @@
 #include "game/framework/scene_content.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_templates.hpp"
+#include "game/modes/license_objects.hpp"
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_tutorial_hooks.hpp"
@@ -177,6 +178,7 @@ void RegisterParkingMode() {
   if (done) return;
   done = true;
   RegisterParkingLevelTemplates();
+  RegisterRuleObjectBuilders();
   RegisterParkingModeHooks();
   AddSceneContent(Constants::GameScene, [] {
     ParkingTutorialHooks::Get().Reset();

@@ -1,0 +1,121 @@
+#include "game/modes/license_mode.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_context.hpp"
+#include "game/data/game_modes.hpp"
+#include "game/framework/scene_content.hpp"
+#include "game/framework/ui_style.hpp"
+#include "game/modes/hud_license_manager.hpp"
+#include "game/modes/level_templates.hpp"
+#include "game/modes/license_hooks.hpp"
+#include "game/modes/license_lot_manager.hpp"
+#include "game/modes/license_objects.hpp"
+#include "game/modes/parking_camera_intro.hpp"
+#include "game/ui/ui_builder.hpp"
+#include "game/vehicle/vehicle_hooks.hpp"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+constexpr Vec2 kPanelSize{520, 96};
+
+engine::ui::Text& Value(const char* name, GameObject* parent, const char* text, float x, float width) {
+  engine::ui::Text& t = UiBuilder::Label(name, parent, text, UiStyle::Heading, UiStyle::TextLight);
+  t.fontStyle = engine::ui::Text::FontStyle::Bold;
+  UiBuilder::Place(t.rectTransform(), Vec2(0, 0.5f), Vec2(0.5f), Vec2(x, 0), Vec2(width, 80));
+  return t;
+}
+
+engine::ui::Image& Icon(const char* name, GameObject* parent, const char* sprite, const engine::Vec4& color, float x) {
+  engine::ui::Image& i = UiBuilder::Image(name, parent, sprite, color);
+  i.raycastTarget = false;
+  UiBuilder::Place(i.rectTransform(), Vec2(0, 0.5f), Vec2(0.5f), Vec2(x, 0), Vec2(52));
+  return i;
+}
+
+// Clock, score and bays left on one bar at the top centre, clear of the corner buttons.
+void BuildHud(GameObject* safeArea, HUDLicenseManager& hud) {
+  engine::ui::Image& panel = UiBuilder::Image("PanelHudClock", safeArea, "pill", UiStyle::Bar);
+  UiBuilder::Place(panel.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -24), kPanelSize);
+  panel.raycastTarget = false;
+  GameObject* p = &panel.gameObject();
+  Icon("IconClock", p, "icon_clock", UiStyle::TextLight, 40);
+  // The minute text holds hours and minutes ("00:02"), the second text the seconds ("05").
+  engine::ui::Text& minute = Value("TxtMinute", p, "00:00", 125, 110);
+  Value("Colon", p, ":", 187, 14);
+  engine::ui::Text& second = Value("TxtSecond", p, "00", 222, 50);
+  Icon("IconScore", p, "icon_star", UiStyle::Orange, 290);
+  engine::ui::Text& score = Value("TxtScore", p, "100", 350, 80);
+  Icon("IconParking", p, "icon_parking", UiStyle::Blue, 420);
+  engine::ui::Text& tests = Value("TxtTestNumber", p, "0", 475, 50);
+  hud.PanelHudClock = p->GetHandle();
+  hud.TxtMinute = minute.GetHandle<engine::ui::Text>();
+  hud.TxtSecond = second.GetHandle<engine::ui::Text>();
+  hud.TxtScore = score.GetHandle<engine::ui::Text>();
+  hud.TxtTestNumber = tests.GetHandle<engine::ui::Text>();
+  p->SetActive(false);
+}
+}  // namespace
+
+void BuildLicenseSceneContent(GameObject* canvas, GameObject* managers) {
+  if (!canvas || !managers) return;
+  auto* hud = managers->AddComponent<HUDLicenseManager>();
+  GameObject* safe = canvas->Find("SafeArea");
+  BuildHud(safe ? safe : canvas, *hud);
+  VehicleHooks::Get().UpdateLicenseScore = [](int points) {
+    if (HUDLicenseManager* h = HUDLicenseManager::InstanceIfExists()) h->UpdateScore(points);
+  };
+  VehicleHooks::Get().ReviveLicenseScore = [] {
+    if (HUDLicenseManager* h = HUDLicenseManager::InstanceIfExists()) h->ReviveScore();
+  };
+}
+
+void RegisterLicenseModeHooks() {
+  ModeHooks hooks;
+  hooks.Init = [](GameObject* level) {
+    if (LicenseLotManager* m = level ? level->GetComponent<LicenseLotManager>() : nullptr) m->Init();
+  };
+  hooks.StartPose = []() -> std::optional<CarPose> {
+    LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
+    if (!m) return std::nullopt;
+    return CarPose{m->CarPosition, m->CarRotation};
+  };
+  hooks.Intro = [] {
+    // The License test shares the Parking intro: the same panel, camera rig and play button.
+    if (ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists()) {
+      intro->Init();
+      if (GameObject* panel = intro->Panel.Get())
+        if (GameObject* title = panel->Find("TitleBand/Title"))
+          if (auto* t = title->GetComponent<engine::ui::Text>())
+            t->text = "LICENSE TEST " + std::to_string(GameContext::GetCurrentLicense());
+    }
+    if (HUDLicenseManager* hud = HUDLicenseManager::InstanceIfExists()) hud->Init();
+  };
+  hooks.StartLevel = [] {
+    if (LicenseLotManager* m = LicenseLotManager::InstanceIfExists()) m->StartLicense();
+  };
+  hooks.GearTutorial = [] {
+    LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
+    return m ? m->GearTutorial : CarEnum::CurrentGear::N;
+  };
+  GameModes::Register(CarEnum::GameType::License, std::move(hooks));
+}
+
+void RegisterLicenseMode() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterLevelTemplates(CarEnum::GameType::License, Constants::MaxLicenseLevel);
+  RegisterRuleObjectBuilders();
+  RegisterLicenseModeHooks();
+  AddSceneContent(Constants::GameScene, [] {
+    GameObject* canvas = engine::Engine::Get().Find("Canvas", true);
+    GameObject* managers = engine::Engine::Get().Find("GameManager", true);
+    BuildLicenseSceneContent(canvas, managers);
+  });
+}
