@@ -15,3 +15,11 @@ foreach(first RANGE 1 180 18)
   add_test(NAME autoplay_parking_${first}_${last} COMMAND parkora --headless --autoplay parking:${first}-${last})
   set_tests_properties(autoplay_parking_${first}_${last} PROPERTIES LABELS autoplay TIMEOUT 900)
 endforeach()
+
+# The autopilot passes every shipped License course with 100 points.
+file(GLOB PARKORA_LICENSE_COURSES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/levels/license/level_*.json)
+list(LENGTH PARKORA_LICENSE_COURSES license_courses)
+if(license_courses GREATER 0)
+  add_test(NAME autoplay_license_1_${license_courses} COMMAND parkora --headless --autoplay license:1-${license_courses})
+  set_tests_properties(autoplay_license_1_${license_courses} PROPERTIES LABELS autoplay TIMEOUT 900)
+endif()

@@ -24,6 +24,7 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/game_scene.hpp"
 #include "game/modes/parking_automation.hpp"
+#include "game/modes/license_mode.hpp"
 #include "game/modes/parking_mode.hpp"
 #include "game/ui/game_popups.hpp"
 #include "game/ui/menu_scene.hpp"
@@ -126,6 +127,7 @@ void RegisterGame() {
   RegisterCarTemplates();
   RegisterGameSceneContent();
   RegisterParkingMode();
+  RegisterLicenseMode();
   RegisterGamePopups();
   RegisterParkingAutomation();
   RegisterCarAutomation();

@@ -7,7 +7,8 @@
 
 void LicenseFinish::OnTriggerEnter(const engine::ContactInfo& contact) {
   if (!contact.CompareTag(Tags::CarHead) || !LicenseRuler::IsPlaying()) return;
-  const LicenseLotManager* manager = LicenseLotManager::InstanceIfExists();
+  LicenseLotManager* manager = LicenseLotManager::InstanceIfExists();
   if (!manager || manager->GetRemainTest() > 0) return;
+  manager->SetFinished();
   if (GameRun* gm = GameRun::Current()) gm->Win();
 }

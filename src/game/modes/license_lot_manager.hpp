@@ -59,6 +59,10 @@ public:
   int Index() const { return _index; }
   /// Gear D has been engaged in this run.
   bool IsStartLicense() const { return _isStartLicense; }
+  /// The car reached the finish with every bay passed: the test is won.
+  bool IsFinished() const { return _isFinished; }
+  /// Called by the finish zone when it wins the test.
+  void SetFinished() { _isFinished = true; }
 
   bool WantsUpdate() const override { return false; }
 
@@ -68,4 +72,5 @@ private:
   engine::Handle<LicenseLot> _lot;
   bool _isStartLicense = false;
   bool _listening = false;
+  bool _isFinished = false;
 };

@@ -18,6 +18,8 @@
 #include "game/ui/ui_builder.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
+#include <filesystem>
+
 using engine::GameObject;
 using engine::Vec2;
 
@@ -103,6 +105,8 @@ void RegisterLicenseModeHooks() {
     LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
     return m ? m->GearTutorial : CarEnum::CurrentGear::N;
   };
+  // Courses ship one by one; a tile of one not yet written reads as coming soon.
+  hooks.HasLevel = [](int level) { return std::filesystem::exists(LevelFilePath(CarEnum::GameType::License, level)); };
   GameModes::Register(CarEnum::GameType::License, std::move(hooks));
 }
 

@@ -61,9 +61,9 @@ void BuildSignalCheck(GameObject& o, const LevelObject& entry) {
   // The check's volume, seen only while designing; the painted marker stays for the player.
   GameObject* mesh = PlaceLevelObject("Mesh", &o, Vec3(0.0f), 0.0f);
   AddLevelShape(mesh, ShapeKind::Box, Vec3(size.x, 0.05f, size.z), Vec3(0.0f, 0.03f, 0.0f), Vec4(1, 0.8f, 0.1f, 0.4f));
-  // An arrow turning the signal's way; the car drives along the check's +z, its left is +x.
+  // An arrow turning the signal's way; the car drives along the check's +z, its left is -x.
   const float arrow = std::min(size.x, size.z) * 0.6f;
-  Paint(&o, "Marker", ShapeKind::Arrow, Vec3(arrow * 0.6f, 0, arrow), kSignalYellow, right ? -90.0f : 90.0f);
+  Paint(&o, "Marker", ShapeKind::Arrow, Vec3(arrow * 0.6f, 0, arrow), kSignalYellow, right ? 90.0f : -90.0f);
   auto* check = o.AddComponent<SignalCheck>();
   check->LightType = right ? CarEnum::SignalLightType::Right : CarEnum::SignalLightType::Left;
   check->Mesh = mesh->GetHandle();

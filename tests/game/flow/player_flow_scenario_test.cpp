@@ -55,7 +55,8 @@ TEST_F(PlayerFlowScenarioTest, ParkingLevelsOneToTwelveFromTheMenuByClicksAndThe
 }
 
 TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) {
-  // Far enough for the License and City Taxi grids, with a licence (reached by the data calls).
+  // Far enough for the License and City Taxi grids, with a licence (reached by the data calls). A
+  // course not shipped yet reads as coming soon.
   std::string progress;
   for (int level = 1; level <= 41; ++level)
     progress += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
@@ -72,8 +73,9 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
     {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true,
                "ui.Canvas/MenuPlay/Area/LicensePanel/ButtonView.active":false,
-               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1/PanelLock.active":true}},
-    {"click":"Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1"},{"frames":2},
+               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1/PanelLock.active":false,
+               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_4/PanelLock.active":true}},
+    {"click":"Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_4"},{"frames":2},
     {"expect":{"scene":"MenuScene","ui.Canvas/Toast.active":true,
                "ui.Canvas/Toast/TxtMessage.text":"LICENSE TEST: COMING SOON"}},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabVodid"},{"wait":0.6},
