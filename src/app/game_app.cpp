@@ -24,6 +24,7 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/game_scene.hpp"
 #include "game/modes/parking_automation.hpp"
+#include "game/modes/license_automation.hpp"
 #include "game/modes/license_mode.hpp"
 #include "game/modes/parking_mode.hpp"
 #include "game/ui/game_popups.hpp"
@@ -130,6 +131,7 @@ void RegisterGame() {
   RegisterLicenseMode();
   RegisterGamePopups();
   RegisterParkingAutomation();
+  RegisterLicenseAutomation();
   RegisterCarAutomation();
   RegisterCameraAutomation();
   GameApp::AddSystemInstaller([](engine::Engine& e) { HelpOverlay::Install(e); });

@@ -15,6 +15,9 @@
 #include "game/modes/license_lot_manager.hpp"
 #include "game/modes/license_objects.hpp"
 #include "game/modes/parking_camera_intro.hpp"
+#include "game/framework/string_utils.hpp"
+#include "game/ui/license_popup_hooks.hpp"
+#include "game/ui/popup_out_of_time.hpp"
 #include "game/ui/ui_builder.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
@@ -74,6 +77,22 @@ void BuildLicenseSceneContent(GameObject* canvas, GameObject* managers) {
   };
   VehicleHooks::Get().ReviveLicenseScore = [] {
     if (HUDLicenseManager* h = HUDLicenseManager::InstanceIfExists()) h->ReviveScore();
+  };
+  LicenseHooks::Get().ShowOutOfTime = [] {
+    if (PopupOutOfTime* popup = PopupOutOfTime::InstanceIfExists()) popup->Show();
+  };
+  LicensePopupHooks& popups = LicensePopupHooks::Get();
+  popups.TimeAdded = [] {
+    const LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
+    return m ? m->TimeAdded : 0;
+  };
+  popups.AddedOutOfTime = [](int seconds) {
+    if (HUDLicenseManager* h = HUDLicenseManager::InstanceIfExists()) h->AddedOutOfTime(seconds);
+  };
+  popups.Stats = [] {
+    const HUDLicenseManager* h = HUDLicenseManager::InstanceIfExists();
+    if (!h) return std::string();
+    return "SCORE " + std::to_string(h->Score()) + "   TIME LEFT " + Toval::StringUtils::ConvertSecondTo_M_S(h->Time());
   };
 }
 

@@ -6,6 +6,9 @@
 #include "game/vehicle/hud_ui.hpp"
 #include "game/ui/result_popups.hpp"
 #include "game/framework/scene_content.hpp"
+#include "game/ui/popup_license_lose.hpp"
+#include "game/ui/popup_license_win.hpp"
+#include "game/ui/popup_out_of_time.hpp"
 #include "game/ui/popup_parking_lose.hpp"
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/popup_pause.hpp"
@@ -25,10 +28,14 @@ void BuildGamePopups(engine::GameObject* canvas) {
   if (!canvas) return;
   PopupParkingWin::Create(canvas);
   PopupParkingLose::Create(canvas);
+  PopupLicenseWin::Create(canvas);
+  PopupLicenseLose::Create(canvas);
+  PopupOutOfTime::Create(canvas);
   PopupRate::Create(canvas);
   PopupRevive::Create(canvas);
   PopupPause::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
+  ResultPopups::Register(CarEnum::GameType::License, &ShowIfThere<PopupLicenseWin>, &ShowIfThere<PopupLicenseLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;
   VehicleHooks::Get().ShowRevivePopup = &ShowIfThere<PopupRevive>;

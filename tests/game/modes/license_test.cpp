@@ -136,8 +136,8 @@ TEST_F(LicenseTest, AReviveRestoresEightyAndTheClock) {
 
 TEST_F(LicenseTest, ClockShowsMinutesAndSecondsAndOffersExtraTimeOnce) {
   int offers = 0;
-  LicenseHooks::Get().ShowOutOfTime = [&] { ++offers; };
   Start(Course(7, {Bay(0, 0, 10)}, 62));
+  LicenseHooks::Get().ShowOutOfTime = [&] { ++offers; };
   // Hours and minutes, then seconds.
   EXPECT_EQ(Text(Hud().TxtMinute), "00:01");
   EXPECT_EQ(Text(Hud().TxtSecond), "02");
