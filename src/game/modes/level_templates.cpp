@@ -53,6 +53,17 @@ void AddLots(GameObject* root) {
   }
 }
 
+// The level manager on the root with the start pose, the start gear and the night of the level.
+template <typename Manager>
+Manager* AddManager(GameObject* root, const LevelDefinition& level) {
+  auto* manager = root->AddComponent<Manager>();
+  manager->CarPosition = level.CarPosition;
+  manager->CarRotation = level.CarRotation;
+  manager->GearTutorial = level.GearTutorial;
+  manager->IsNight = level.IsNight;
+  return manager;
+}
+
 void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro) {
   if (GameObject* o = root->Find(name)) {
     auto* content = o->AddComponent<ParkingContent>();
@@ -63,11 +74,7 @@ void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro
 }
 
 void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
-  auto* manager = root->AddComponent<ParkingLotManager>();
-  manager->CarPosition = level.CarPosition;
-  manager->CarRotation = level.CarRotation;
-  manager->GearTutorial = level.GearTutorial;
-  manager->IsNight = level.IsNight;
+  auto* manager = AddManager<ParkingLotManager>(root, level);
   // Traffic lights placed in a Parking level run from the start of the run.
   manager->StartLevelObjects = &TrafficLight::StartAll;
   AddLots<ParkingLot>(root);
@@ -75,11 +82,7 @@ void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
 }
 
 void AddLicenseComponents(GameObject* root, const LevelDefinition& level) {
-  auto* manager = root->AddComponent<LicenseLotManager>();
-  manager->CarPosition = level.CarPosition;
-  manager->CarRotation = level.CarRotation;
-  manager->GearTutorial = level.GearTutorial;
-  manager->IsNight = level.IsNight;
+  auto* manager = AddManager<LicenseLotManager>(root, level);
   manager->Time = level.License.Time;
   manager->TimeAdded = level.License.TimeAdded;
   manager->Message = level.License.Message;

@@ -10,11 +10,11 @@
 #include "game/framework/scene_content.hpp"
 #include "game/framework/ui_style.hpp"
 #include "game/modes/hud_license_manager.hpp"
+#include "game/modes/level_manager_hooks.hpp"
 #include "game/modes/level_templates.hpp"
 #include "game/modes/license_hooks.hpp"
 #include "game/modes/license_lot_manager.hpp"
 #include "game/modes/license_objects.hpp"
-#include "game/modes/parking_camera_intro.hpp"
 #include "game/framework/string_utils.hpp"
 #include "game/ui/license_popup_hooks.hpp"
 #include "game/ui/popup_out_of_time.hpp"
@@ -27,7 +27,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr Vec2 kPanelSize{520, 96};
+constexpr Vec2 kPanelSize{570, 96};
 
 engine::ui::Text& Value(const char* name, GameObject* parent, const char* text, float x, float width) {
   engine::ui::Text& t = UiBuilder::Label(name, parent, text, UiStyle::Heading, UiStyle::TextLight);
@@ -51,13 +51,13 @@ void BuildHud(GameObject* safeArea, HUDLicenseManager& hud) {
   GameObject* p = &panel.gameObject();
   Icon("IconClock", p, "icon_clock", UiStyle::TextLight, 40);
   // The minute text holds hours and minutes ("00:02"), the second text the seconds ("05").
-  engine::ui::Text& minute = Value("TxtMinute", p, "00:00", 125, 110);
-  Value("Colon", p, ":", 187, 14);
-  engine::ui::Text& second = Value("TxtSecond", p, "00", 222, 50);
-  Icon("IconScore", p, "icon_star", UiStyle::Orange, 290);
-  engine::ui::Text& score = Value("TxtScore", p, "100", 350, 80);
-  Icon("IconParking", p, "icon_parking", UiStyle::Blue, 420);
-  engine::ui::Text& tests = Value("TxtTestNumber", p, "0", 475, 50);
+  engine::ui::Text& minute = Value("TxtMinute", p, "00:00", 150, 130);
+  Value("Colon", p, ":", 224, 16);
+  engine::ui::Text& second = Value("TxtSecond", p, "00", 262, 60);
+  Icon("IconScore", p, "icon_star", UiStyle::Orange, 335);
+  engine::ui::Text& score = Value("TxtScore", p, "100", 398, 90);
+  Icon("IconParking", p, "icon_parking", UiStyle::Blue, 468);
+  engine::ui::Text& tests = Value("TxtTestNumber", p, "0", 518, 50);
   hud.PanelHudClock = p->GetHandle();
   hud.TxtMinute = minute.GetHandle<engine::ui::Text>();
   hud.TxtSecond = second.GetHandle<engine::ui::Text>();
@@ -97,33 +97,12 @@ void BuildLicenseSceneContent(GameObject* canvas, GameObject* managers) {
 }
 
 void RegisterLicenseModeHooks() {
-  ModeHooks hooks;
-  hooks.Init = [](GameObject* level) {
-    if (LicenseLotManager* m = level ? level->GetComponent<LicenseLotManager>() : nullptr) m->Init();
-  };
-  hooks.StartPose = []() -> std::optional<CarPose> {
-    LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
-    if (!m) return std::nullopt;
-    return CarPose{m->CarPosition, m->CarRotation};
-  };
-  hooks.Intro = [] {
-    // The License test shares the Parking intro: the same panel, camera rig and play button.
-    if (ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists()) {
-      intro->Init();
-      if (GameObject* panel = intro->Panel.Get())
-        if (GameObject* title = panel->Find("TitleBand/Title"))
-          if (auto* t = title->GetComponent<engine::ui::Text>())
-            t->text = "LICENSE TEST " + std::to_string(GameContext::GetCurrentLicense());
-    }
-    if (HUDLicenseManager* hud = HUDLicenseManager::InstanceIfExists()) hud->Init();
-  };
-  hooks.StartLevel = [] {
-    if (LicenseLotManager* m = LicenseLotManager::InstanceIfExists()) m->StartLicense();
-  };
-  hooks.GearTutorial = [] {
-    LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
-    return m ? m->GearTutorial : CarEnum::CurrentGear::N;
-  };
+  ModeHooks hooks = LevelManagerHooks<LicenseLotManager>(
+      [] { return "LICENSE TEST " + std::to_string(GameContext::GetCurrentLicense()); },
+      [] {
+        if (HUDLicenseManager* hud = HUDLicenseManager::InstanceIfExists()) hud->Init();
+      },
+      &LicenseLotManager::StartLicense);
   // Courses ship one by one; a tile of one not yet written reads as coming soon.
   hooks.HasLevel = [](int level) { return std::filesystem::exists(LevelFilePath(CarEnum::GameType::License, level)); };
   GameModes::Register(CarEnum::GameType::License, std::move(hooks));

@@ -1,7 +1,6 @@
 #include "game/modes/license_objects.hpp"
 
-#include <string>
-
+#include "engine/shape_renderer.hpp"
 #include "engine/tween/path_mover.hpp"
 #include "game/modes/barrier_switch.hpp"
 #include "game/modes/level_builder.hpp"
@@ -15,9 +14,13 @@
 #include "game/modes/traffic_light.hpp"
 #include "game/modes/traffic_light_collide.hpp"
 
+#include <algorithm>
+#include <string>
+
 using engine::GameObject;
 using engine::Vec3;
 using engine::Vec4;
+using Kind = engine::ShapeRenderer::Kind;
 
 namespace {
 /// Paint sits this far above the ground so it never flickers with it.
@@ -47,10 +50,29 @@ void StandingTrigger(GameObject& o, const Vec3& size) {
   AddLevelTrigger(&o, s, Vec3(0.0f, s.y / 2, 0.0f));
 }
 
-void Paint(GameObject* parent, const char* name, ShapeKind kind, const Vec3& size, const Vec4& color, float yaw = 0.0f,
-           const std::string& text = "") {
-  GameObject* o = PlaceLevelObject(name, parent, Vec3(0.0f), yaw);
-  AddLevelShape(o, kind, Vec3(size.x, 0.0f, size.z), Vec3(0.0f, kPaintLift, 0.0f), color)->Text = text;
+engine::ShapeRenderer* Part(GameObject* parent, const std::string& name, Kind kind, const Vec3& pos, const Vec3& size,
+                            const Vec4& color, float emissive = 0.0f) {
+  return engine::AddShape(parent, name, kind, pos, size, color, emissive);
+}
+
+/// Paint on the ground: a flat part with no shadow, lit a little so it reads at night.
+engine::ShapeRenderer* Paint(GameObject* parent, const std::string& name, const Vec3& pos, float width, float length,
+                             const Vec4& color, float yaw = 0.0f) {
+  engine::ShapeRenderer* r = Part(parent, name, Kind::Plane, pos + Vec3(0.0f, kPaintLift, 0.0f), Vec3(width, 1.0f, length),
+                                  color, 0.3f);
+  r->CastShadows = false;
+  if (yaw != 0.0f) r->transform().SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
+  return r;
+}
+
+/// A painted arrow along local +z of `parent`, turned by `yaw`: a shaft and a two-stroke head.
+void PaintArrow(GameObject* parent, const char* name, float width, float length, const Vec4& color, float yaw) {
+  GameObject* arrow = PlaceLevelObject(name, parent, Vec3(0.0f), yaw);
+  const float line = std::max(0.12f, width * 0.18f);
+  Paint(arrow, "Shaft", Vec3(0.0f, 0.0f, -length * 0.2f), line, length * 0.6f, color);
+  for (int side : {-1, 1})
+    Paint(arrow, side < 0 ? "HeadL" : "HeadR", Vec3(side * width * 0.2f, 0.0f, length * 0.28f), line, length * 0.5f, color,
+          -side * 35.0f);
 }
 
 void BuildSignalCheck(GameObject& o, const LevelObject& entry) {
@@ -60,19 +82,28 @@ void BuildSignalCheck(GameObject& o, const LevelObject& entry) {
   StandingTrigger(o, size);
   // The check's volume, seen only while designing; the painted marker stays for the player.
   GameObject* mesh = PlaceLevelObject("Mesh", &o, Vec3(0.0f), 0.0f);
-  AddLevelShape(mesh, ShapeKind::Box, Vec3(size.x, 0.05f, size.z), Vec3(0.0f, 0.03f, 0.0f), Vec4(1, 0.8f, 0.1f, 0.4f));
-  // An arrow turning the signal's way; the car drives along the check's +z, its left is -x.
-  const float arrow = std::min(size.x, size.z) * 0.6f;
-  Paint(&o, "Marker", ShapeKind::Arrow, Vec3(arrow * 0.6f, 0, arrow), kSignalYellow, right ? 90.0f : -90.0f);
+  Part(mesh, "Volume", Kind::Box, Vec3(0.0f, 0.03f, 0.0f), Vec3(size.x, 0.05f, size.z), Vec4(1.0f, 0.8f, 0.1f, 0.4f));
+  // Dashed yellow edges across the way and an arrow turning the signal's way (the car drives along
+  // the check's +z; its left is -x).
+  GameObject* marker = PlaceLevelObject("Marker", &o, Vec3(0.0f), 0.0f);
+  const int dashes = std::max(2, static_cast<int>(size.x / 1.0f));
+  for (int edge : {-1, 1})
+    for (int i = 0; i < dashes; ++i)
+      Paint(marker, "Dash", Vec3(-size.x / 2 + (i + 0.5f) * size.x / dashes, 0.0f, edge * (size.z / 2 - 0.1f)),
+            size.x / dashes * 0.55f, 0.18f, kSignalYellow);
+  const float arrow = std::min(size.x * 0.5f, 2.4f);
+  PaintArrow(marker, "Arrow", arrow * 0.6f, arrow, kSignalYellow, right ? 90.0f : -90.0f);
   auto* check = o.AddComponent<SignalCheck>();
   check->LightType = right ? CarEnum::SignalLightType::Right : CarEnum::SignalLightType::Left;
   check->Mesh = mesh->GetHandle();
 }
 
-GameObject* Lamp(GameObject& head, const char* name, float y, const Vec4& color) {
-  GameObject* lamp = PlaceLevelObject(name, &head, Vec3(0.0f, y, kHeadSize.z / 2 + 0.02f), 0.0f);
-  AddLevelShape(lamp, ShapeKind::Cylinder, Vec3(kLampSize, 0.04f, kLampSize), Vec3(0.0f), color);
-  lamp->transform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+// A lamp on the head's +z face: a flat disc facing +z.
+GameObject* Lamp(GameObject& head, const char* name, float y, float z, const Vec4& color, float emissive) {
+  GameObject* lamp = PlaceLevelObject(name, &head, Vec3(0.0f, y, z), 0.0f);
+  engine::ShapeRenderer* r = Part(lamp, "Disc", Kind::Cylinder, Vec3(0.0f), Vec3(kLampSize, 0.04f, kLampSize), color, emissive);
+  r->transform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+  r->CastShadows = false;
   return lamp;
 }
 
@@ -80,17 +111,21 @@ void BuildTrafficLight(GameObject& o, const LevelObject& entry) {
   const LevelJson j = Read(entry);
   // The post is solid but no obstacle: touching it while red only sounds.
   o.tag = "TrafficLight";
-  AddLevelShape(&o, ShapeKind::Cylinder, Vec3(kPostWidth, kPostHeight, kPostWidth), Vec3(0.0f, kPostHeight / 2, 0.0f),
-                kHousing)->Collides = true;
+  LevelShape* post = AddLevelShape(&o, ShapeKind::Cylinder, Vec3(kPostWidth * 2, kPostHeight, kPostWidth * 2),
+                                   Vec3(0.0f, kPostHeight / 2, 0.0f), kHousing);
+  post->Collides = true;
+  post->Visible = false;
+  Part(&o, "Post", Kind::Cylinder, Vec3(0.0f, kPostHeight / 2, 0.0f), Vec3(kPostWidth, kPostHeight, kPostWidth), kHousing);
   GameObject* head = PlaceLevelObject("Head", &o, Vec3(0.0f, kPostHeight + kHeadSize.y / 2, 0.0f), 0.0f);
-  AddLevelShape(head, ShapeKind::Box, kHeadSize, Vec3(0.0f), kHousing);
+  Part(head, "Housing", Kind::Box, Vec3(0.0f), kHeadSize, kHousing);
+  // A white back plate makes the head stand out against the sky and the walls.
+  Part(head, "Plate", Kind::Box, Vec3(0.0f, 0.0f, -0.02f), kHeadSize + Vec3(0.16f, 0.16f, -0.3f), kPaintWhite);
   // Dark lenses behind the lit ones, so the unlit lamp still shows where it is.
-  Lamp(*head, "RedLens", 0.25f, kLampDark);
-  Lamp(*head, "GreenLens", -0.25f, kLampDark);
-  GameObject* red = Lamp(*head, "RedLight", 0.25f, kRedLit);
-  red->transform().localPosition.z += 0.01f;
-  GameObject* green = Lamp(*head, "GreenLight", -0.25f, kGreenLit);
-  green->transform().localPosition.z += 0.01f;
+  const float face = kHeadSize.z / 2 + 0.02f;
+  Lamp(*head, "RedLens", 0.25f, face, kLampDark, 0.0f);
+  Lamp(*head, "GreenLens", -0.25f, face, kLampDark, 0.0f);
+  GameObject* red = Lamp(*head, "RedLight", 0.25f, face + 0.02f, kRedLit, 1.0f);
+  GameObject* green = Lamp(*head, "GreenLight", -0.25f, face + 0.02f, kGreenLit, 1.0f);
   green->SetActive(false);
   auto* light = o.AddComponent<TrafficLight>();
   light->TimeTraffic = static_cast<int>(j.Positive("TimeTraffic"));
@@ -102,21 +137,23 @@ void BuildTrafficLight(GameObject& o, const LevelObject& entry) {
   const Vec3 size = line.Size3("Size");
   GameObject* stop = PlaceLevelObject(o.name + "_StopLine", o.Parent(), line.Position("Position"), entry.Rotation.y);
   StandingTrigger(*stop, size);
-  Paint(stop, "Line", ShapeKind::Plane, Vec3(size.x, 0, std::min(size.z, 0.4f)), kPaintWhite);
+  Paint(stop, "Line", Vec3(0.0f), size.x, std::min(size.z, 0.5f), kPaintWhite);
   stop->AddComponent<TrafficLightCollide>()->TrafficLightParent = light->GetHandle<TrafficLight>();
 }
 
 void BuildBarrierSwitch(GameObject& o, const LevelObject& entry) {
   const LevelJson j = Read(entry);
   const Vec3 size = j.Size3("Size");
-  o.tag = "Obs";
   GameObject* boom = PlaceLevelObject("Barrier", &o, Vec3(0.0f), 0.0f);
   boom->tag = "Obs";
-  AddLevelShape(boom, ShapeKind::Box, size, Vec3(0.0f, size.y / 2, 0.0f), Vec4(0.9f, 0.2f, 0.15f, 1.0f))->Collides = true;
-  // White bands on the red boom.
-  for (int i = -1; i <= 1; i += 2)
-    AddLevelShape(boom, ShapeKind::Box, Vec3(size.x * 0.15f, size.y * 1.02f, size.z * 1.02f),
-                  Vec3(i * size.x * 0.25f, size.y / 2, 0.0f), kPaintWhite);
+  LevelShape* solid = AddLevelShape(boom, ShapeKind::Box, size, Vec3(0.0f, size.y / 2, 0.0f), kFailRed);
+  solid->Collides = true;
+  solid->Visible = false;
+  // A red boom with white bands.
+  const int bands = std::max(3, static_cast<int>(size.x / 0.8f));
+  for (int i = 0; i < bands; ++i)
+    Part(boom, "Band", Kind::Box, Vec3(-size.x / 2 + (i + 0.5f) * size.x / bands, size.y / 2, 0.0f),
+         Vec3(size.x / bands, size.y, size.z), i % 2 ? kPaintWhite : kFailRed);
   auto* mover = o.AddComponent<engine::PathMover>();
   mover->Waypoints = j.Points("Path");
   mover->Duration = static_cast<float>(j.Positive("Duration"));
@@ -129,10 +166,9 @@ void BuildBarrierSwitch(GameObject& o, const LevelObject& entry) {
   const Vec3 padSize = pad.Size3("Size");
   GameObject* sw = PlaceLevelObject(o.name + "_Switch", o.Parent(), pad.Position("Position"), entry.Rotation.y);
   StandingTrigger(*sw, padSize);
-  GameObject* sprite = PlaceLevelObject("SwitchSprite", sw, Vec3(0.0f), 0.0f);
-  LevelShape* paint = AddLevelShape(sprite, ShapeKind::Plane, Vec3(padSize.x, 0, padSize.z), Vec3(0, kPaintLift, 0), kFailRed);
+  engine::ShapeRenderer* sprite = Paint(sw, "SwitchSprite", Vec3(0.0f), padSize.x, padSize.z, kFailRed);
   auto* open = sw->AddComponent<SwitchOpen>();
-  open->SwitchSprite = paint->GetHandle<LevelShape>();
+  open->SwitchSprite = sprite->GetHandle<engine::ShapeRenderer>();
   open->SwitchSource = barrier->GetHandle<BarrierSwitch>();
   open->TimeClose = static_cast<float>(j.Number("TimeClose", 0.0, 1e6));
 }
@@ -140,16 +176,25 @@ void BuildBarrierSwitch(GameObject& o, const LevelObject& entry) {
 void BuildFinish(GameObject& o, const LevelObject& entry) {
   const Vec3 size = Read(entry).Size3("Size");
   StandingTrigger(o, size);
-  Paint(&o, "Zone", ShapeKind::Plane, size, Vec4(kFinishGreen.x, kFinishGreen.y, kFinishGreen.z, 0.45f));
-  Paint(&o, "Border", ShapeKind::Outline, size, kPaintWhite);
-  Paint(&o, "Text", ShapeKind::Text, Vec3(size.x * 0.8f, 0, std::min(size.z * 0.5f, 1.6f)), kPaintWhite, 0.0f, "FINISH");
+  // A chequered band across the far end over a green zone, and an arch the player aims for.
+  Paint(&o, "Zone", Vec3(0.0f), size.x, size.z, Vec4(kFinishGreen.x, kFinishGreen.y, kFinishGreen.z, 0.5f));
+  const int squares = std::max(4, static_cast<int>(size.x / 0.7f));
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < squares; ++i)
+      if ((i + row) % 2 == 0)
+        Paint(&o, "Check", Vec3(-size.x / 2 + (i + 0.5f) * size.x / squares, 0.002f, size.z / 2 - 0.35f - row * 0.7f),
+              size.x / squares, 0.7f, kPaintWhite);
+  for (int side : {-1, 1})
+    Part(&o, "Pole", Kind::Cylinder, Vec3(side * (size.x / 2 + 0.3f), 1.6f, size.z / 2), Vec3(0.2f, 3.2f, 0.2f), kPaintWhite);
+  Part(&o, "Banner", Kind::Box, Vec3(0.0f, 3.0f, size.z / 2), Vec3(size.x + 0.8f, 0.5f, 0.1f), kFinishGreen, 0.3f);
   o.AddComponent<LicenseFinish>();
 }
 
 void BuildFailZone(GameObject& o, const LevelObject& entry) {
   const Vec3 size = Read(entry).Size3("Size");
   StandingTrigger(o, size);
-  Paint(&o, "Zone", ShapeKind::Plane, size, Vec4(kFailRed.x, kFailRed.y, kFailRed.z, 0.6f));
+  // Red hatching: the zone not to touch once the bay is green.
+  Paint(&o, "Zone", Vec3(0.0f), size.x, size.z, Vec4(kFailRed.x, kFailRed.y, kFailRed.z, 0.55f));
   o.AddComponent<LicensePointDeath>();
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data/game_modes.hpp"
 #include "game/framework/scene_content.hpp"
 #include "game/modes/hud_parking_manager.hpp"
+#include "game/modes/level_manager_hooks.hpp"
 #include "game/modes/level_templates.hpp"
 #include "game/modes/license_objects.hpp"
 #include "game/modes/parking_camera_intro.hpp"
@@ -27,8 +28,6 @@ using engine::Vec2;
 using engine::ui::RectTransform;
 
 namespace {
-ParkingLotManager* ManagerOn(GameObject* level) { return level ? level->GetComponent<ParkingLotManager>() : nullptr; }
-
 template <typename T>
 engine::Handle<T> H(T& c) {
   return c.template GetHandle<T>();
@@ -144,32 +143,12 @@ void BuildParkingSceneContent(GameObject* canvas, GameObject* managers) {
 }
 
 void RegisterParkingModeHooks() {
-  ModeHooks hooks;
-  hooks.Init = [](GameObject* level) {
-    if (ParkingLotManager* m = ManagerOn(level)) m->Init();
-  };
-  hooks.StartPose = []() -> std::optional<CarPose> {
-    ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-    if (!m) return std::nullopt;
-    return CarPose{m->CarPosition, m->CarRotation};
-  };
-  hooks.Intro = [] {
-    if (ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists()) {
-      intro->Init();
-      if (GameObject* panel = intro->Panel.Get())
-        if (GameObject* title = panel->Find("TitleBand/Title"))
-          if (auto* t = title->GetComponent<engine::ui::Text>())
-            t->text = "PARKING LEVEL " + std::to_string(GameContext::GetCurrentParking());
-    }
-    if (HUDParkingManager* hud = HUDParkingManager::InstanceIfExists()) hud->Init();
-  };
-  hooks.StartLevel = [] {
-    if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists()) m->StartParking();
-  };
-  hooks.GearTutorial = [] {
-    ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-    return m ? m->GearTutorial : CarEnum::CurrentGear::N;
-  };
+  ModeHooks hooks = LevelManagerHooks<ParkingLotManager>(
+      [] { return "PARKING LEVEL " + std::to_string(GameContext::GetCurrentParking()); },
+      [] {
+        if (HUDParkingManager* hud = HUDParkingManager::InstanceIfExists()) hud->Init();
+      },
+      &ParkingLotManager::StartParking);
   GameModes::Register(CarEnum::GameType::Parking, std::move(hooks));
 }
 

@@ -2,12 +2,12 @@
 
 #include "game/data/constants.hpp"
 #include "game/modes/barrier_switch.hpp"
-#include "game/modes/level_shape.hpp"
+#include "engine/shape_renderer.hpp"
 
 void SwitchOpen::Start() { Paint(ColorClose); }
 
 void SwitchOpen::Paint(const engine::Vec4& color) {
-  if (LevelShape* s = SwitchSprite.Get()) s->Color = color;
+  if (engine::ShapeRenderer* s = SwitchSprite.Get()) s->Color = color;
 }
 
 void SwitchOpen::OnTriggerEnter(const engine::ContactInfo& contact) {

@@ -7,14 +7,16 @@
 #include "game/framework/component_base.hpp"
 
 class BarrierSwitch;
-class LevelShape;
+namespace engine {
+class ShapeRenderer;
+}
 
 /// A pad on the ground that opens its barrier when the car's front drives onto it; the barrier
 /// closes again TimeClose seconds after it stands open, and then the pad can be used again.
 class SwitchOpen : public Toval::ComponentBase {
 public:
   /// The painted pad; its colour shows whether the barrier is open.
-  engine::Handle<LevelShape> SwitchSprite;
+  engine::Handle<engine::ShapeRenderer> SwitchSprite;
   /// The barrier it opens.
   engine::Handle<BarrierSwitch> SwitchSource;
   /// Seconds the barrier stands open.

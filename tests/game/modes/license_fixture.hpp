@@ -12,8 +12,8 @@
 #include "game/vehicle/tooltip_ui.hpp"
 #include "parking_fixture.hpp"
 
-/// The Parking test's game scene with the License HUD added, on a License level built from a
-/// definition in memory; the rule objects have their builders and the test's sounds are counted.
+/// The Parking test's game scene on a License level built from a definition in memory; the rule
+/// objects have their builders and the test's sounds are counted.
 struct LicenseTest : ParkingTest {
   int wrongs = 0, passes = 0;
 
@@ -25,17 +25,6 @@ struct LicenseTest : ParkingTest {
     LicenseSounds::Get().PassLicense = [this] { ++passes; };
     LicenseSounds::Get().DingDong = [] {};
     LicenseSounds::Get().Collide = [] {};
-    engine::Engine::RegisterScene("LicenseTestScene", [] {
-      auto& e = engine::Engine::Get();
-      e.BeginBuild();
-      engine::GameObject* canvas = &engine::ui::CreateCanvas("Canvas").gameObject();
-      engine::GameObject::Create("ControllerManager");
-      engine::GameObject* managers = BuildDrivingContent(true);
-      BuildParkingSceneContent(canvas, managers);
-      BuildLicenseSceneContent(canvas, managers);
-      BuildGamePopups(canvas);
-      e.EndBuild();
-    });
     GameContext::GameType = CarEnum::GameType::License;
   }
 
@@ -77,7 +66,7 @@ struct LicenseTest : ParkingTest {
   void Start(const LevelDefinition& level) {
     RegisterCourse(level);
     GameContext::SetCurrentLicense(level.Level);
-    engine.LoadSceneNow("LicenseTestScene");
+    engine.LoadSceneNow("ParkingTestScene");
     engine.RunSeconds(0.3);
     ASSERT_NE(Car(), nullptr);
     Click("Canvas/PanelIntro/ButtonPlay");
