@@ -139,6 +139,14 @@ void RegisterSteps() {
         }
         return StepOutcome::Success();
       });
+  // Text typed on the keyboard, as the system's text input delivers it to the focused field.
+  Automation::RegisterStep(
+      "type", [](const Json& a) { return NeedString(a, "type"); },
+      [](const Json& a, engine::ScenarioContext& ctx) {
+        Eng().input().PushText(a.get<std::string>());
+        ctx.Frame();
+        return StepOutcome::Success();
+      });
   Automation::RegisterStep(
       "axis",
       [](const Json& a) -> std::string {

@@ -11,6 +11,7 @@
 #include "engine/prefs_store.hpp"
 #include "engine/settings_file.hpp"
 #include "game/data/constants.hpp"
+#include "game/ui/popup_driver_license.hpp"
 #include "game/ui/boot_hooks.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
@@ -124,6 +125,7 @@ void RegisterGame() {
   done = true;
   RegisterScenes();
   RegisterMenuScene();
+  RegisterDriverLicenseScreen();
   RegisterDriveTestScene();
   RegisterCarTemplates();
   RegisterGameSceneContent();

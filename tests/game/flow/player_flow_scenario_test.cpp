@@ -72,7 +72,7 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
     {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true,
-               "ui.Canvas/MenuPlay/Area/LicensePanel/ButtonView.active":false,
+               "ui.Canvas/MenuPlay/Area/LicensePanel/ButtonView.active":true,
                "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1/PanelLock.active":false,
                "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_4/PanelLock.active":true}},
     {"click":"Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_4"},{"frames":2},

@@ -29,8 +29,38 @@ std::string ToCourse(int course) {
 }
 }  // namespace
 
-TEST_F(LicenseScenarioTest, CourseOneFromTheMenuPassedByTheAutopilotPaysAndGoesOnToCourseTwo) {
-  const std::string text = ToCourse(1) + R"(
+TEST_F(LicenseScenarioTest, CardCreatedInTheMenuThenCourseOnePassedByTheAutopilotPaysAndGoesOnToCourseTwo) {
+  const std::string form = "Canvas/PopupDriverLicense/Panel/Body/PersonalInformation/";
+  std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},)";
+  for (int level = 1; level <= 20; ++level)
+    text += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
+  text += R"(
+    {"boot":{}},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
+    {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/ButtonCreate.active":true,
+               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":false}},
+    {"click":"Canvas/MenuPlay/Area/LicensePanel/ButtonCreate"},{"wait":0.6},
+    {"expect":{"ui.)" + form + R"(RowNAME/InputUsername.active":true}},
+    {"click":")" + form + R"(ButtonSubmit"},
+    {"expect":{"ui.)" + form + R"(RowNAME/ErrorUsername.active":true,
+               "ui.)" + form + R"(RowSIGNATURE/ErrorSignature.active":true,
+               "KestConfig.PlayerData.DriverLicenseInfo":null}},
+    {"click":")" + form + R"(RowNAME/InputUsername"},{"type":"Ann"},
+    {"click":")" + form + R"(ButtonSubmit"},
+    {"expect":{"ui.)" + form + R"(RowNAME/ErrorUsername.active":false,
+               "ui.)" + form + R"(RowSIGNATURE/ErrorSignature.active":true}},
+    {"click":")" + form + R"(RowSIGNATURE/InputSignature"},{"type":"A. Driver"},
+    {"click":")" + form + R"(ButtonSubmit"},{"wait":0.6},
+    {"expect":{"KestConfig.PlayerData.DriverLicenseInfo.Username":"Ann",
+               "KestConfig.PlayerData.DriverLicenseInfo.Signature":"A. Driver",
+               "ui.Canvas/PopupDriverLicense/Panel/Body/DriverLicense.active":true,
+               "ui.Canvas/PopupDriverLicense/Panel/Body/DriverLicense/TxtUsername.text":"Ann"}},
+    {"click":"Canvas/PopupDriverLicense/Panel/ButtonClose"},{"wait":0.6},
+    {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true}},
+    {"click":")" + kGrid + R"(Slot_1"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"expect":{"license.score":100,"license.bays_left":2,"ui.Canvas/PanelIntro/TitleBand/Title.text":"LICENSE TEST 1"}},
     {"autopilot":{"until":"win","timeout":200}},
     {"expect":{"license.score":100,"license.finished":true,"GameManager.GameState":"EndGame"}},
     {"wait":2.5},
