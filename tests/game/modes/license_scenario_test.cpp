@@ -10,8 +10,8 @@ const std::string kGrid = "Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Con
 
 // A player with the Parking levels the License grid asks for, the courses before `course` and a
 // licence card (no screen creates one yet), then the menu's License tab and the slot of `course`.
-std::string ToCourse(int course) {
-  std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},)";
+std::string ToCourse(int course, const std::string& adsFill = "0") {
+  std::string text = R"([{"settings":{"ads.fill":)" + adsFill + R"(}},{"boot":{}},)";
   for (int level = 1; level <= 20; ++level)
     text += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
   for (int level = 1; level < course; ++level)
@@ -95,5 +95,24 @@ TEST_F(LicenseScenarioTest, DrivingThroughARedLightAndPastASignalCheckTwiceLeave
     {"wait_until":{"path":"license.score","equals":80},"timeout":10},
     {"brake":true},{"wait":0.5},
     {"expect":{"license.score":80,"GameManager.GameState":"Play","ui.Canvas/SafeArea/PanelHudClock/TxtScore.text":"80"}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
+TEST_F(LicenseScenarioTest, TheClockRunningOutOffersExtraTimeByVideoOnceAndTheSecondTimeOutLoses) {
+  const std::string popup = "Canvas/PopupOutOfTime/Panel/";
+  const std::string text = ToCourse(1, R"({"rewarded":1,"interstitial":0,"app_open":0,"backfill":0,"banner":0,"mrec":0,"native":0})") + R"(
+    {"click":"Canvas/PanelIntro/ButtonPlay"},
+    {"wait_until":{"path":"license.time","equals":0},"timeout":125},
+    {"expect":{"ui.Canvas/Tooltip/TxtMessage.text":"Out of time","GameManager.GameState":"Play"}},
+    {"wait_until":{"path":"ui.visible","equals":["PopupOutOfTime"]},"timeout":3},
+    {"expect":{"ui.)" + popup + R"(Body/TxtTimeAdded.text":"+30 Seconds"}},
+    {"click":")" + popup + R"(Body/ButtonWatch"},
+    {"wait_until":{"path":"ads.showing","equals":"rewarded"},"timeout":3},
+    {"ad":"watch"},
+    {"wait":0.5},
+    {"expect":{"license.time":{"near":30,"within":1},"ui.Canvas/SafeArea.active":true}},
+    {"wait_until":{"path":"license.time","equals":0},"timeout":35},
+    {"wait_until":{"path":"ui.visible","equals":["PopupLicenseLose"]},"timeout":3},
+    {"expect":{"GameManager.GameState":"EndGame"}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
