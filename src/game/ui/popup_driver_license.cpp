@@ -12,7 +12,6 @@
 #include "game/data/player_models.hpp"
 #include "game/framework/scene_content.hpp"
 #include "game/ui/driver_license_ui.hpp"
-#include "game/ui/menu_hooks.hpp"
 #include "game/ui/personal_information_ui.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -161,8 +160,5 @@ void RegisterDriverLicenseScreen() {
     GameObject* canvas = engine::Engine::Get().Find("Canvas", true);
     if (!canvas) return;
     PopupDriverLicense::Create(canvas);
-    MenuHooks::Get().OpenDriverLicense = [] {
-      if (PopupDriverLicense* popup = PopupDriverLicense::InstanceIfExists()) popup->Show();
-    };
   });
 }

@@ -22,5 +22,6 @@ public:
   static PopupDriverLicense& Create(engine::GameObject* canvas);
 };
 
-/// Adds the popup to the menu scene and installs MenuHooks::OpenDriverLicense (once per process).
+/// Adds the popup to the menu scene (once per process); the game's services install
+/// MenuHooks::OpenDriverLicense to open it.
 void RegisterDriverLicenseScreen();

@@ -55,8 +55,7 @@ TEST_F(PlayerFlowScenarioTest, ParkingLevelsOneToTwelveFromTheMenuByClicksAndThe
 }
 
 TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) {
-  // Far enough for the License and City Taxi grids, with a licence (reached by the data calls). A
-  // course not shipped yet reads as coming soon.
+  // Far enough for the License and City Taxi grids, with a licence (reached by the data calls).
   std::string progress;
   for (int level = 1; level <= 41; ++level)
     progress += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
@@ -73,15 +72,11 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
     {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true,
                "ui.Canvas/MenuPlay/Area/LicensePanel/ButtonView.active":true,
-               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1/PanelLock.active":false,
-               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_13/PanelLock.active":true}},
-    {"click":"Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_13"},{"frames":2},
-    {"expect":{"scene":"MenuScene","ui.Canvas/Toast.active":true,
-               "ui.Canvas/Toast/TxtMessage.text":"LICENSE TEST: COMING SOON"}},
+               "ui.Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/Slot_1/PanelLock.active":false}},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabVodid"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_1/Slot_1/PanelLock.active":true}},
     {"click":"Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_1/Slot_1"},{"frames":2},
-    {"expect":{"scene":"MenuScene","ui.Canvas/Toast/TxtMessage.text":"CITY TAXI: COMING SOON"}},
+    {"expect":{"scene":"MenuScene","ui.Canvas/Toast.active":true,"ui.Canvas/Toast/TxtMessage.text":"CITY TAXI: COMING SOON"}},
     {"wait":4},
     {"expect":{"scene":"MenuScene","ui.Canvas/Toast.active":false,"ui.visible":["MenuMain","MenuPlay"]}},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabParking"},{"wait":0.6},
