@@ -2,6 +2,7 @@
 
 #include "engine/shape_renderer.hpp"
 #include "engine/tween/path_mover.hpp"
+#include "game/modes/anna_animation.hpp"
 #include "game/modes/barrier_switch.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_json.hpp"
@@ -187,6 +188,8 @@ void BuildFinish(GameObject& o, const LevelObject& entry) {
   for (int side : {-1, 1})
     Part(&o, "Pole", Kind::Cylinder, Vec3(side * (size.x / 2 + 0.3f), 1.6f, size.z / 2), Vec3(0.2f, 3.2f, 0.2f), kPaintWhite);
   Part(&o, "Banner", Kind::Box, Vec3(0.0f, 3.0f, size.z / 2), Vec3(size.x + 0.8f, 0.5f, 0.1f), kFinishGreen, 0.3f);
+  // The examiner waits beside the far end, facing the car as it comes in.
+  BuildExaminer(&o, Vec3(size.x / 2 + 1.3f, 0.0f, size.z / 2 - 0.6f), 180.0f);
   o.AddComponent<LicenseFinish>();
 }
 

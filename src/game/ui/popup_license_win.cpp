@@ -111,9 +111,12 @@ PopupLicenseWin& PopupLicenseWin::Create(engine::GameObject* canvas) {
   engine::ui::Image& badge = UiBuilder::Image("Icon", &passed.gameObject(), "icon_license", UiStyle::Blue);
   badge.raycastTarget = false;
   UiBuilder::Place(badge.rectTransform(), Vec2(0, 0.5f), Vec2(0.5f), Vec2(60, 0), Vec2(70));
-  engine::ui::Text& cls = UiBuilder::Label("TxtClass", &passed.gameObject(), "CLASS", UiStyle::Heading, UiStyle::Gold);
+  engine::ui::Text& caption =
+      UiBuilder::Label("Caption", &passed.gameObject(), "LICENSE CLASS", UiStyle::Heading, UiStyle::TextLight);
+  UiBuilder::Place(caption.rectTransform(), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(110, 0), Vec2(420, 80));
+  engine::ui::Text& cls = UiBuilder::Label("TxtClass", &passed.gameObject(), "", UiStyle::Heading, UiStyle::Gold);
   cls.fontStyle = engine::ui::Text::FontStyle::Bold;
-  UiBuilder::Fill(cls.rectTransform(), 110, 0, 20, 0);
+  UiBuilder::Place(cls.rectTransform(), Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(-30, 0), Vec2(200, 80));
 
   engine::ui::Image& goldIcon = UiBuilder::Image("IconGold", p.Body, "icon_gold", UiStyle::Gold);
   goldIcon.raycastTarget = false;

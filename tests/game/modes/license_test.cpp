@@ -1,6 +1,7 @@
 #include "engine/tween/path_mover.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
+#include "game/modes/anna_animation.hpp"
 #include "game/modes/switch_open.hpp"
 #include "game/modes/traffic_light.hpp"
 #include "license_fixture.hpp"
@@ -50,6 +51,7 @@ TEST_F(LicenseTest, BaysPassInOrderOnPAndTheFinishCountsOnlyAtZero) {
   EXPECT_EQ(Gm().GameState, GameState::Play);
   PlaceCar(0, 25, 0, 0.2);
   EXPECT_EQ(Gm().GameState, GameState::EndGame);
+  EXPECT_TRUE(engine.FindObjectOfType<AnnaAnimation>()->IsCheering()) << "the examiner cheers the pass";
   EXPECT_EQ(Text(Hud().TxtScore), "100");
 }
 
