@@ -36,6 +36,7 @@ bool ParseInt(std::string_view s, int& out) {
 
 // Totals over the level lines of one or more processes.
 struct Summary {
+  std::string Mode = "Parking";
   int Levels = 0;
   int Won = 0;
   double GameSeconds = 0.0;
@@ -54,7 +55,7 @@ struct Summary {
   Json ToJson() const {
     std::vector<int> failed = Failed;
     std::sort(failed.begin(), failed.end());
-    return Json{{"summary", Json{{"mode", "Parking"},
+    return Json{{"summary", Json{{"mode", Mode},
                                  {"levels", Levels},
                                  {"won", Won},
                                  {"failed", failed},
@@ -72,23 +73,35 @@ std::string ScratchDataDir() {
 
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error) {
   error = "--autoplay takes parking:N or parking:N-M (levels 1 to " + std::to_string(Constants::MaxParkingLevel) +
-          "), not \"" + text + "\"";
-  const std::string prefix = "parking:";
-  if (text.rfind(prefix, 0) != 0) return false;
-  const std::string_view rest = std::string_view(text).substr(prefix.size());
-  const std::size_t dash = rest.find('-');
+          "), or license:N or license:N-M (1 to " + std::to_string(Constants::MaxLicenseLevel) + "), not \"" + text + "\"";
   AutoplayRange r;
+  std::string_view rest;
+  int max = 0;
+  if (text.rfind("parking:", 0) == 0) {
+    rest = std::string_view(text).substr(8);
+    max = Constants::MaxParkingLevel;
+  } else if (text.rfind("license:", 0) == 0) {
+    rest = std::string_view(text).substr(8);
+    r.Mode = CarEnum::GameType::License;
+    max = Constants::MaxLicenseLevel;
+  } else {
+    return false;
+  }
+  const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos) {
     if (!ParseInt(rest, r.First)) return false;
     r.Last = r.First;
   } else if (!ParseInt(rest.substr(0, dash), r.First) || !ParseInt(rest.substr(dash + 1), r.Last)) {
     return false;
   }
-  if (r.First < 1 || r.Last < r.First || r.Last > Constants::MaxParkingLevel) return false;
+  if (r.First < 1 || r.Last < r.First || r.Last > max) return false;
   error.clear();
   out = r;
   return true;
 }
+
+// "parking" or "license", as the range names it.
+std::string RangeMode(const AutoplayRange& r) { return r.Mode == CarEnum::GameType::License ? "license" : "parking"; }
 
 int RunAutoplay(const Options& options, std::ostream& out) {
   AutoplayRange range;
@@ -104,6 +117,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   // No ad may cover the game.
   o.Settings.push_back("ads.fill=0");
   Summary summary;
+  summary.Mode = CarEnum::Name(range.Mode);
   {
     GameApp game(o);
     SetAutomationApp(&game);
@@ -116,7 +130,8 @@ int RunAutoplay(const Options& options, std::ostream& out) {
         result.Level = level;
         result.Reason = "the menu did not open";
       } else {
-        result = autopilot::PlayParkingLevel(level, frame, kLevelTimeout);
+        result = range.Mode == CarEnum::GameType::License ? autopilot::PlayLicenseLevel(level, frame, kLevelTimeout)
+                                                          : autopilot::PlayParkingLevel(level, frame, kLevelTimeout);
       }
       const Json line = result.ToJson();
       summary.Add(line);
@@ -158,7 +173,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     const int count = levels / jobs + (j < levels % jobs ? 1 : 0);
     const int first = next, last = next + count - 1;
     next = last + 1;
-    std::vector<std::string> args{self, "--headless", "--autoplay", "parking:" + std::to_string(first) + "-" + std::to_string(last),
+    std::vector<std::string> args{self, "--headless", "--autoplay", RangeMode(range) + ":" + std::to_string(first) + "-" + std::to_string(last),
                                   "--data-dir", base + "/job-" + std::to_string(j)};
     if (!options.ContentDir.empty()) args.insert(args.end(), {"--content-dir", options.ContentDir});
     if (options.Seed) args.insert(args.end(), {"--seed", std::to_string(*options.Seed)});
@@ -189,6 +204,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   }
 
   Summary summary;
+  summary.Mode = CarEnum::Name(range.Mode);
   // Pass each level line on as it comes; the jobs' own summaries make way for one over all.
   auto take = [&](Child& c) {
     std::size_t nl;
@@ -237,7 +253,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   for (int level = range.First; level <= range.Last; ++level)
     if (!summary.Seen.count(level)) {
       summary.Failed.push_back(level);
-      out << Json{{"mode", "Parking"}, {"level", level}, {"result", "no result"}, {"reason", "its job ended early"}}.dump()
+      out << Json{{"mode", CarEnum::Name(range.Mode)}, {"level", level}, {"result", "no result"}, {"reason", "its job ended early"}}.dump()
           << '\n';
     }
   summary.Levels = levels;

@@ -3,18 +3,22 @@
 #include <string>
 
 #include "app/options.hpp"
+#include "game/data/car_enum.hpp"
 
 namespace app {
 
-/// A run of levels for the autopilot: "parking:1-180", "parking:12".
+/// A run of levels for the autopilot: "parking:1-180", "parking:12", "license:1-20".
 struct AutoplayRange {
+  /// Parking or License.
+  CarEnum::GameType Mode = CarEnum::GameType::Parking;
   /// First level, from 1.
   int First = 1;
   /// Last level, at least First.
   int Last = 1;
 };
 
-/// Parses `--autoplay` text; false with `error` set when it is not "parking:N" or "parking:N-M".
+/// Parses `--autoplay` text; false with `error` set when it is not "<mode>:N" or "<mode>:N-M" with
+/// mode "parking" or "license".
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error);
 
 /// Lets the autopilot play the levels of `options.Autoplay` in this process, each on a freshly

@@ -11,6 +11,7 @@
 #include "engine/prefs_store.hpp"
 #include "engine/settings_file.hpp"
 #include "game/data/constants.hpp"
+#include "game/ui/popup_driver_license.hpp"
 #include "game/ui/boot_hooks.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
@@ -24,6 +25,8 @@
 #include "game/flow/scenes.hpp"
 #include "game/flow/game_scene.hpp"
 #include "game/modes/parking_automation.hpp"
+#include "game/modes/license_automation.hpp"
+#include "game/modes/license_mode.hpp"
 #include "game/modes/parking_mode.hpp"
 #include "game/ui/game_popups.hpp"
 #include "game/ui/reward_popups.hpp"
@@ -123,13 +126,16 @@ void RegisterGame() {
   done = true;
   RegisterScenes();
   RegisterMenuScene();
+  RegisterDriverLicenseScreen();
   RegisterDriveTestScene();
   RegisterCarTemplates();
   RegisterGameSceneContent();
   RegisterParkingMode();
+  RegisterLicenseMode();
   RegisterGamePopups();
   RegisterRewardPopups();
   RegisterParkingAutomation();
+  RegisterLicenseAutomation();
   RegisterCarAutomation();
   RegisterCameraAutomation();
   GameApp::AddSystemInstaller([](engine::Engine& e) { HelpOverlay::Install(e); });

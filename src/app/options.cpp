@@ -102,7 +102,7 @@ Usage: parkora [options]
 
   --headless            run without a window or audio device, 60 frames per second of game time
   --scenario FILE       run a JSON scenario of steps (with --headless); see docs/automation.md
-  --autoplay RANGE      let the autopilot play levels, e.g. parking:1-180
+  --autoplay RANGE      let the autopilot play levels, e.g. parking:1-180 or license:1-20
   --jobs N              autoplay with N processes
   --render offscreen    render real frames without a display (screenshots)
   --window WxH          window size in pixels (default 1280x720), e.g. --window 1600x1200

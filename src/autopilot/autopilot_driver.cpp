@@ -1,6 +1,7 @@
 #include "autopilot/autopilot_driver.hpp"
 
 #include "autopilot/car_spec_geometry.hpp"
+#include "autopilot/license_view.hpp"
 #include "autopilot/parking_view.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -147,11 +148,13 @@ void AutopilotDriver::Pedals(float speed, float alongGear) {
 
 bool AutopilotDriver::Plan() {
   const auto& bays = _map->Bays();
-  const auto bay = std::find_if(bays.begin(), bays.end(), [&](const LevelBayGoal& b) { return b.Id == _bay; });
-  if (bay == bays.end()) {
+  const auto found = std::find_if(bays.begin(), bays.end(), [&](const LevelBayGoal& b) { return b.Id == _bay; });
+  const bool toFinish = _map->Finish() && _map->Finish()->Id == _bay;
+  if (found == bays.end() && !toFinish) {
     Fail(DriverResult::Stuck, "the lit bay " + std::to_string(_bay) + " is not in the level file");
     return false;
   }
+  const LevelBayGoal* bay = toFinish ? &*_map->Finish() : &*found;
   if (_plansForBay >= _config.MaxPlansPerBay) {
     Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": " + std::to_string(_plansForBay) + " plans did not park");
     return false;
@@ -190,9 +193,54 @@ bool AutopilotDriver::Plan() {
   return false;
 }
 
+bool AutopilotDriver::RedLightAhead(const Cars& car, int direction) const {
+  if (direction <= 0) return false;
+  const engine::Vec3 p = CarPosition(car.gameObject());
+  const float yaw = CarYawDegrees(car.gameObject()) * engine::kDeg2Rad;
+  const Vec2 forward = HeadingVector(yaw);
+  const Vec2 head = Vec2(p.x, p.z) + forward * _headOffset;
+  for (const LicenseView::StopLine& line : LicenseView::StopLines()) {
+    // A line the front already stands on was crossed while it was green.
+    if (!line.Red || line.Line.Distance(head) <= 0.0f) continue;
+    for (float d = 0.0f; d <= _config.StopLineLookahead; d += 0.25f)
+      if (line.Line.Distance(head + forward * d) <= 0.0f) return true;
+  }
+  return false;
+}
+
+void AutopilotDriver::Signals() {
+  Cars* car = GameManager::CurrentCar();
+  if (!car || (_lastSignalTap >= 0.0 && Now() - _lastSignalTap < kTapInterval)) return;
+  const engine::Vec3 p = CarPosition(car->gameObject());
+  const Vec2 head = Vec2(p.x, p.z) + HeadingVector(CarYawDegrees(car->gameObject()) * engine::kDeg2Rad) * _headOffset;
+  // The signal of the nearest check within reach, or none.
+  int want = 0;  // -1 left, 1 right
+  float nearest = _config.SignalReach;
+  for (const LicenseView::Signal& check : LicenseView::Signals())
+    if (const float d = check.Spot.Distance(head); d <= nearest) {
+      nearest = d;
+      want = check.Right ? 1 : -1;
+    }
+  const bool left = LicenseView::SignalOn(false), right = LicenseView::SignalOn(true);
+  const char* button = nullptr;
+  if (want < 0 && !left) button = "SignalLeft";
+  else if (want > 0 && !right) button = "SignalRight";
+  else if (want >= 0 && left) button = "SignalLeft";
+  else if (want <= 0 && right) button = "SignalRight";
+  if (!button) return;
+  engine::GameObject* node = engine::Engine::Get().Find(std::string("Canvas/SafeArea/LightButtons/") + button);
+  if (node && node->activeInHierarchy() && _controls.Click(*node)) _lastSignalTap = Now();
+}
+
 void AutopilotDriver::Drive() {
   Cars* car = GameManager::CurrentCar();
   const CarState s = ReadCar(*car, _car);
+  if (RedLightAhead(*car, CurrentGearDirection())) {
+    // Behind the stop line until the light turns green; the path waits where it is.
+    HoldStill();
+    _stalledSince = -1.0;
+    return;
+  }
   const FollowCommand cmd = _follower.Update(s.Pose, s.Speed, s.Steer);
   _steer = cmd.Steer;
   const float lock = _controls.WheelLock();
@@ -280,7 +328,9 @@ void AutopilotDriver::Pass() {
     _bay = lit;
     _plansForBay = 0;
     _parkTaps = 0;
-    if (lit >= 0) Go(Phase::Planning);
+    // A test goes on from the last bay to its finish zone.
+    if (lit < 0 && _map->Finish()) _bay = _map->Finish()->Id;
+    if (_bay >= 0) Go(Phase::Planning);
     return;
   }
   if (ParkingView::Light(_bay) != ParkingView::BayLight::Parked) {
@@ -324,7 +374,7 @@ void AutopilotDriver::Tick() {
       return;
     case GameState::Revive: Fail(DriverResult::Lost, "crash: the revive offer opened"); return;
     case GameState::EndGame:
-      if (ParkingView::AllPassed()) {
+      if (LicenseView::IsTest() ? LicenseView::Finished() : ParkingView::AllPassed()) {
         _passed = BayCount();
         _controls.ReleaseAll();
         _result = DriverResult::Won;
@@ -340,6 +390,7 @@ void AutopilotDriver::Tick() {
     _playStart = Now();
     Go(Phase::Starting);
   }
+  if (_phase != Phase::Starting) Signals();
   switch (_phase) {
     case Phase::Waiting:
     case Phase::Intro:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class Cars;
+
 namespace autopilot {
 
 /// Tuning of the autopilot driver.
@@ -28,6 +30,12 @@ struct DriverConfig {
   int LeverTries = 3;
   /// Game seconds the car may stand still while asked to move before it plans again.
   float StallSeconds = 3.0f;
+  /// A turn signal goes on when the car's front comes this near a signal check, metres, and off
+  /// once no check is this near.
+  float SignalReach = 6.0f;
+  /// How far ahead of the car's front a red light's stop line stops it, metres (creep speed
+  /// stops well within it).
+  float StopLineLookahead = 1.5f;
   /// Margins tried in turn when a plan fails, metres (the first is the normal one).
   std::vector<float> Margins{0.15f, 0.1f, 0.05f};
   /// Path following; MaxSpeed and SteerRate are fitted to the car when the level starts.
@@ -63,10 +71,12 @@ struct PlanRecord {
   float Margin = 0.0f;
 };
 
-/// Plays a running Parking level with the player's controls only: taps the intro's play button,
-/// starts the engine when the start/stop setting left it off, plans from the car's pose into the
-/// lit bay and drives there with the gear lever, the pedals and the HUD wheel, engages P once the
-/// bay turns green and goes on with the next bay until the level is won.
+/// Plays a running Parking or License level with the player's controls only: taps the intro's play
+/// button, starts the engine when the start/stop setting left it off, plans from the car's pose into
+/// the lit bay and drives there with the gear lever, the pedals and the HUD wheel, engages P once the
+/// bay turns green and goes on with the next bay until the level is won (a test: then into its
+/// finish zone). On the way it shows the turn signal a check asks for while near it, and waits
+/// behind a stop line while its light is red.
 /// Deterministic: every decision counts frames of game time and bounded retries.
 class AutopilotDriver {
 public:
@@ -99,6 +109,8 @@ private:
   void Pedals(float speed, float alongGear);
   bool Plan();
   void Drive();
+  bool RedLightAhead(const Cars& car, int direction) const;
+  void Signals();
   void Shift();
   void Settle();
   void Pass();
@@ -128,6 +140,7 @@ private:
   int _wantPosition = 0;
   int _leverTaps = 0;
   double _lastTap = -1.0;
+  double _lastSignalTap = -1.0;
   Phase _afterShift = Phase::Driving;
   // Speed control state.
   bool _braking = false;

@@ -1,5 +1,6 @@
 #include "autopilot/level_autoplay.hpp"
 
+#include "autopilot/license_view.hpp"
 #include "engine/engine.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
@@ -24,12 +25,16 @@ std::string AutoplayOutcome::ResultName() const {
 
 Json AutoplayOutcome::ToJson() const {
   Json j = Json::object();
-  j["mode"] = "Parking";
+  j["mode"] = CarEnum::Name(Mode);
   j["level"] = Level;
   j["result"] = ResultName();
   j["game_seconds"] = std::round(GameSeconds * 10.0) / 10.0;
   j["bays"] = Bays;
   if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
+  if (Mode == CarEnum::GameType::License) {
+    j["score"] = Score;
+    j["time_left"] = TimeLeft;
+  }
   j["plans"] = static_cast<int>(Plans.size());
   int expansions = 0;
   for (const PlanRecord& p : Plans) expansions += p.Expansions;
@@ -58,8 +63,45 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
   out.Bays = driver.BayCount();
   out.BaysPassed = driver.BaysPassed();
   out.Plans = driver.Plans();
-  out.Level = GameContext::GetCurrentParking();
+  out.Mode = GameContext::GameType;
+  out.Level = out.Mode == CarEnum::GameType::License ? GameContext::GetCurrentLicense() : GameContext::GetCurrentParking();
+  if (LicenseView::IsTest()) {
+    out.Score = LicenseView::Score();
+    out.TimeLeft = LicenseView::TimeLeft();
+    if (out.Result == DriverResult::Won && out.Score < 100) {
+      out.Result = DriverResult::Lost;
+      out.Reason = "passed with " + std::to_string(out.Score) + " points, not 100";
+    }
+  }
   return out;
+}
+
+namespace {
+// Loads the game scene from the menu and drives it to its end.
+AutoplayOutcome LoadAndDrive(CarEnum::GameType mode, int level, const std::function<void()>& frame, double timeout) {
+  LoadingManager::LoadGame();
+  const double start = GameNow();
+  for (int f = 0; f < 60 * 30 && engine::Engine::Get().ActiveSceneName() != Constants::GameScene; ++f) frame();
+  AutoplayOutcome out;
+  if (engine::Engine::Get().ActiveSceneName() != Constants::GameScene) {
+    out.Reason = "the game scene did not open";
+    out.GameSeconds = GameNow() - start;
+  } else {
+    out = DriveToEnd(frame, timeout);
+  }
+  out.Mode = mode;
+  out.Level = level;
+  return out;
+}
+}  // namespace
+
+AutoplayOutcome PlayLicenseLevel(int level, const std::function<void()>& frame, double timeout) {
+  PlayerData& player = PlayerModels::GetPlayerData();
+  player.ParkingMaxLevel = std::max(player.ParkingMaxLevel, Constants::LicenseLevelRequired);
+  player.LicenseMaxLevel = std::max(player.LicenseMaxLevel, level - 1);
+  GameContext::GameType = CarEnum::GameType::License;
+  GameContext::SetCurrentLicense(level);
+  return LoadAndDrive(CarEnum::GameType::License, level, frame, timeout);
 }
 
 AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, double timeout) {
@@ -68,19 +110,7 @@ AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, 
     PlayerModels::PassParkingLevel(PlayerModels::GetPlayerData().ParkingMaxLevel);
   GameContext::GameType = CarEnum::GameType::Parking;
   GameContext::SetCurrentParking(level);
-  LoadingManager::LoadGame();
-  const double start = GameNow();
-  for (int f = 0; f < 60 * 30 && engine::Engine::Get().ActiveSceneName() != Constants::GameScene; ++f) frame();
-  AutoplayOutcome out;
-  if (engine::Engine::Get().ActiveSceneName() != Constants::GameScene) {
-    out.Level = level;
-    out.Reason = "the game scene did not open";
-    out.GameSeconds = GameNow() - start;
-    return out;
-  }
-  out = DriveToEnd(frame, timeout);
-  out.Level = level;
-  return out;
+  return LoadAndDrive(CarEnum::GameType::Parking, level, frame, timeout);
 }
 
 void RegisterAutopilotAutomation() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "autopilot/autopilot_driver.hpp"
 #include "engine/automation.hpp"
+#include "game/data/car_enum.hpp"
 
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@ namespace autopilot {
 
 /// What the autopilot came to on one level.
 struct AutoplayOutcome {
+  /// Game type of the level.
+  CarEnum::GameType Mode = CarEnum::GameType::Parking;
   /// Level number.
   int Level = 0;
   /// How the drive ended; Running when the time ran out.
@@ -24,21 +27,28 @@ struct AutoplayOutcome {
   int BaysPassed = 0;
   /// Every plan made.
   std::vector<PlanRecord> Plans;
+  /// A test's score and the seconds left on its clock at the end.
+  int Score = 0;
+  int TimeLeft = 0;
 
   /// "win", "lose", "stuck" or "timeout".
   std::string ResultName() const;
-  /// The result line: {"mode":"Parking","level":12,"result":"win","game_seconds":41.2,"bays":2,...}.
+  /// The result line: {"mode":"Parking","level":12,"result":"win","game_seconds":41.2,"bays":2,...};
+  /// a License line adds "score" and "time_left".
   engine::Json ToJson() const;
 };
 
 /// Drives the level in the running scene until the driver ends or `timeout` game seconds pass,
-/// running one frame per call of `frame`.
+/// running one frame per call of `frame`. A test passed with less than 100 points counts as lost.
 AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout);
 
 /// Plays Parking level `level` from the menu as a player who reached it: records the levels
 /// before it as passed, selects it, loads it through the loading scene and lets the autopilot
 /// drive until it ends or `timeout` game seconds pass.
 AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, double timeout);
+
+/// Plays License course `level` from the menu as a player who holds a licence and has reached it.
+AutoplayOutcome PlayLicenseLevel(int level, const std::function<void()>& frame, double timeout);
 
 /// Registers the scenario step {"autopilot":{"until":"win","timeout":300}} (once per process).
 void RegisterAutopilotAutomation();

@@ -107,6 +107,37 @@ LevelMap::LevelMap(const LevelDefinition& level)
     _bays.push_back(g);
   }
   std::sort(_bays.begin(), _bays.end(), [](const LevelBayGoal& a, const LevelBayGoal& b) { return a.Id < b.Id; });
+  AddRuleObjects(level);
+}
+
+void LevelMap::AddRuleObjects(const LevelDefinition& level) {
+  for (std::size_t i = 0; i < level.Objects.size(); ++i) {
+    const LevelObject& o = level.Objects[i];
+    const std::string name = "Objects[" + std::to_string(i) + "] (" + o.Type + ")";
+    const Vec2 at{o.Position.x, o.Position.z};
+    const float yaw = WrapAngle(o.Rotation.y * kDeg);
+    const auto size = [&o](const char* key) {
+      const auto& s = o.Fields.at(key);
+      return Vec2(s[0].get<float>(), s[2].get<float>());
+    };
+    if (o.Type == "TrafficLight") {
+      // The post, with room for its head.
+      if (_map.AddCircle({at, 0.35f})) _names.push_back(name);
+    } else if (o.Type == "BarrierSwitch" || o.Type == "LicensePointDeath") {
+      // A barrier is planned round as closed; a fail zone is never driven into.
+      const Vec2 s = size("Size");
+      if (_map.AddBox({at, 0.5f * s, yaw})) _names.push_back(name);
+    } else if (o.Type == "LicenseFinish") {
+      const Vec2 s = size("Size");
+      _finish = LevelBayGoal{};
+      _finish->Id = static_cast<int>(_bays.size());
+      _finish->Bay.Center = at;
+      _finish->Bay.Yaw = yaw;
+      _finish->Bay.Width = s.x;
+      _finish->Bay.Length = s.y;
+      _finish->Bay.DirectionRequired = false;
+    }
+  }
 }
 
 Pose2 LevelMap::StartPose(const CarGeometry& car) const { return car.RearAxleFromCenter(_startCenter, _startYaw); }

@@ -4,6 +4,7 @@
 #include "autopilot/world_map.hpp"
 #include "game/modes/level_file.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ struct LevelBayGoal {
 };
 
 /// A level file turned into the planner's picture of it: everything a crash or a drop can come
-/// from as obstacles inside the ground's rectangle, and the bays in the order they are parked in.
+/// from as obstacles inside the ground's rectangle (traffic-light posts, barriers as closed and a
+/// test's fail zones too), the bays in the order they are parked in, and a test's finish zone.
 class LevelMap {
 public:
   /// Wall thickness of the edges that keep the car on a deck or ramp, metres.
@@ -43,6 +45,9 @@ public:
   const WorldMap& Map() const { return _map; }
   /// The bays, sorted by Id.
   const std::vector<LevelBayGoal>& Bays() const { return _bays; }
+  /// The finish zone of a driving test as a bay to drive into either way round (Id: the number of
+  /// bays), or none.
+  const std::optional<LevelBayGoal>& Finish() const { return _finish; }
   /// What each obstacle of Map() stands for ("Obstacles[3] (Wall)", "deck edge of Obstacles[4]").
   const std::vector<std::string>& ObstacleNames() const { return _names; }
   /// Rear-axle pose of `car` standing at the level's start.
@@ -51,10 +56,12 @@ public:
 private:
   void AddSolid(const LevelObstacle& o, const std::string& name);
   void AddRaisedEdges(const LevelDefinition& level);
+  void AddRuleObjects(const LevelDefinition& level);
   void AddEdge(Vec2 a, Vec2 b, Vec2 outward, const std::string& name);
 
   WorldMap _map;
   std::vector<LevelBayGoal> _bays;
+  std::optional<LevelBayGoal> _finish;
   std::vector<std::string> _names;
   Vec2 _startCenter{0.0f};
   float _startYaw = 0.0f;

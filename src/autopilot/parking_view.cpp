@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "game/modes/level_shape.hpp"
+#include "game/modes/license_lot.hpp"
+#include "game/modes/license_lot_manager.hpp"
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
@@ -10,11 +12,21 @@ namespace autopilot {
 
 namespace {
 
+// The bays of the level in the scene, Parking or License.
+std::vector<ParkingLot*> Lots() {
+  std::vector<ParkingLot*> out;
+  if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists())
+    for (const auto& h : m->ParkingLotList)
+      if (ParkingLot* lot = h.Get()) out.push_back(lot);
+  if (LicenseLotManager* m = LicenseLotManager::InstanceIfExists())
+    for (const auto& h : m->LicenseLotList)
+      if (LicenseLot* lot = h.Get()) out.push_back(lot);
+  return out;
+}
+
 ParkingLot* Lot(int bayId) {
-  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-  if (!m) return nullptr;
-  for (const auto& h : m->ParkingLotList)
-    if (ParkingLot* lot = h.Get(); lot && lot->Id == bayId) return lot;
+  for (ParkingLot* lot : Lots())
+    if (lot->Id == bayId) return lot;
   return nullptr;
 }
 
@@ -35,17 +47,17 @@ ParkingView::BayLight ParkingView::Light(int bayId) {
 }
 
 int ParkingView::CurrentBay() {
-  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-  if (!m) return -1;
   int best = -1;
-  for (const auto& h : m->ParkingLotList)
-    if (ParkingLot* lot = h.Get(); lot && Light(lot->Id) != BayLight::Idle && (best < 0 || lot->Id < best)) best = lot->Id;
+  for (ParkingLot* lot : Lots())
+    if (Light(lot->Id) != BayLight::Idle && (best < 0 || lot->Id < best)) best = lot->Id;
   return best;
 }
 
 bool ParkingView::AllPassed() {
-  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-  return m && !m->ParkingLotList.empty() && m->IsEndParking();
+  if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists())
+    return !m->ParkingLotList.empty() && m->IsEndParking();
+  const LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
+  return m && !m->LicenseLotList.empty() && m->GetRemainTest() <= 0;
 }
 
 engine::GameObject* ParkingView::PlayButton() {

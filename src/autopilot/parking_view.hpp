@@ -4,7 +4,7 @@
 
 namespace autopilot {
 
-/// What the autopilot sees of a running Parking level, read the way a player reads it: the level
+/// What the autopilot sees of a running Parking or License level, read the way a player reads it: the level
 /// it stands in, which painted bay is lit (orange: park here; green: parked correctly), and the
 /// intro's play button while the intro is up.
 class ParkingView {
@@ -18,7 +18,7 @@ public:
   static int CurrentBay();
   /// How a bay's paint shows it now; Idle when the bay is not in the scene.
   static BayLight Light(int bayId);
-  /// Whether every bay of the level has been passed (the level is won).
+  /// Whether every bay of the level has been passed (a Parking level is won; a test goes on to its finish).
   static bool AllPassed();
   /// The intro's play button while it is shown, else nullptr.
   static engine::GameObject* PlayButton();

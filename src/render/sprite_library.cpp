@@ -110,6 +110,11 @@ const SpritePainters& Painters() {
       p.Quad(-0.35f, -0.45f, -0.1f, 0.45f, kWhite);
       p.Quad(0.1f, -0.45f, 0.35f, 0.45f, kWhite);
     };
+    r["icon_clock"] = [](const Pen& p) {
+      p.Circle(0, 0, 0.8f, kWhite, 0.16f);
+      p.Line(0, 0, 0, -0.5f, kWhite, 0.14f);
+      p.Line(0, 0, 0.38f, 0, kWhite, 0.14f);
+    };
     r["icon_camera"] = [](const Pen& p) {
       p.Circle(0, 0, 0.95f, IM_COL32(0, 0, 0, 120));
       p.Quad(-0.55f, -0.3f, 0.55f, 0.4f, kWhite);

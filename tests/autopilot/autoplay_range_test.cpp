@@ -13,7 +13,8 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
       {"parking:1-180", true, 1, 180}, {"parking:12", true, 12, 12},  {"parking:7-7", true, 7, 7},
       {"parking:0-3", false, 0, 0},    {"parking:5-4", false, 0, 0},  {"parking:1-181", false, 0, 0},
       {"parking:", false, 0, 0},       {"parking:x", false, 0, 0},    {"parking:1-", false, 0, 0},
-      {"license:1-3", false, 0, 0},    {"parking:1-2-3", false, 0, 0}, {"parking: 3", false, 0, 0},
+      {"license:1-3", true, 1, 3},     {"license:20", true, 20, 20},  {"license:1-21", false, 0, 0},
+      {"taxi:1", false, 0, 0},         {"parking:1-2-3", false, 0, 0}, {"parking: 3", false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -24,6 +25,7 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
     if (c.ok) {
       EXPECT_EQ(r.First, c.first);
       EXPECT_EQ(r.Last, c.last);
+      EXPECT_EQ(r.Mode, c.text[0] == 'l' ? CarEnum::GameType::License : CarEnum::GameType::Parking);
       EXPECT_EQ(error, "");
     } else {
       EXPECT_EQ(r.First, 99) << "a refused range leaves the old one";

@@ -26,6 +26,11 @@ struct ModeHooks {
   std::function<void()> StartLevel;
   /// The gear the level prescribes at its start (GearTutorial).
   std::function<CarEnum::CurrentGear()> GearTutorial;
+  /// Whether the mode ships that level (unset: every level of the mode).
+  std::function<bool(int level)> HasLevel;
+
+  /// The level can be played: unset HasLevel or a level it names.
+  bool Ships(int level) const { return !HasLevel || HasLevel(level); }
 };
 
 /// The level managers of the game types, registered by each mode at start-up.

@@ -17,6 +17,7 @@
 #include "game/framework/pool_utils.hpp"
 #include "game/framework/sound_manager.hpp"
 #include "game/framework/sound_utils.hpp"
+#include "game/ui/popup_driver_license.hpp"
 #include "game/ui/boot_hooks.hpp"
 #include "game/data/game_context.hpp"
 #include "game/framework/scene_content.hpp"
@@ -132,6 +133,9 @@ void InstallMenuVideos() {
 void InstallGameServiceHooks() {
   InstallVehicleSound();
   InstallMenuVideos();
+  MenuHooks::Get().OpenDriverLicense = [] {
+    if (PopupDriverLicense* popup = PopupDriverLicense::InstanceIfExists()) popup->Show();
+  };
   BootHooks::Get().PlayStartGameSound = [] { SoundUtils::StartGame(); };
   SaveHooks::Get().MenuMusic = [] { SoundUtils::MusicMenu(); };
   BootHooks::Get().GetTimeAoa = [] {

@@ -10,20 +10,14 @@
 using engine::GameObject;
 using engine::Vec3;
 
-namespace {
-/// Height of a bay's trigger volume above its surface: covers the probes of every car.
-constexpr float kBayTriggerHeight = 2.0f;
-/// Paint sits this far above its surface so it never flickers with it.
-constexpr float kPaintLift = 0.01f;
-
-GameObject* Place(const std::string& name, GameObject* parent, const Vec3& position, float yaw) {
+GameObject* PlaceLevelObject(const std::string& name, GameObject* parent, const Vec3& position, float yaw) {
   GameObject* o = GameObject::Create(name, parent);
   o->transform().localPosition = position;
   o->transform().SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
   return o;
 }
 
-LevelShape* AddShape(GameObject* o, ShapeKind kind, const Vec3& size, const Vec3& center, const engine::Vec4& color) {
+LevelShape* AddLevelShape(GameObject* o, ShapeKind kind, const Vec3& size, const Vec3& center, const engine::Vec4& color) {
   auto* s = o->AddComponent<LevelShape>();
   s->Kind = kind;
   s->Size = size;
@@ -32,12 +26,18 @@ LevelShape* AddShape(GameObject* o, ShapeKind kind, const Vec3& size, const Vec3
   return s;
 }
 
-LevelShape* AddTrigger(GameObject* o, const Vec3& size, const Vec3& center) {
-  auto* s = AddShape(o, ShapeKind::Box, size, center, engine::Vec4(0.0f));
+LevelShape* AddLevelTrigger(GameObject* o, const Vec3& size, const Vec3& center) {
+  auto* s = AddLevelShape(o, ShapeKind::Box, size, center, engine::Vec4(0.0f));
   s->IsTrigger = true;
   s->Visible = false;
   return s;
 }
+
+namespace {
+/// Height of a bay's trigger volume above its surface: covers the probes of every car.
+constexpr float kBayTriggerHeight = 2.0f;
+/// Paint sits this far above its surface so it never flickers with it.
+constexpr float kPaintLift = 0.01f;
 
 ShapeKind ObstacleShape(ObstacleKind kind) {
   switch (kind) {
@@ -68,24 +68,24 @@ ShapeKind MarkingShape(MarkingKind kind) {
 }
 
 void BuildBay(const LevelBay& bay, GameObject* parent) {
-  GameObject* o = Place("ParkingLot_" + std::to_string(bay.Id), parent, bay.Position, bay.Yaw);
+  GameObject* o = PlaceLevelObject("ParkingLot_" + std::to_string(bay.Id), parent, bay.Position, bay.Yaw);
   o->AddComponent<LevelBayInfo>()->Data = bay;
-  AddTrigger(o, Vec3(bay.Width, kBayTriggerHeight, bay.Length), Vec3(0.0f, kBayTriggerHeight / 2, 0.0f));
+  AddLevelTrigger(o, Vec3(bay.Width, kBayTriggerHeight, bay.Length), Vec3(0.0f, kBayTriggerHeight / 2, 0.0f));
 
-  GameObject* paint = Place("ParkingRenderer", o, Vec3(0.0f), 0.0f);
-  AddShape(paint, ShapeKind::Outline, Vec3(bay.Width, 0.0f, bay.Length), Vec3(0.0f, kPaintLift, 0.0f), bay.ColorWhite);
+  GameObject* paint = PlaceLevelObject("ParkingRenderer", o, Vec3(0.0f), 0.0f);
+  AddLevelShape(paint, ShapeKind::Outline, Vec3(bay.Width, 0.0f, bay.Length), Vec3(0.0f, kPaintLift, 0.0f), bay.ColorWhite);
 
-  GameObject* point = Place("PointParking", o, bay.DirectionRequired ? bay.SpotPosition : Vec3(0.0f), 0.0f);
-  if (bay.DirectionRequired) AddTrigger(point, bay.SpotSize, Vec3(0.0f));
+  GameObject* point = PlaceLevelObject("PointParking", o, bay.DirectionRequired ? bay.SpotPosition : Vec3(0.0f), 0.0f);
+  if (bay.DirectionRequired) AddLevelTrigger(point, bay.SpotSize, Vec3(0.0f));
 
   if (bay.PaintedArrow) {
-    GameObject* arrow = Place("ArrowRenderer", o, Vec3(0.0f), 0.0f);
+    GameObject* arrow = PlaceLevelObject("ArrowRenderer", o, Vec3(0.0f), 0.0f);
     const Vec3 size(std::min(bay.Width * 0.5f, 1.2f), 0.0f, std::min(bay.Length * 0.35f, 2.0f));
-    AddShape(arrow, ShapeKind::Arrow, size, Vec3(0.0f, kPaintLift, 0.0f), bay.ColorWhite);
+    AddLevelShape(arrow, ShapeKind::Arrow, size, Vec3(0.0f, kPaintLift, 0.0f), bay.ColorWhite);
   }
   if (bay.HasArrow) {
-    GameObject* arrow = Place("Arrow", o, bay.ArrowPosition, bay.ArrowYaw);
-    AddShape(arrow, ShapeKind::Arrow, Vec3(1.0f, 0.2f, 1.5f), Vec3(0.0f), bay.ColorOrange);
+    GameObject* arrow = PlaceLevelObject("Arrow", o, bay.ArrowPosition, bay.ArrowYaw);
+    AddLevelShape(arrow, ShapeKind::Arrow, Vec3(1.0f, 0.2f, 1.5f), Vec3(0.0f), bay.ColorOrange);
   }
 }
 
@@ -116,9 +116,9 @@ GameObject* BuildLevelObjects(const LevelDefinition& level) {
   GameObject* root = GameObject::Create(LevelObjectName(level.Mode, level.Level));
   root->AddComponent<LevelInfo>()->Data = level;
 
-  GameObject* ground = Place("Ground", root, level.Ground.Position, 0.0f);
+  GameObject* ground = PlaceLevelObject("Ground", root, level.Ground.Position, 0.0f);
   // A slab whose top is the driving surface, so fast cars never tunnel through a zero-thickness plane.
-  auto* g = AddShape(ground, ShapeKind::Box, Vec3(level.Ground.Size.x, 0.5f, level.Ground.Size.y),
+  auto* g = AddLevelShape(ground, ShapeKind::Box, Vec3(level.Ground.Size.x, 0.5f, level.Ground.Size.y),
                      Vec3(0.0f, -0.25f, 0.0f), engine::Vec4(0.3f, 0.3f, 0.32f, 1.0f));
   g->Collides = true;
   g->Surface = level.Ground.Surface;
@@ -132,9 +132,9 @@ GameObject* BuildLevelObjects(const LevelDefinition& level) {
   GameObject* obstacles = GameObject::Create("Obstacles", root);
   for (std::size_t i = 0; i < level.Obstacles.size(); ++i) {
     const LevelObstacle& ob = level.Obstacles[i];
-    GameObject* o = Place(std::string(ObstacleKindName(ob.Kind)) + "_" + std::to_string(i), obstacles, ob.Position, ob.Yaw);
+    GameObject* o = PlaceLevelObject(std::string(ObstacleKindName(ob.Kind)) + "_" + std::to_string(i), obstacles, ob.Position, ob.Yaw);
     o->tag = ob.Tag;
-    auto* s = AddShape(o, ObstacleShape(ob.Kind), ob.Size, Vec3(0.0f, ob.Size.y / 2, 0.0f), ob.Color);
+    auto* s = AddLevelShape(o, ObstacleShape(ob.Kind), ob.Size, Vec3(0.0f, ob.Size.y / 2, 0.0f), ob.Color);
     s->Collides = true;
     s->CarModel = ob.CarModel;
   }
@@ -142,15 +142,15 @@ GameObject* BuildLevelObjects(const LevelDefinition& level) {
   GameObject* markings = GameObject::Create("Markings", root);
   for (std::size_t i = 0; i < level.Markings.size(); ++i) {
     const LevelMarking& m = level.Markings[i];
-    GameObject* o = Place(std::string(MarkingKindName(m.Kind)) + "_" + std::to_string(i), markings, m.Position, m.Yaw);
-    AddShape(o, MarkingShape(m.Kind), Vec3(m.Size.x, 0.0f, m.Size.y), Vec3(0.0f, kPaintLift, 0.0f), m.Color)->Text = m.Text;
+    GameObject* o = PlaceLevelObject(std::string(MarkingKindName(m.Kind)) + "_" + std::to_string(i), markings, m.Position, m.Yaw);
+    AddLevelShape(o, MarkingShape(m.Kind), Vec3(m.Size.x, 0.0f, m.Size.y), Vec3(0.0f, kPaintLift, 0.0f), m.Color)->Text = m.Text;
   }
 
   GameObject* props = GameObject::Create("Props", root);
   for (std::size_t i = 0; i < level.Props.size(); ++i) {
     const LevelProp& p = level.Props[i];
-    GameObject* o = Place(std::string(PropKindName(p.Kind)) + "_" + std::to_string(i), props, p.Position, p.Yaw);
-    AddShape(o, PropShape(p.Kind), p.Size, Vec3(0.0f, p.Size.y / 2, 0.0f), engine::Vec4(1.0f))->Text = p.Text;
+    GameObject* o = PlaceLevelObject(std::string(PropKindName(p.Kind)) + "_" + std::to_string(i), props, p.Position, p.Yaw);
+    AddLevelShape(o, PropShape(p.Kind), p.Size, Vec3(0.0f, p.Size.y / 2, 0.0f), engine::Vec4(1.0f))->Text = p.Text;
   }
 
   GameObject* objects = GameObject::Create("Objects", root);

@@ -4,9 +4,19 @@
 #include "engine/game_object.hpp"
 #include "game/data/car_enum.hpp"
 #include "game/modes/level_file.hpp"
+#include "game/modes/level_shape.hpp"
 
 /// Name of a level's root object: "Level_12" (Parking), "L_Level_12" (License), "Bonus_3" (Bonus), "City" (Vodid).
 std::string LevelObjectName(CarEnum::GameType mode, int level);
+
+/// A new child of `parent` at a local position with a heading (degrees about y).
+engine::GameObject* PlaceLevelObject(const std::string& name, engine::GameObject* parent, const engine::Vec3& position,
+                                     float yaw);
+/// Adds a shape descriptor of that kind, full extents, centre in the object's frame and colour.
+LevelShape* AddLevelShape(engine::GameObject* o, ShapeKind kind, const engine::Vec3& size, const engine::Vec3& center,
+                          const engine::Vec4& color);
+/// Adds an invisible trigger box.
+LevelShape* AddLevelTrigger(engine::GameObject* o, const engine::Vec3& size, const engine::Vec3& center);
 
 /// Builds the scene objects of a level in the running engine and returns the root. The tree:
 ///   <root> (LevelInfo)

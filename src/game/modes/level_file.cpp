@@ -187,10 +187,34 @@ void CheckBayIds(const std::vector<LevelBay>& bays) {
   }
 }
 
+LevelLicense ReadLicense(const LevelJson& j) {
+  j.OnlyKeys({"Time", "TimeAdded", "Message"});
+  LevelLicense l;
+  l.Time = j.Int("Time", 1, 3600);
+  l.TimeAdded = j.Int("TimeAdded", 0, 3600);
+  l.Message = j.String("Message", "");
+  return l;
+}
+
+// A test ends in its finish zone, and each fail zone belongs to one of its bays.
+void CheckLicenseObjects(const LevelDefinition& d, const LevelJson& top) {
+  bool finish = false;
+  for (std::size_t i = 0; i < d.Objects.size(); ++i) {
+    const LevelObject& o = d.Objects[i];
+    finish = finish || o.Type == "LicenseFinish";
+    if (o.Type != "LicensePointDeath") continue;
+    const int lot = o.Fields.at("Lot").get<int>();
+    if (lot >= static_cast<int>(d.Bays.size()))
+      top.Fail("Objects[" + std::to_string(i) + "].Lot",
+               std::to_string(lot) + " names no bay (the level has " + std::to_string(d.Bays.size()) + ")");
+  }
+  if (!finish) top.Fail("Objects", "must hold a LicenseFinish in a License level");
+}
+
 LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   const LevelJson top(root, "");
   top.OnlyKeys({"Format", "Mode", "Level", "CarPosition", "CarRotation", "GearTutorial", "IsNight", "Ground",
-                "Intro", "Bays", "Obstacles", "Markings", "Props", "Objects", "Route"});
+                "Intro", "License", "Bays", "Obstacles", "Markings", "Props", "Objects", "Route"});
   LevelDefinition d;
   d.Format = top.Int("Format", 1, 1000000);
   if (d.Format > kLevelFormat)
@@ -218,14 +242,20 @@ LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   if (!intro.Has("CameraRotate")) intro.Fail("CameraRotate", "is missing");
   d.Intro.CameraRotate = intro.Angles("CameraRotate", Vec3(0.0f));
 
-  for (const auto& b : top.Objects("Bays", d.Mode == CarEnum::GameType::Parking)) d.Bays.push_back(ReadBay(b));
-  if (d.Mode == CarEnum::GameType::Parking && d.Bays.empty()) top.Fail("Bays", "must list at least one bay");
+  const bool license = d.Mode == CarEnum::GameType::License;
+  if (license) d.License = ReadLicense(top.Object("License"));
+  else if (top.Has("License")) top.Fail("License", "belongs to License levels only");
+
+  const bool needsBays = d.Mode == CarEnum::GameType::Parking || license;
+  for (const auto& b : top.Objects("Bays", needsBays)) d.Bays.push_back(ReadBay(b));
+  if (needsBays && d.Bays.empty()) top.Fail("Bays", "must list at least one bay");
   CheckBayIds(d.Bays);
   for (const auto& o : top.Objects("Obstacles", false)) d.Obstacles.push_back(ReadObstacle(o));
   for (const auto& m : top.Objects("Markings", false)) d.Markings.push_back(ReadMarking(m));
   for (const auto& p : top.Objects("Props", false)) d.Props.push_back(ReadProp(p));
   for (const auto& o : top.Objects("Objects", false)) d.Objects.push_back(ReadObject(o));
   for (const auto& m : top.Objects("Route", false)) d.Route.push_back(ReadMove(m));
+  if (license) CheckLicenseObjects(d, top);
   return d;
 }
 
@@ -378,6 +408,10 @@ std::string LevelToText(const LevelDefinition& d) {
   j["Intro"] = {{"PositionPanelIntro", J(d.Intro.PositionPanelIntro)},
                 {"PositionCameraIntro", J(d.Intro.PositionCameraIntro)},
                 {"CameraRotate", J(d.Intro.CameraRotate)}};
+  if (d.Mode == CarEnum::GameType::License) {
+    j["License"] = {{"Time", d.License.Time}, {"TimeAdded", d.License.TimeAdded}};
+    if (!d.License.Message.empty()) j["License"]["Message"] = d.License.Message;
+  }
   j["Bays"] = Json::array();
   for (const auto& b : d.Bays) j["Bays"].push_back(WriteBay(b));
   j["Obstacles"] = Json::array();

@@ -143,6 +143,16 @@ struct LevelRouteMove {
   float Turn = 0.0f;
 };
 
+/// The clock and hint of a driving test (License levels only).
+struct LevelLicense {
+  /// Seconds on the clock at the start.
+  int Time = 120;
+  /// Seconds the extra-time offer grants.
+  int TimeAdded = 30;
+  /// Hint shown when the test starts; none when empty.
+  std::string Message;
+};
+
 /// Everything one level file holds.
 struct LevelDefinition {
   /// Format version the file was written in.
@@ -161,6 +171,8 @@ struct LevelDefinition {
   bool IsNight = false;
   LevelGround Ground;
   LevelIntro Intro;
+  /// The test's clock and hint (License levels).
+  LevelLicense License;
   /// Bays; Ids run 0..n-1 (listed in any order).
   std::vector<LevelBay> Bays;
   std::vector<LevelObstacle> Obstacles;

@@ -12,6 +12,10 @@ public:
   engine::Vec3 AmbientColor{0.55f, 0.6f, 0.7f};
   engine::Vec3 SkyColor{0.55f, 0.72f, 0.92f};
 
+  /// Night: the scene's sun and the level's own go dark and the ambient light goes out, so only
+  /// lamps and head lights shine.
+  static void TurnNight();
+
   void Awake() override;
   bool WantsUpdate() const override { return false; }
 };

@@ -10,10 +10,14 @@
 #include "game/modes/level_colliders.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/level_visuals.hpp"
+#include "game/modes/license_lot.hpp"
+#include "game/modes/license_lot_manager.hpp"
+#include "game/modes/license_objects.hpp"
 #include "game/modes/parking_content.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_point_direction.hpp"
+#include "game/modes/traffic_light.hpp"
 
 using engine::GameObject;
 
@@ -24,39 +28,67 @@ engine::Handle<LevelShape> ShapeOf(GameObject* bay, const char* child) {
   return s ? s->GetHandle<LevelShape>() : engine::Handle<LevelShape>();
 }
 
-void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
-  auto* manager = root->AddComponent<ParkingLotManager>();
+// A bay's lot component takes the bay's data, its painted shapes and its direction check.
+template <typename Lot>
+void AddLots(GameObject* root) {
+  GameObject* bays = root->Find("Bays");
+  if (!bays) return;
+  for (const auto& child : bays->Children()) {
+    GameObject* bay = child.get();
+    const auto* info = bay->GetComponent<LevelBayInfo>();
+    if (!info) continue;
+    auto* lot = bay->AddComponent<Lot>();
+    lot->Id = info->Data.Id;
+    lot->ColorWhite = info->Data.ColorWhite;
+    lot->ColorOrange = info->Data.ColorOrange;
+    lot->ColorGreen = info->Data.ColorGreen;
+    lot->ParkingRenderer = ShapeOf(bay, "ParkingRenderer");
+    lot->ArrowRenderer = ShapeOf(bay, "ArrowRenderer");
+    if (GameObject* arrow = bay->Find("Arrow")) lot->Arrow = arrow->GetHandle();
+    if (GameObject* point = bay->Find("PointParking")) {
+      auto* direction = point->AddComponent<ParkingPointDirection>();
+      direction->InActive = !info->Data.DirectionRequired;
+      lot->PointParking = direction->GetHandle<ParkingPointDirection>();
+    }
+  }
+}
+
+// The level manager on the root with the start pose, the start gear and the night of the level.
+template <typename Manager>
+Manager* AddManager(GameObject* root, const LevelDefinition& level) {
+  auto* manager = root->AddComponent<Manager>();
   manager->CarPosition = level.CarPosition;
   manager->CarRotation = level.CarRotation;
   manager->GearTutorial = level.GearTutorial;
   manager->IsNight = level.IsNight;
+  return manager;
+}
 
-  if (GameObject* bays = root->Find("Bays"))
-    for (const auto& child : bays->Children()) {
-      GameObject* bay = child.get();
-      const auto* info = bay->GetComponent<LevelBayInfo>();
-      if (!info) continue;
-      auto* lot = bay->AddComponent<ParkingLot>();
-      lot->Id = info->Data.Id;
-      lot->ColorWhite = info->Data.ColorWhite;
-      lot->ColorOrange = info->Data.ColorOrange;
-      lot->ColorGreen = info->Data.ColorGreen;
-      lot->ParkingRenderer = ShapeOf(bay, "ParkingRenderer");
-      lot->ArrowRenderer = ShapeOf(bay, "ArrowRenderer");
-      if (GameObject* arrow = bay->Find("Arrow")) lot->Arrow = arrow->GetHandle();
-      if (GameObject* point = bay->Find("PointParking")) {
-        auto* direction = point->AddComponent<ParkingPointDirection>();
-        direction->InActive = !info->Data.DirectionRequired;
-        lot->PointParking = direction->GetHandle<ParkingPointDirection>();
-      }
-    }
-
-  if (GameObject* intro = root->Find("ParkingContent")) {
-    auto* content = intro->AddComponent<ParkingContent>();
-    content->PositionPanelIntro = level.Intro.PositionPanelIntro;
-    content->PositionCameraIntro = level.Intro.PositionCameraIntro;
-    content->CameraRotate = level.Intro.CameraRotate;
+void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro) {
+  if (GameObject* o = root->Find(name)) {
+    auto* content = o->AddComponent<ParkingContent>();
+    content->PositionPanelIntro = intro.PositionPanelIntro;
+    content->PositionCameraIntro = intro.PositionCameraIntro;
+    content->CameraRotate = intro.CameraRotate;
   }
+}
+
+void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
+  auto* manager = AddManager<ParkingLotManager>(root, level);
+  // Traffic lights placed in a Parking level run from the start of the run.
+  manager->StartLevelObjects = &TrafficLight::StartAll;
+  AddLots<ParkingLot>(root);
+  AddIntroContent(root, "ParkingContent", level.Intro);
+}
+
+void AddLicenseComponents(GameObject* root, const LevelDefinition& level) {
+  auto* manager = AddManager<LicenseLotManager>(root, level);
+  manager->Time = level.License.Time;
+  manager->TimeAdded = level.License.TimeAdded;
+  manager->Message = level.License.Message;
+  AddLots<LicenseLot>(root);
+  ConnectFailZones(root);
+  AddIntroContent(root, "LicenseContent", level.Intro);
 }
 }  // namespace
 
@@ -69,18 +101,21 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   AddLevelColliders(root);
   AddLevelVisuals(root);
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
+  if (level.Mode == CarEnum::GameType::License) AddLicenseComponents(root, level);
   engine.EndBuild();
   return root;
 }
 
-void RegisterParkingLevelTemplates() {
-  for (int n = 1; n <= Constants::MaxParkingLevel; ++n) {
-    engine::TemplateStore::Register(LevelObjectName(CarEnum::GameType::Parking, n), [n](GameObject* parent) {
+void RegisterLevelTemplates(CarEnum::GameType mode, int count) {
+  for (int n = 1; n <= count; ++n) {
+    engine::TemplateStore::Register(LevelObjectName(mode, n), [mode, n](GameObject* parent) {
       LevelDefinition level;
       std::string error;
       // The store names the template and logs this one line; the level then counts as missing.
-      if (!LoadLevelFile(LevelFilePath(CarEnum::GameType::Parking, n), level, error)) throw std::runtime_error(error);
+      if (!LoadLevelFile(LevelFilePath(mode, n), level, error)) throw std::runtime_error(error);
       return BuildPlayableLevel(level, parent);
     });
   }
 }
+
+void RegisterParkingLevelTemplates() { RegisterLevelTemplates(CarEnum::GameType::Parking, Constants::MaxParkingLevel); }

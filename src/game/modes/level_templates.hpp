@@ -10,8 +10,11 @@ class GameObject;
 /// whose file is unreadable or invalid builds nothing, with one log line naming the file and the
 /// fault, and loads as missing.
 void RegisterParkingLevelTemplates();
+/// Registers levels 1..count of a game type the same way ("L_Level_" + n for License).
+void RegisterLevelTemplates(CarEnum::GameType mode, int count);
 
 /// Builds a whole playable level from its definition under `parent` (nullptr: the scene root):
 /// BuildLevelObjects, then colliders, visuals and, for Parking levels, ParkingLotManager on the root,
-/// ParkingLot on each bay, ParkingPointDirection on each "PointParking", ParkingContent.
+/// ParkingLot on each bay, ParkingPointDirection on each "PointParking", ParkingContent; License
+/// levels get LicenseLotManager, LicenseLot on each bay and the fail zones tied to their bays.
 engine::GameObject* BuildPlayableLevel(const LevelDefinition& level, engine::GameObject* parent);

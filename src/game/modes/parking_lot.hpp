@@ -47,11 +47,11 @@ public:
   /// Not the current bay: white.
   void NoAction();
   /// Makes it the waiting bay: orange, and it reacts to the car from now on.
-  void Action();
+  virtual void Action();
   /// The car stands parked correctly: green; the guiding arrow hides.
-  void Success();
+  virtual void Success();
   /// Passed with gear P: white for good.
-  void Passed();
+  virtual void Passed();
   /// All four probes inside and the bay green.
   bool IsSuccess() const;
   /// Corner probes inside now, 0..4.
@@ -65,8 +65,10 @@ public:
   void OnTriggerExit(const engine::ContactInfo& contact) override;
   bool WantsUpdate() const override { return false; }
 
-private:
+protected:
   void Paint(const engine::Vec4& color);
+
+private:
   engine::Routine CheckDirection();
   bool Reacts() const { return _isAction && !_isPassed; }
   int _numberPass = 0;

@@ -6,6 +6,7 @@
 #include "engine/shape_renderer.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/modes/hud_parking_manager.hpp"
+#include "game/modes/level_lighting.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/vehicle/gear_box.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
@@ -18,13 +19,7 @@ void ParkingLotManager::Init() {
     ParkingLotList.push_back(lot->GetHandle<ParkingLot>());
     lot->Init();
   }
-  if (IsNight) {
-    // The scene's sun and the level's own both go dark: at night only lamps and head lights shine.
-    for (engine::Light* light : engine::Engine::Get().FindObjectsOfType<engine::Light>(true))
-      if (light->Type == engine::Light::Kind::Directional && light->gameObject().name == "Directional Light")
-        light->Intensity = 0;
-    engine::RenderSettings::AmbientIntensity = 0;
-  }
+  if (IsNight) LevelLighting::TurnNight();
 }
 
 void ParkingLotManager::StartParking() {

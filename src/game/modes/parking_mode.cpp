@@ -14,7 +14,9 @@
 #include "game/data/game_modes.hpp"
 #include "game/framework/scene_content.hpp"
 #include "game/modes/hud_parking_manager.hpp"
+#include "game/modes/level_manager_hooks.hpp"
 #include "game/modes/level_templates.hpp"
+#include "game/modes/license_objects.hpp"
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_tutorial_hooks.hpp"
@@ -34,8 +36,6 @@ std::string GoalText() {
   if (bays == 0) return "";
   return "Park in " + std::to_string(bays) + (bays == 1 ? " bay" : " bays") + ", then shift to P";
 }
-
-ParkingLotManager* ManagerOn(GameObject* level) { return level ? level->GetComponent<ParkingLotManager>() : nullptr; }
 
 template <typename T>
 engine::Handle<T> H(T& c) {
@@ -158,35 +158,12 @@ void BuildParkingSceneContent(GameObject* canvas, GameObject* managers) {
 }
 
 void RegisterParkingModeHooks() {
-  ModeHooks hooks;
-  hooks.Init = [](GameObject* level) {
-    if (ParkingLotManager* m = ManagerOn(level)) m->Init();
-  };
-  hooks.StartPose = []() -> std::optional<CarPose> {
-    ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-    if (!m) return std::nullopt;
-    return CarPose{m->CarPosition, m->CarRotation};
-  };
-  hooks.Intro = [] {
-    if (ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists()) {
-      intro->Init();
-      if (GameObject* panel = intro->Panel.Get()) {
-        if (GameObject* title = panel->Find("TitleBand/Title"))
-          if (auto* t = title->GetComponent<engine::ui::Text>())
-            t->text = "PARKING LEVEL " + std::to_string(GameContext::GetCurrentParking());
-        if (GameObject* goal = panel->Find("TitleBand/TxtGoal"))
-          if (auto* t = goal->GetComponent<engine::ui::Text>()) t->text = GoalText();
-      }
-    }
-    if (HUDParkingManager* hud = HUDParkingManager::InstanceIfExists()) hud->Init();
-  };
-  hooks.StartLevel = [] {
-    if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists()) m->StartParking();
-  };
-  hooks.GearTutorial = [] {
-    ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-    return m ? m->GearTutorial : CarEnum::CurrentGear::N;
-  };
+  ModeHooks hooks = LevelManagerHooks<ParkingLotManager>(
+      [] { return "PARKING LEVEL " + std::to_string(GameContext::GetCurrentParking()); }, &GoalText,
+      [] {
+        if (HUDParkingManager* hud = HUDParkingManager::InstanceIfExists()) hud->Init();
+      },
+      &ParkingLotManager::StartParking);
   GameModes::Register(CarEnum::GameType::Parking, std::move(hooks));
 }
 
@@ -195,6 +172,7 @@ void RegisterParkingMode() {
   if (done) return;
   done = true;
   RegisterParkingLevelTemplates();
+  RegisterRuleObjectBuilders();
   RegisterParkingModeHooks();
   AddSceneContent(Constants::GameScene, [] {
     ParkingTutorialHooks::Get().Reset();

@@ -7,6 +7,9 @@
 #include "game/vehicle/hud_ui.hpp"
 #include "game/ui/result_popups.hpp"
 #include "game/framework/scene_content.hpp"
+#include "game/ui/popup_license_lose.hpp"
+#include "game/ui/popup_license_win.hpp"
+#include "game/ui/popup_out_of_time.hpp"
 #include "game/ui/popup_parking_lose.hpp"
 #include "game/ui/popup_parking_win.hpp"
 #include "game/ui/popup_pause.hpp"
@@ -29,6 +32,9 @@ void BuildGamePopups(engine::GameObject* canvas) {
   ENGINE_REQUIRE(canvas, "the game scene's \"Canvas\"");
   PopupParkingWin::Create(canvas);
   PopupParkingLose::Create(canvas);
+  PopupLicenseWin::Create(canvas);
+  PopupLicenseLose::Create(canvas);
+  PopupOutOfTime::Create(canvas);
   PopupRate::Create(canvas);
   PopupRevive::Create(canvas);
   PopupPause::Create(canvas);
@@ -36,6 +42,7 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupKeyBinding::Create(canvas);
   PopupVolume::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
+  ResultPopups::Register(CarEnum::GameType::License, &ShowIfThere<PopupLicenseWin>, &ShowIfThere<PopupLicenseLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   ResultPopupHooks::Get().ShowSetting = &ShowIfThere<PopupSetting>;
   VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;

@@ -26,8 +26,10 @@ void LevelSlot::StopPulse() {
 void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
   _level = level;
   _current = level == currentLevel;
-  // A mode that has no level manager yet would open an empty scene: its tiles read as locked.
-  _modeAvailable = GameModes::Find(Mode()) != nullptr;
+  // A mode that has no level manager yet, or a level it does not ship yet, would open an empty
+  // scene: its tiles read as locked.
+  const ModeHooks* hooks = GameModes::Find(Mode());
+  _modeAvailable = hooks && hooks->Ships(level);
   if (PanelLock) PanelLock->SetActive(false);
   // Every tile shows its number; a locked one in a muted colour under its lock.
   if (TxtLevel) {

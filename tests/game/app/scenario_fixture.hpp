@@ -39,6 +39,14 @@ struct ScenarioFixture : ::testing::Test {
   std::ostringstream out;
 };
 
+/// Scenario steps that close the daily calendar, which opens by itself on a day's first menu visit
+/// once level 1 is passed, as a player closes it.
+inline std::string CloseDailyGiftSteps() {
+  return R"({"wait_until":{"path":"ui.visible","equals":["PopupDailyGift","MenuMain"]},"timeout":5},{"wait":0.6},
+            {"click":"Canvas/PopupDailyGift/Panel/ButtonClose"},
+            {"wait_until":{"path":"ui.visible","equals":["MenuMain"]},"timeout":5},{"wait":0.5})";
+}
+
 /// Scenario steps that wait for a rewarded-video button to be ready (its grey cover gone), tap it
 /// and watch the video to its end.
 inline std::string WatchVideoSteps(const std::string& button) {

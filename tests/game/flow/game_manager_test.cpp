@@ -39,6 +39,7 @@ struct GameManagerTest : DriveTest_ {
                                     [this] { ++intros; },
                                     [this] { ++starts; },
                                     [] { return CarEnum::CurrentGear::D; },
+                                    nullptr,
                                 });
       ResultPopups::Register(type, [this] { ++wins; }, [this] { ++loses; });
     }

@@ -477,3 +477,44 @@ TEST_F(LevelObjectsTest, BrokenLevelFileLogsOneLineAndBuildsNothing) {
   engine::Paths::SetContentDir(saved);
   engine::Log::ClearErrors();
 }
+
+// A driving test: its clock and hint, a finish zone, and fail zones tied to existing bays.
+TEST(LevelFile, LicenseLevelsKeepTheirClockAndNeedAFinishAndRealBaysForFailZones) {
+  Json license = ValidLevel();
+  license["Mode"] = "License";
+  license["License"] = {{"Time", 90}, {"TimeAdded", 20}, {"Message", "Signal at every turn"}};
+  license["Objects"].push_back({{"Type", "LicenseFinish"}, {"Position", {0, 0, 30}}, {"Size", {6, 2, 3}}});
+  license["Objects"].push_back({{"Type", "LicensePointDeath"}, {"Position", {0, 0, 16}}, {"Lot", 1}, {"Size", {3, 2, 1}}});
+  LevelDefinition d;
+  std::string error;
+  ASSERT_TRUE(ParseLevelText(license.dump(), "license/level_012.json", d, error)) << error;
+  EXPECT_EQ(d.License.Time, 90);
+  EXPECT_EQ(d.License.TimeAdded, 20);
+  EXPECT_EQ(d.License.Message, "Signal at every turn");
+  LevelDefinition back;
+  ASSERT_TRUE(ParseLevelText(LevelToText(d), "license/level_012.json", back, error)) << error;
+  EXPECT_EQ(LevelToText(back), LevelToText(d));
+
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> edit;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"no clock", [](Json& j) { j.erase("License"); }, "License is missing"},
+      {"zero time", [](Json& j) { j["License"]["Time"] = 0; }, "License.Time must be an integer from 1 to 3600"},
+      {"clock typo", [](Json& j) { j["License"]["Tme"] = 5; }, "License has an unknown field \"Tme\""},
+      {"no bays", [](Json& j) { j["Bays"] = Json::array(); }, "Bays must list at least one bay"},
+      {"no finish", [](Json& j) { j["Objects"].erase(1); }, "Objects must hold a LicenseFinish in a License level"},
+      {"fail zone of no bay", [](Json& j) { j["Objects"][2]["Lot"] = 2; }, "Objects[2].Lot 2 names no bay (the level has 2)"},
+      {"clock in a Parking level", [](Json& j) { j["Mode"] = "Parking"; }, "License belongs to License levels only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json j = license;
+    c.edit(j);
+    LevelDefinition out;
+    EXPECT_FALSE(ParseLevelText(j.dump(), "license/level_012.json", out, error));
+    EXPECT_EQ(error, "license/level_012.json: " + c.error);
+  }
+}

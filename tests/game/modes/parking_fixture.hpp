@@ -16,6 +16,7 @@
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_templates.hpp"
+#include "game/modes/license_mode.hpp"
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
@@ -25,7 +26,7 @@
 #include "game/ui/popup_base.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 
-/// A game scene like the real one (driving interface, Parking HUD and intro, the game's popups) on
+/// A game scene like the real one (driving interface, Parking and License HUDs and intro, the game's popups) on
 /// a level built from a definition in memory and registered as "Level_<n>" for the test's run.
 struct ParkingTest : DriveTest_ {
   std::vector<std::string> registered;
@@ -43,6 +44,7 @@ struct ParkingTest : DriveTest_ {
       engine::GameObject::Create("ControllerManager");
       engine::GameObject* managers = BuildDrivingContent(true);
       BuildParkingSceneContent(canvas, managers);
+      BuildLicenseSceneContent(canvas, managers);
       BuildGamePopups(canvas);
       e.EndBuild();
     });

@@ -435,6 +435,28 @@ TEST_F(MenuScreenTest, TilesOfAModeWithoutALevelManagerLookLockedAndSaySoWhenTap
   }
 }
 
+TEST_F(MenuScreenTest, LicenseCoursesNotShippedYetLookLockedWhileTheShippedOnesPlay) {
+  ModeHooks hooks;
+  hooks.HasLevel = [](int level) { return level <= 1; };
+  GameModes::Register(CarEnum::GameType::License, std::move(hooks));
+  Player().ParkingMaxLevel = 41;
+  Player().LicenseMaxLevel = 2;
+  Player().DriverLicenseInfo.emplace();
+  LoadMenu();
+  OpenPlay();
+  Tap("Canvas/MenuPlay/Header/GridMode/TabLicense");
+  engine.RunSeconds(0.6);
+  const std::string grid = "Canvas/MenuPlay/Area/LicensePanel/Scroll/Viewport/Content/";
+  EXPECT_TRUE(Slot(grid + "Slot_1").IsPlayable());
+  LevelSlot& missing = Slot(grid + "Slot_2");
+  EXPECT_FALSE(missing.IsModeAvailable()) << "unlocked, but its course is not written yet";
+  EXPECT_TRUE(Active(grid + "Slot_2/PanelLock"));
+  Tap(grid + "Slot_2");
+  engine.RunSeconds(0.1);
+  EXPECT_EQ(engine.ActiveSceneName(), Constants::MenuScene);
+  EXPECT_TRUE(Active("Canvas/Toast"));
+}
+
 TEST_F(MenuScreenTest, ButtonsWhoseScreenIsNotInstalledAreHiddenAndShowOnceItIs) {
   const struct {
     std::string path;
