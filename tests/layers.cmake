@@ -15,3 +15,7 @@ foreach(first RANGE 1 180 18)
   add_test(NAME autoplay_parking_${first}_${last} COMMAND parkora --headless --autoplay parking:${first}-${last})
   set_tests_properties(autoplay_parking_${first}_${last} PROPERTIES LABELS autoplay TIMEOUT 900)
 endforeach()
+
+# The autopilot drives every fare the city ships, one after the other in one city run.
+add_test(NAME autoplay_vodid_1_5 COMMAND parkora --headless --autoplay vodid:1-5)
+set_tests_properties(autoplay_vodid_1_5 PROPERTIES LABELS autoplay TIMEOUT 900)

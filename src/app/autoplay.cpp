@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <ostream>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "app/core_automation.hpp"
@@ -36,6 +37,7 @@ bool ParseInt(std::string_view s, int& out) {
 
 // Totals over the level lines of one or more processes.
 struct Summary {
+  std::string Mode = "Parking";
   int Levels = 0;
   int Won = 0;
   double GameSeconds = 0.0;
@@ -54,7 +56,7 @@ struct Summary {
   Json ToJson() const {
     std::vector<int> failed = Failed;
     std::sort(failed.begin(), failed.end());
-    return Json{{"summary", Json{{"mode", "Parking"},
+    return Json{{"summary", Json{{"mode", Mode},
                                  {"levels", Levels},
                                  {"won", Won},
                                  {"failed", failed},
@@ -72,19 +74,27 @@ std::string ScratchDataDir() {
 
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error) {
   error = "--autoplay takes parking:N or parking:N-M (levels 1 to " + std::to_string(Constants::MaxParkingLevel) +
-          "), not \"" + text + "\"";
-  const std::string prefix = "parking:";
-  if (text.rfind(prefix, 0) != 0) return false;
-  const std::string_view rest = std::string_view(text).substr(prefix.size());
-  const std::size_t dash = rest.find('-');
+          ") or vodid:N or vodid:N-M (fares 1 to " + std::to_string(Constants::MaxVodidLevel) + "), not \"" + text + "\"";
   AutoplayRange r;
+  int max = 0;
+  std::string_view rest;
+  for (const auto& [prefix, mode, levels] :
+       {std::tuple{std::string_view("parking:"), CarEnum::GameType::Parking, Constants::MaxParkingLevel},
+        std::tuple{std::string_view("vodid:"), CarEnum::GameType::Vodid, Constants::MaxVodidLevel}})
+    if (text.rfind(prefix, 0) == 0) {
+      r.Mode = mode;
+      max = levels;
+      rest = std::string_view(text).substr(prefix.size());
+    }
+  if (max == 0) return false;
+  const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos) {
     if (!ParseInt(rest, r.First)) return false;
     r.Last = r.First;
   } else if (!ParseInt(rest.substr(0, dash), r.First) || !ParseInt(rest.substr(dash + 1), r.Last)) {
     return false;
   }
-  if (r.First < 1 || r.Last < r.First || r.Last > Constants::MaxParkingLevel) return false;
+  if (r.First < 1 || r.Last < r.First || r.Last > max) return false;
   error.clear();
   out = r;
   return true;
@@ -104,24 +114,50 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   // No ad may cover the game.
   o.Settings.push_back("ads.fill=0");
   Summary summary;
+  summary.Mode = CarEnum::Name(range.Mode);
+  auto print = [&](const autopilot::AutoplayOutcome& result) {
+    const Json line = result.ToJson();
+    summary.Add(line);
+    out << line.dump() << '\n';
+    out.flush();
+  };
   {
     GameApp game(o);
     SetAutomationApp(&game);
-    for (int level = range.First; level <= range.Last; ++level) {
+    auto frame = [&game] { game.Engine().Frame(1.0 / 60.0); };
+    auto bootToMenu = [&] {
       game.Boot();
-      auto frame = [&game] { game.Engine().Frame(1.0 / 60.0); };
       for (int f = 0; f < 60 * 60 && game.Engine().ActiveSceneName() != Constants::MenuScene; ++f) frame();
+      return game.Engine().ActiveSceneName() == Constants::MenuScene;
+    };
+    auto noMenu = [&](int level) {
       autopilot::AutoplayOutcome result;
-      if (game.Engine().ActiveSceneName() != Constants::MenuScene) {
-        result.Level = level;
-        result.Reason = "the menu did not open";
-      } else {
-        result = autopilot::PlayParkingLevel(level, frame, kLevelTimeout);
+      result.Mode = summary.Mode;
+      result.Level = level;
+      result.Reason = "the menu did not open";
+      print(result);
+    };
+    if (range.Mode == CarEnum::GameType::Vodid) {
+      // The fares follow one another in one city run, as a player drives them.
+      if (bootToMenu())
+        autopilot::PlayVodidFares(range.First, range.Last, frame, kLevelTimeout, print);
+      else
+        noMenu(range.First);
+      for (int fare = range.First; fare <= range.Last; ++fare)
+        if (!summary.Seen.count(fare)) {
+          autopilot::AutoplayOutcome skipped;
+          skipped.Mode = summary.Mode;
+          skipped.Level = fare;
+          skipped.Reason = "not reached: an earlier fare was not won";
+          print(skipped);
+        }
+    } else {
+      for (int level = range.First; level <= range.Last; ++level) {
+        if (bootToMenu())
+          print(autopilot::PlayParkingLevel(level, frame, kLevelTimeout));
+        else
+          noMenu(level);
       }
-      const Json line = result.ToJson();
-      summary.Add(line);
-      out << line.dump() << '\n';
-      out.flush();
     }
     SetAutomationApp(nullptr);
   }
@@ -141,6 +177,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     out << Json{{"error", error}}.dump() << '\n';
     return 2;
   }
+  if (range.Mode == CarEnum::GameType::Vodid) return RunAutoplay(options, out);
   const int levels = range.Last - range.First + 1;
   const int jobs = std::clamp(options.Jobs, 1, levels);
   const bool scratch = options.DataDir.empty();

@@ -3,18 +3,22 @@
 #include <string>
 
 #include "app/options.hpp"
+#include "game/data/car_enum.hpp"
 
 namespace app {
 
-/// A run of levels for the autopilot: "parking:1-180", "parking:12".
+/// A run of levels for the autopilot: "parking:1-180", "parking:12", "vodid:1-20".
 struct AutoplayRange {
+  /// Game type: Parking levels, or the taxi fares of the city (Vodid).
+  CarEnum::GameType Mode = CarEnum::GameType::Parking;
   /// First level, from 1.
   int First = 1;
   /// Last level, at least First.
   int Last = 1;
 };
 
-/// Parses `--autoplay` text; false with `error` set when it is not "parking:N" or "parking:N-M".
+/// Parses `--autoplay` text; false with `error` set when it is not "parking:N", "parking:N-M",
+/// "vodid:N" or "vodid:N-M" within the mode's levels.
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error);
 
 /// Lets the autopilot play the levels of `options.Autoplay` in this process, each on a freshly
@@ -22,7 +26,7 @@ bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string
 /// every level was won, 1 otherwise, 2 for a bad range.
 int RunAutoplay(const Options& options, std::ostream& out);
 
-/// The same spread over `options.Jobs` processes of the program at `self`, each given a
+/// The same spread over `options.Jobs` processes (taxi fares run in one city, in one process) of the program at `self`, each given a
 /// contiguous share of the levels and its own data directory; their lines are passed on as they
 /// come, then one summary line for all.
 int RunAutoplayJobs(const Options& options, const std::string& self, std::ostream& out);

@@ -25,6 +25,8 @@
 #include "game/flow/game_scene.hpp"
 #include "game/modes/parking_automation.hpp"
 #include "game/modes/parking_mode.hpp"
+#include "game/modes/vodid_automation.hpp"
+#include "game/modes/vodid_mode.hpp"
 #include "game/ui/game_popups.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/popup_automation.hpp"
@@ -126,8 +128,10 @@ void RegisterGame() {
   RegisterCarTemplates();
   RegisterGameSceneContent();
   RegisterParkingMode();
+  RegisterVodidMode();
   RegisterGamePopups();
   RegisterParkingAutomation();
+  RegisterVodidAutomation();
   RegisterCarAutomation();
   RegisterCameraAutomation();
   GameApp::AddSystemInstaller([](engine::Engine& e) { HelpOverlay::Install(e); });

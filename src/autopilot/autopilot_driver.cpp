@@ -280,7 +280,14 @@ void AutopilotDriver::Pass() {
     _bay = lit;
     _plansForBay = 0;
     _parkTaps = 0;
-    if (lit >= 0) Go(Phase::Planning);
+    if (lit >= 0) {
+      Go(Phase::Planning);
+    } else if (ParkingView::IsCity() && ParkingView::AllPassed()) {
+      // A fare ends with the run still in play: the win popup comes up over the standing taxi.
+      _controls.ReleaseAll();
+      _result = DriverResult::Won;
+      _phase = Phase::Done;
+    }
     return;
   }
   if (ParkingView::Light(_bay) != ParkingView::BayLight::Parked) {

@@ -1,10 +1,12 @@
 #include "autopilot/level_autoplay.hpp"
 
+#include "autopilot/hud_controls.hpp"
 #include "engine/engine.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/ui/popup_vodid_win.hpp"
 
 #include <cmath>
 
@@ -24,12 +26,17 @@ std::string AutoplayOutcome::ResultName() const {
 
 Json AutoplayOutcome::ToJson() const {
   Json j = Json::object();
-  j["mode"] = "Parking";
+  j["mode"] = Mode;
   j["level"] = Level;
   j["result"] = ResultName();
   j["game_seconds"] = std::round(GameSeconds * 10.0) / 10.0;
-  j["bays"] = Bays;
-  if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
+  // A fare has one destination, the bay of its number.
+  if (Mode == "Vodid") {
+    j["bay"] = Level;
+  } else {
+    j["bays"] = Bays;
+    if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
+  }
   j["plans"] = static_cast<int>(Plans.size());
   int expansions = 0;
   for (const PlanRecord& p : Plans) expansions += p.Expansions;
@@ -58,7 +65,8 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
   out.Bays = driver.BayCount();
   out.BaysPassed = driver.BaysPassed();
   out.Plans = driver.Plans();
-  out.Level = GameContext::GetCurrentParking();
+  out.Mode = CarEnum::Name(GameContext::GameType);
+  out.Level = GameContext::IsVodid() ? GameContext::GetCurrentVodid() : GameContext::GetCurrentParking();
   return out;
 }
 
@@ -81,6 +89,65 @@ AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, 
   out = DriveToEnd(frame, timeout);
   out.Level = level;
   return out;
+}
+
+namespace {
+
+// Waits for the scene `name` to open; false when it did not within 30 game seconds.
+bool WaitForScene(const std::string& name, const std::function<void()>& frame) {
+  for (int f = 0; f < 60 * 30 && engine::Engine::Get().ActiveSceneName() != name; ++f) frame();
+  return engine::Engine::Get().ActiveSceneName() == name;
+}
+
+// Presses "next" on the fare's win popup once it offers it; false when it never did.
+bool PressNext(const std::function<void()>& frame) {
+  HudControls controls;
+  for (int f = 0; f < 60 * 10; ++f) {
+    controls.Tick();
+    PopupVodidWin* popup = PopupVodidWin::InstanceIfExists();
+    engine::GameObject* next = popup ? popup->ButtonNext.Get() : nullptr;
+    if (next && next->activeInHierarchy() && controls.Click(*next)) {
+      for (int g = 0; g < 10; ++g) {
+        controls.Tick();
+        frame();
+      }
+      return true;
+    }
+    frame();
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlayVodidFares(int first, int last, const std::function<void()>& frame, double timeout,
+                    const std::function<void(const AutoplayOutcome&)>& report) {
+  for (int guard = 0; PlayerModels::GetPlayerData().VodidMaxLevel < first && guard < 10000; ++guard)
+    PlayerModels::PassVodidLevel(PlayerModels::GetPlayerData().VodidMaxLevel);
+  GameContext::GameType = CarEnum::GameType::Vodid;
+  GameContext::SetCurrentVodid(first);
+  LoadingManager::LoadGame();
+  const double start = GameNow();
+  if (!WaitForScene(Constants::GameScene, frame)) {
+    AutoplayOutcome out;
+    out.Mode = "Vodid";
+    out.Level = first;
+    out.Reason = "the game scene did not open";
+    out.GameSeconds = GameNow() - start;
+    report(out);
+    return;
+  }
+  for (int fare = first; fare <= last; ++fare) {
+    AutoplayOutcome out = DriveToEnd(frame, timeout);
+    out.Mode = "Vodid";
+    out.Level = fare;
+    if (out.Result == DriverResult::Won && fare < last && !PressNext(frame)) {
+      out.Result = DriverResult::Stuck;
+      out.Reason = "the win popup offered no \"next\"";
+    }
+    report(out);
+    if (out.Result != DriverResult::Won) return;
+  }
 }
 
 void RegisterAutopilotAutomation() {

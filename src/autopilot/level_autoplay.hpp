@@ -10,7 +10,9 @@ namespace autopilot {
 
 /// What the autopilot came to on one level.
 struct AutoplayOutcome {
-  /// Level number.
+  /// Game type played: "Parking" or "Vodid".
+  std::string Mode = "Parking";
+  /// Level number (the fare in Vodid).
   int Level = 0;
   /// How the drive ended; Running when the time ran out.
   DriverResult Result = DriverResult::Running;
@@ -39,6 +41,13 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout);
 /// before it as passed, selects it, loads it through the loading scene and lets the autopilot
 /// drive until it ends or `timeout` game seconds pass.
 AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, double timeout);
+
+/// Plays the taxi fares `first`..`last` of the city in one run, from the menu as a player who
+/// reached fare `first`: loads the city at that fare, lets the autopilot drive each fare to its
+/// bay and park, and presses "next" on the win popup for the following one. Calls `report` with
+/// each fare's outcome as it ends; stops at the first fare not won.
+void PlayVodidFares(int first, int last, const std::function<void()>& frame, double timeout,
+                    const std::function<void(const AutoplayOutcome&)>& report);
 
 /// Registers the scenario step {"autopilot":{"until":"win","timeout":300}} (once per process).
 void RegisterAutopilotAutomation();

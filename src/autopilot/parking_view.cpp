@@ -5,16 +5,37 @@
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "game/modes/vodid_lot.hpp"
+#include "game/modes/vodid_lot_manager.hpp"
+
+#include <vector>
 
 namespace autopilot {
 
 namespace {
 
+VodidLotManager* City() {
+  VodidCity* city = VodidCity::InstanceIfExists();
+  return city ? city->CurrentVodidLevel.Get() : nullptr;
+}
+
+// The bays of the running level: a Parking level's, or the city's destinations.
+std::vector<ParkingLot*> Lots() {
+  std::vector<ParkingLot*> lots;
+  if (VodidLotManager* city = City()) {
+    for (const auto& h : city->ParkingLotList)
+      if (VodidLot* lot = h.Get()) lots.push_back(lot);
+  } else if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists()) {
+    for (const auto& h : m->ParkingLotList)
+      if (ParkingLot* lot = h.Get()) lots.push_back(lot);
+  }
+  return lots;
+}
+
 ParkingLot* Lot(int bayId) {
-  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-  if (!m) return nullptr;
-  for (const auto& h : m->ParkingLotList)
-    if (ParkingLot* lot = h.Get(); lot && lot->Id == bayId) return lot;
+  for (ParkingLot* lot : Lots())
+    if (lot->Id == bayId) return lot;
   return nullptr;
 }
 
@@ -35,18 +56,23 @@ ParkingView::BayLight ParkingView::Light(int bayId) {
 }
 
 int ParkingView::CurrentBay() {
-  ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
-  if (!m) return -1;
   int best = -1;
-  for (const auto& h : m->ParkingLotList)
-    if (ParkingLot* lot = h.Get(); lot && Light(lot->Id) != BayLight::Idle && (best < 0 || lot->Id < best)) best = lot->Id;
+  for (ParkingLot* lot : Lots())
+    if (Light(lot->Id) != BayLight::Idle && (best < 0 || lot->Id < best)) best = lot->Id;
   return best;
 }
 
 bool ParkingView::AllPassed() {
+  // A city run has one destination at a time: the fare is done once its bay has been passed.
+  if (VodidLotManager* city = City()) {
+    const VodidLot* lot = city->CurrentLot();
+    return lot && lot->IsPassed();
+  }
   ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
   return m && !m->ParkingLotList.empty() && m->IsEndParking();
 }
+
+bool ParkingView::IsCity() { return City() != nullptr; }
 
 engine::GameObject* ParkingView::PlayButton() {
   ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists();

@@ -18,8 +18,11 @@ public:
   static int CurrentBay();
   /// How a bay's paint shows it now; Idle when the bay is not in the scene.
   static BayLight Light(int bayId);
-  /// Whether every bay of the level has been passed (the level is won).
+  /// Whether every bay of the level has been passed (the level is won); in a city, whether the
+  /// fare's destination has been passed.
   static bool AllPassed();
+  /// Whether the running level is a city of taxi fares (one destination at a time).
+  static bool IsCity();
   /// The intro's play button while it is shown, else nullptr.
   static engine::GameObject* PlayButton();
 };

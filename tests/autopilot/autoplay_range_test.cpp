@@ -14,6 +14,8 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
       {"parking:0-3", false, 0, 0},    {"parking:5-4", false, 0, 0},  {"parking:1-181", false, 0, 0},
       {"parking:", false, 0, 0},       {"parking:x", false, 0, 0},    {"parking:1-", false, 0, 0},
       {"license:1-3", false, 0, 0},    {"parking:1-2-3", false, 0, 0}, {"parking: 3", false, 0, 0},
+      {"vodid:1-20", true, 1, 20},     {"vodid:4", true, 4, 4},        {"vodid:1-21", false, 0, 0},
+      {"vodid:0", false, 0, 0},        {"Vodid:1", false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -22,6 +24,7 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
     std::string error;
     EXPECT_EQ(app::ParseAutoplayRange(c.text, r, error), c.ok);
     if (c.ok) {
+      EXPECT_EQ(r.Mode, std::string(c.text).rfind("vodid", 0) == 0 ? CarEnum::GameType::Vodid : CarEnum::GameType::Parking);
       EXPECT_EQ(r.First, c.first);
       EXPECT_EQ(r.Last, c.last);
       EXPECT_EQ(error, "");

@@ -26,6 +26,8 @@ struct ModeHooks {
   std::function<void()> StartLevel;
   /// The gear the level prescribes at its start (GearTutorial).
   std::function<CarEnum::CurrentGear()> GearTutorial;
+  /// How many of the mode's levels ship (empty: all of them); the menu locks the others.
+  std::function<int()> LevelCount;
 };
 
 /// The level managers of the game types, registered by each mode at start-up.

@@ -14,6 +14,9 @@
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_point_direction.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "game/modes/vodid_lot.hpp"
+#include "game/modes/vodid_lot_manager.hpp"
 
 using engine::GameObject;
 
@@ -24,6 +27,29 @@ engine::Handle<LevelShape> ShapeOf(GameObject* bay, const char* child) {
   return s ? s->GetHandle<LevelShape>() : engine::Handle<LevelShape>();
 }
 
+// The fields every bay kind shares, from the bay's definition and the objects built under it.
+void FillLot(ParkingLot& lot, GameObject* bay, const LevelBay& data) {
+  lot.Id = data.Id;
+  lot.ColorWhite = data.ColorWhite;
+  lot.ColorOrange = data.ColorOrange;
+  lot.ColorGreen = data.ColorGreen;
+  lot.ParkingRenderer = ShapeOf(bay, "ParkingRenderer");
+  lot.ArrowRenderer = ShapeOf(bay, "ArrowRenderer");
+  if (GameObject* point = bay->Find("PointParking")) {
+    auto* direction = point->AddComponent<ParkingPointDirection>();
+    direction->InActive = !data.DirectionRequired;
+    lot.PointParking = direction->GetHandle<ParkingPointDirection>();
+  }
+}
+
+// Calls `add` with each bay object of the level and its definition.
+template <typename Fn>
+void ForEachBay(GameObject* root, Fn&& add) {
+  if (GameObject* bays = root->Find("Bays"))
+    for (const auto& child : bays->Children())
+      if (const auto* info = child->GetComponent<LevelBayInfo>()) add(child.get(), info->Data);
+}
+
 void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
   auto* manager = root->AddComponent<ParkingLotManager>();
   manager->CarPosition = level.CarPosition;
@@ -31,25 +57,11 @@ void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
   manager->GearTutorial = level.GearTutorial;
   manager->IsNight = level.IsNight;
 
-  if (GameObject* bays = root->Find("Bays"))
-    for (const auto& child : bays->Children()) {
-      GameObject* bay = child.get();
-      const auto* info = bay->GetComponent<LevelBayInfo>();
-      if (!info) continue;
-      auto* lot = bay->AddComponent<ParkingLot>();
-      lot->Id = info->Data.Id;
-      lot->ColorWhite = info->Data.ColorWhite;
-      lot->ColorOrange = info->Data.ColorOrange;
-      lot->ColorGreen = info->Data.ColorGreen;
-      lot->ParkingRenderer = ShapeOf(bay, "ParkingRenderer");
-      lot->ArrowRenderer = ShapeOf(bay, "ArrowRenderer");
-      if (GameObject* arrow = bay->Find("Arrow")) lot->Arrow = arrow->GetHandle();
-      if (GameObject* point = bay->Find("PointParking")) {
-        auto* direction = point->AddComponent<ParkingPointDirection>();
-        direction->InActive = !info->Data.DirectionRequired;
-        lot->PointParking = direction->GetHandle<ParkingPointDirection>();
-      }
-    }
+  ForEachBay(root, [](GameObject* bay, const LevelBay& data) {
+    auto* lot = bay->AddComponent<ParkingLot>();
+    FillLot(*lot, bay, data);
+    if (GameObject* arrow = bay->Find("Arrow")) lot->Arrow = arrow->GetHandle();
+  });
 
   if (GameObject* intro = root->Find("ParkingContent")) {
     auto* content = intro->AddComponent<ParkingContent>();
@@ -57,6 +69,22 @@ void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
     content->PositionCameraIntro = level.Intro.PositionCameraIntro;
     content->CameraRotate = level.Intro.CameraRotate;
   }
+}
+void AddVodidComponents(GameObject* root, const LevelDefinition& level) {
+  auto* manager = root->AddComponent<VodidLotManager>();
+  manager->CarPosition = level.CarPosition;
+  manager->CarRotation = level.CarRotation;
+  manager->GearTutorial = level.GearTutorial;
+  root->AddComponent<VodidCity>()->CurrentVodidLevel = manager->GetHandle<VodidLotManager>();
+  ForEachBay(root, [](GameObject* bay, const LevelBay& data) {
+    auto* lot = bay->AddComponent<VodidLot>();
+    FillLot(*lot, bay, data);
+    // The bay's guiding arrow is the destination marker: shown only while the bay is the destination.
+    if (GameObject* arrow = bay->Find("Arrow")) {
+      lot->ArrowBlue = arrow->GetHandle();
+      arrow->SetActive(false);
+    }
+  });
 }
 }  // namespace
 
@@ -69,6 +97,7 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   AddLevelColliders(root);
   AddLevelVisuals(root);
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
+  if (level.Mode == CarEnum::GameType::Vodid) AddVodidComponents(root, level);
   engine.EndBuild();
   return root;
 }
@@ -83,4 +112,13 @@ void RegisterParkingLevelTemplates() {
       return BuildPlayableLevel(level, parent);
     });
   }
+}
+
+void RegisterVodidCityTemplate() {
+  engine::TemplateStore::Register(LevelObjectName(CarEnum::GameType::Vodid, 1), [](GameObject* parent) {
+    LevelDefinition level;
+    std::string error;
+    if (!LoadLevelFile(LevelFilePath(CarEnum::GameType::Vodid, 1), level, error)) throw std::runtime_error(error);
+    return BuildPlayableLevel(level, parent);
+  });
 }

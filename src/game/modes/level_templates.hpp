@@ -11,6 +11,10 @@ class GameObject;
 /// fault, and loads as missing.
 void RegisterParkingLevelTemplates();
 
+/// Registers the city of the Vodid mode as "City", built from the city's level file
+/// (levels/vodid/level_001.json) with VodidCity and VodidLotManager on the root and VodidLot on each bay.
+void RegisterVodidCityTemplate();
+
 /// Builds a whole playable level from its definition under `parent` (nullptr: the scene root):
 /// BuildLevelObjects, then colliders, visuals and, for Parking levels, ParkingLotManager on the root,
 /// ParkingLot on each bay, ParkingPointDirection on each "PointParking", ParkingContent.

@@ -45,13 +45,13 @@ public:
   /// Set-up at level build: orange.
   void Init();
   /// Not the current bay: white.
-  void NoAction();
+  virtual void NoAction();
   /// Makes it the waiting bay: orange, and it reacts to the car from now on.
-  void Action();
+  virtual void Action();
   /// The car stands parked correctly: green; the guiding arrow hides.
-  void Success();
+  virtual void Success();
   /// Passed with gear P: white for good.
-  void Passed();
+  virtual void Passed();
   /// All four probes inside and the bay green.
   bool IsSuccess() const;
   /// Corner probes inside now, 0..4.

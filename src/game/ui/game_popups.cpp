@@ -11,6 +11,8 @@
 #include "game/ui/popup_pause.hpp"
 #include "game/ui/popup_rate.hpp"
 #include "game/ui/popup_revive.hpp"
+#include "game/ui/popup_vodid_win.hpp"
+#include "game/ui/ppopup_vodid_lose.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
 namespace {
@@ -28,7 +30,10 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupRate::Create(canvas);
   PopupRevive::Create(canvas);
   PopupPause::Create(canvas);
+  PopupVodidWin::Create(canvas);
+  PpopupVodidLose::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
+  ResultPopups::Register(CarEnum::GameType::Vodid, &ShowIfThere<PopupVodidWin>, &ShowIfThere<PpopupVodidLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;
   VehicleHooks::Get().ShowRevivePopup = &ShowIfThere<PopupRevive>;

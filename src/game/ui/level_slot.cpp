@@ -24,8 +24,10 @@ void LevelSlot::StopPulse() {
 void LevelSlot::Config(int level, int maxLevel, int currentLevel) {
   _level = level;
   _current = level == currentLevel;
-  // A mode that has no level manager yet would open an empty scene: its tiles read as locked.
-  _modeAvailable = GameModes::Find(Mode()) != nullptr;
+  // A mode that has no level manager yet, or a level that does not ship yet, would open an empty
+  // scene: its tiles read as locked.
+  const ModeHooks* mode = GameModes::Find(Mode());
+  _modeAvailable = mode && (!mode->LevelCount || level <= mode->LevelCount());
   if (PanelLock) PanelLock->SetActive(false);
   if (TxtLevel) {
     TxtLevel->gameObject().SetActive(false);

@@ -35,6 +35,7 @@ struct GameManagerTest : DriveTest_ {
                                     [this] { ++intros; },
                                     [this] { ++starts; },
                                     [] { return CarEnum::CurrentGear::D; },
+                                    nullptr,
                                 });
       ResultPopups::Register(type, [this] { ++wins; }, [this] { ++loses; });
     }

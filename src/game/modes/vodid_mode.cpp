@@ -1,0 +1,111 @@
+#include "game/modes/vodid_mode.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/constants.hpp"
+#include "game/data/game_modes.hpp"
+#include "game/framework/scene_content.hpp"
+#include "game/framework/ui_style.hpp"
+#include "game/modes/hud_vodid_manager.hpp"
+#include "game/modes/level_file.hpp"
+#include "game/modes/level_templates.hpp"
+#include "game/modes/vodid_camera_intro.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "game/modes/vodid_lot_manager.hpp"
+#include "game/ui/result_popup_hooks.hpp"
+#include "game/ui/ui_builder.hpp"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+VodidLotManager* CityManager() {
+  VodidCity* city = VodidCity::InstanceIfExists();
+  return city ? city->CurrentVodidLevel.Get() : nullptr;
+}
+
+// The fares the city ships: one per destination bay. Read once; an unreadable city ships none.
+int CityFareCount() {
+  static const int count = [] {
+    LevelDefinition city;
+    std::string error;
+    if (!LoadLevelFile(LevelFilePath(CarEnum::GameType::Vodid, 1), city, error)) {
+      engine::Log::Error(error);
+      return 0;
+    }
+    return static_cast<int>(city.Bays.size());
+  }();
+  return count;
+}
+
+void BuildHud(GameObject* safeArea, HUDVodidManager& hud) {
+  engine::ui::Image& panel = UiBuilder::Image("PanelVodid", safeArea, "pill", UiStyle::Bar);
+  UiBuilder::Place(panel.rectTransform(), Vec2(0, 1), Vec2(0.5f), Vec2(165, -215), Vec2(250, 90));
+  panel.raycastTarget = false;
+  engine::ui::Image& icon = UiBuilder::Image("Icon", &panel.gameObject(), "icon_taxi", UiStyle::Gold);
+  icon.raycastTarget = false;
+  UiBuilder::Place(icon.rectTransform(), Vec2(0, 0.5f), Vec2(0.5f), Vec2(50, 0), Vec2(64));
+  engine::ui::Text& counter =
+      UiBuilder::Label("TxtVodidLot", &panel.gameObject(), "0/0", UiStyle::Heading, UiStyle::TextLight);
+  counter.fontStyle = engine::ui::Text::FontStyle::Bold;
+  UiBuilder::Fill(counter.rectTransform(), 90, 0, 16, 0);
+  hud.PanelVodid = panel.gameObject().GetHandle();
+  hud.TxtVodidLot = counter.GetHandle<engine::ui::Text>();
+  panel.gameObject().SetActive(false);
+}
+}  // namespace
+
+void BuildVodidSceneContent(GameObject* canvas, GameObject* managers) {
+  if (!canvas || !managers) return;
+  auto* hud = managers->AddComponent<HUDVodidManager>();
+  auto* intro = managers->AddComponent<VodidCameraIntro>();
+  GameObject* safe = canvas->Find("SafeArea");
+  BuildHud(safe ? safe : canvas, *hud);
+  if (safe) intro->CanvasUI = safe->GetHandle();
+  ResultPopupHooks::Get().NextVodidFare = [] {
+    if (VodidLotManager* m = CityManager()) m->NextParking();
+  };
+}
+
+void RegisterVodidModeHooks() {
+  ModeHooks hooks;
+  hooks.Init = [](GameObject* level) {
+    if (auto* m = level ? level->GetComponent<VodidLotManager>() : nullptr) m->Init();
+  };
+  hooks.StartPose = []() -> std::optional<CarPose> {
+    VodidLotManager* m = CityManager();
+    if (!m) return std::nullopt;
+    return CarPose{m->CarPosition, m->CarRotation};
+  };
+  hooks.Intro = [] {
+    if (HUDVodidManager* hud = HUDVodidManager::InstanceIfExists()) hud->Init();
+    VodidLotManager* m = CityManager();
+    VodidCameraIntro* intro = VodidCameraIntro::InstanceIfExists();
+    if (m && intro) intro->Init(*m);
+  };
+  hooks.StartLevel = [] {
+    if (VodidLotManager* m = CityManager()) m->StartVodid();
+  };
+  hooks.GearTutorial = [] {
+    VodidLotManager* m = CityManager();
+    return m ? m->GearTutorial : CarEnum::CurrentGear::N;
+  };
+  hooks.LevelCount = [] { return CityFareCount(); };
+  GameModes::Register(CarEnum::GameType::Vodid, std::move(hooks));
+}
+
+void RegisterVodidMode() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterVodidCityTemplate();
+  RegisterVodidModeHooks();
+  AddSceneContent(Constants::GameScene, [] {
+    GameObject* canvas = engine::Engine::Get().Find("Canvas", true);
+    GameObject* managers = engine::Engine::Get().Find("GameManager", true);
+    BuildVodidSceneContent(canvas, managers);
+  });
+}
