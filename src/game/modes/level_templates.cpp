@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
+#include "game/modes/city_nav_mesh.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_colliders.hpp"
 #include "game/modes/level_shape.hpp"
@@ -75,7 +76,9 @@ void AddVodidComponents(GameObject* root, const LevelDefinition& level) {
   manager->CarPosition = level.CarPosition;
   manager->CarRotation = level.CarRotation;
   manager->GearTutorial = level.GearTutorial;
-  root->AddComponent<VodidCity>()->CurrentVodidLevel = manager->GetHandle<VodidLotManager>();
+  auto* city = root->AddComponent<VodidCity>();
+  city->CurrentVodidLevel = manager->GetHandle<VodidLotManager>();
+  city->NavMesh = BuildNavMesh(level);
   ForEachBay(root, [](GameObject* bay, const LevelBay& data) {
     auto* lot = bay->AddComponent<VodidLot>();
     FillLot(*lot, bay, data);

@@ -2,12 +2,15 @@
 
 #include "engine/automation.hpp"
 #include "engine/ui/text.hpp"
+#include "game/modes/car_navigate.hpp"
 #include "game/modes/hud_vodid_manager.hpp"
 #include "game/modes/parking_automation.hpp"
 #include "game/modes/vodid_city.hpp"
 #include "game/modes/vodid_lot.hpp"
 #include "game/modes/vodid_lot_manager.hpp"
 #include "game/ui/popup_vodid_win.hpp"
+#include "game/vehicle/cars.hpp"
+#include "game/vehicle/game_run.hpp"
 
 using engine::Json;
 
@@ -31,6 +34,12 @@ std::optional<Json> VodidState() {
       bays.push_back(std::move(b));
     }
   state["bays"] = std::move(bays);
+  Json route = Json::array();
+  if (GameRun* gm = GameRun::Current())
+    if (Cars* car = gm->car.Get())
+      if (const auto* nav = car->GetComponent<CarNavigate>())
+        for (const engine::Vec3& p : nav->Points()) route.push_back({p.x, p.y, p.z});
+  state["route"] = std::move(route);
   if (const PopupVodidWin* win = PopupVodidWin::InstanceIfExists()) state["win"] = Json{{"gold", win->TotalGold()}};
   return state;
 }

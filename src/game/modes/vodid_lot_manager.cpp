@@ -6,9 +6,11 @@
 #include "engine/log.hpp"
 #include "game/data/game_context.hpp"
 #include "game/data/player_models.hpp"
+#include "game/modes/car_navigate.hpp"
 #include "game/modes/hud_vodid_manager.hpp"
 #include "game/modes/vodid_lot.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/vehicle/cars.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/gear_box.hpp"
 
@@ -45,6 +47,9 @@ void VodidLotManager::NextParking() {
     if (VodidLot* l = lot.Get(); l && l->Id == fare) {
       _lot = lot;
       l->Action();
+      if (GameRun* gm = GameRun::Current())
+        if (Cars* car = gm->car.Get())
+          if (auto* nav = car->GetComponent<CarNavigate>()) nav->SetDestination(l->gameObject());
       // The fare just won has been recorded by now: the counter shows the player's progress.
       ShowCounter();
       return;

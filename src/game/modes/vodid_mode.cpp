@@ -1,6 +1,7 @@
 #include "game/modes/vodid_mode.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/line_renderer.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -9,6 +10,7 @@
 #include "game/data/game_modes.hpp"
 #include "game/framework/scene_content.hpp"
 #include "game/framework/ui_style.hpp"
+#include "game/modes/car_navigate.hpp"
 #include "game/modes/hud_vodid_manager.hpp"
 #include "game/modes/level_file.hpp"
 #include "game/modes/level_templates.hpp"
@@ -17,6 +19,7 @@
 #include "game/modes/vodid_lot_manager.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/vehicle/cars.hpp"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -79,6 +82,10 @@ void RegisterVodidModeHooks() {
     VodidLotManager* m = CityManager();
     if (!m) return std::nullopt;
     return CarPose{m->CarPosition, m->CarRotation};
+  };
+  hooks.CarSpawned = [](Cars& car) {
+    car.gameObject().AddComponent<engine::LineRenderer>();
+    car.gameObject().AddComponent<CarNavigate>();
   };
   hooks.Intro = [] {
     if (HUDVodidManager* hud = HUDVodidManager::InstanceIfExists()) hud->Init();

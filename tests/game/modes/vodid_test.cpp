@@ -23,8 +23,19 @@ TEST_F(VodidTest, TheFareOfTheSlotIsTheDestinationAndTheCounterShowsTheReachedFa
       {"expect":{"vodid.destination":5,"vodid.counter":"3/5","GameManager.GameState":"Play",
                  "vodid.bays.4.color":"orange","vodid.bays.4.marker":true,
                  "vodid.bays.0.color":"white","vodid.bays.0.marker":false,
-                 "ui.Canvas/SafeArea/PanelVodid/TxtVodidLot.text":"3/5","car.gear":"P"}})");
-  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+                 "ui.Canvas/SafeArea/PanelVodid/TxtVodidLot.text":"3/5","car.gear":"P"}},
+      {"dump":["vodid.route"]})");
+  ASSERT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+  // The route line runs on the road from the taxi's front (1.8 m ahead of the rank) to bay 5.
+  const std::string log = out.str();
+  const std::size_t at = log.rfind("{\"step\"");
+  const engine::Json route = engine::Json::parse(log.substr(at))["dump"]["vodid.route"];
+  ASSERT_GE(route.size(), 2u) << log;
+  EXPECT_NEAR(route.front()[0].get<double>(), 3.3, 0.4);
+  EXPECT_NEAR(route.front()[2].get<double>(), -23.2, 0.6);
+  EXPECT_NEAR(route.back()[0].get<double>(), 38.3, 0.4);
+  EXPECT_NEAR(route.back()[2].get<double>(), 17.5, 0.4);
+  for (const auto& p : route) EXPECT_NEAR(p[1].get<double>(), 0.0, 1e-6) << "on the road";
 }
 
 TEST_F(VodidTest, DInTheBayDoesNothingAndPCompletesTheFareOneSecondLater) {
