@@ -25,6 +25,7 @@
 #include "game/flow/game_scene.hpp"
 #include "game/modes/parking_automation.hpp"
 #include "game/modes/parking_mode.hpp"
+#include "game/modes/arrow_navigator.hpp"
 #include "game/modes/vodid_automation.hpp"
 #include "game/modes/vodid_mode.hpp"
 #include "game/ui/game_popups.hpp"
@@ -129,6 +130,7 @@ void RegisterGame() {
   RegisterGameSceneContent();
   RegisterParkingMode();
   RegisterVodidMode();
+  RegisterArrowNavigator();
   RegisterGamePopups();
   RegisterParkingAutomation();
   RegisterVodidAutomation();

@@ -14,6 +14,8 @@
 #include "game/ui/loading_manager.hpp"
 #include "game/ui/menu_notice.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/modes/arrow_navigator.hpp"
+#include "engine/shape_renderer.hpp"
 #include "game/framework/coroutine_helper.hpp"
 #include "game/framework/pool_utils.hpp"
 #include "game/framework/singleton_game.hpp"
@@ -166,6 +168,12 @@ void GameManager::StartRun() {
   const ModeHooks* mode = GameModes::Find(GameContext::GameType);
   if (mode && mode->StartLevel) mode->StartLevel();
   if (auto* cam = C_Camera.Get()) cam->StartCamera();
+  if (ArrowNavigator* nav = ArrowNavigator::InstanceIfExists()) {
+    if (auto* view = CameraController.Get())
+      if (auto* camera = view->GetComponent<engine::Camera>()) nav->Camera = camera->GetHandle<engine::Camera>();
+    Cars* c = car.Get();
+    nav->SetTarget(c ? &c->gameObject() : nullptr);
+  }
   if (GearBox* gear = GearBox::InstanceIfExists()) gear->StartGearBox(mode ? mode->GearTutorial : nullptr);
   GameState = GameState::Play;
 }
