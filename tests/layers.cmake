@@ -17,5 +17,5 @@ foreach(first RANGE 1 180 18)
 endforeach()
 
 # The autopilot drives every fare the city ships, one after the other in one city run.
-add_test(NAME autoplay_vodid_1_5 COMMAND parkora --headless --autoplay vodid:1-5)
-set_tests_properties(autoplay_vodid_1_5 PROPERTIES LABELS autoplay TIMEOUT 900)
+add_test(NAME autoplay_vodid_1_10 COMMAND parkora --headless --autoplay vodid:1-10)
+set_tests_properties(autoplay_vodid_1_10 PROPERTIES LABELS autoplay TIMEOUT 900)

@@ -106,6 +106,7 @@ bool AutopilotDriver::SeeLevel() {
   follow.SteerRate = 0.85f * _config.WheelRate / lock * _car.MaxSteer;
   follow.MaxReverseSpeed = std::min(follow.MaxReverseSpeed, _creepReverse);
   _follower = PathFollower(_car, follow);
+  if (ParkingView::IsCity()) _config.Planner.MaxExpansions = std::max(_config.Planner.MaxExpansions, _config.CityMaxExpansions);
   _map = std::make_unique<LevelMap>(*level);
   _checker = std::make_unique<CollisionChecker>(_map->Map(), _car);
   return true;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/line_renderer.hpp"
+#include "engine/shape_renderer.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -19,6 +20,7 @@
 #include "game/modes/vodid_lot_manager.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/vehicle/car_spec.hpp"
 #include "game/vehicle/cars.hpp"
 
 using engine::GameObject;
@@ -42,6 +44,19 @@ int CityFareCount() {
     return static_cast<int>(city.Bays.size());
   }();
   return count;
+}
+
+// The player's car drives the fares as a taxi: a lit yellow sign stands on its roof.
+void AddTaxiSign(Cars& car) {
+  const CarSpec* spec = CarSpecs::Get(car.Id);
+  const float roof = spec ? spec->Height : 1.48f;
+  engine::GameObject* sign = engine::GameObject::Create("TaxiSign", &car.gameObject());
+  sign->transform().localPosition = engine::Vec3(0.0f, roof, -0.1f);
+  engine::AddShape(sign, "Base", engine::ShapeRenderer::Kind::Box, engine::Vec3(0.0f, 0.03f, 0.0f),
+                   engine::Vec3(0.62f, 0.06f, 0.3f), engine::Vec4(0.1f, 0.1f, 0.1f, 1.0f));
+  engine::AddShape(sign, "Light", engine::ShapeRenderer::Kind::Prism, engine::Vec3(0.0f, 0.16f, 0.0f),
+                   engine::Vec3(0.56f, 0.2f, 0.26f), engine::Vec4(1.0f, 0.82f, 0.1f, 1.0f), 0.6f)
+      ->Taper = engine::Vec3(0.25f, 0.25f, 0.15f);
 }
 
 void BuildHud(GameObject* safeArea, HUDVodidManager& hud) {
@@ -86,6 +101,7 @@ void RegisterVodidModeHooks() {
   hooks.CarSpawned = [](Cars& car) {
     car.gameObject().AddComponent<engine::LineRenderer>();
     car.gameObject().AddComponent<CarNavigate>();
+    AddTaxiSign(car);
   };
   hooks.Intro = [] {
     if (HUDVodidManager* hud = HUDVodidManager::InstanceIfExists()) hud->Init();
