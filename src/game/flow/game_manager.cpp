@@ -15,6 +15,7 @@
 #include "game/ui/menu_notice.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/modes/arrow_navigator.hpp"
+#include "game/modes/vodid_city.hpp"
 #include "engine/shape_renderer.hpp"
 #include "game/framework/coroutine_helper.hpp"
 #include "game/framework/pool_utils.hpp"
@@ -138,6 +139,7 @@ void GameManager::BuildLevel() {
   }
 
   if (mode->Init) mode->Init(level);
+  if (type == GameType::Vodid) SetVodidCity(level ? level->GetComponent<::VodidCity>() : nullptr);
   const CarPose pose = mode->StartPose ? mode->StartPose().value_or(CarPose{}) : CarPose{};
   Cars* spawned = nullptr;
   if (carId == -1 && type != GameType::Vodid) {
