@@ -27,7 +27,8 @@ WinPopupParts WinPopupParts::Build(PopupLayout& p, const std::string& levelText,
 
   engine::ui::RectTransform& coin = UiBuilder::Node("Coin", p.Body);
   UiBuilder::Place(coin, Vec2(0.5f, 1), Vec2(0.5f), Vec2(0, -150), Vec2(700, 220));
-  const Vec2 spots[] = {{-330, 60}, {-300, -70}, {310, 70}, {330, -50}, {-120, 100}, {150, -105}};
+  // Round the gold and clear of the level line above it.
+  const Vec2 spots[] = {{-330, 60}, {-300, -70}, {310, 70}, {330, -50}, {-140, -105}, {150, -105}};
   for (int i = 0; i < 6; ++i) {
     engine::ui::Image& c = UiBuilder::Image("Coin_" + std::to_string(i), &coin.gameObject(), "icon_gold", UiStyle::Gold);
     c.raycastTarget = false;
