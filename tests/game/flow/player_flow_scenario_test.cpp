@@ -54,7 +54,7 @@ TEST_F(PlayerFlowScenarioTest, ParkingLevelsOneToTwelveFromTheMenuByClicksAndThe
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
-TEST_F(PlayerFlowScenarioTest, ModesScreensAndFaresNotBuiltYetAreNoWayInFromTheMenu) {
+TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) {
   // Far enough for the License and City Taxi grids, with a licence (reached by the data calls).
   std::string progress;
   for (int level = 1; level <= 41; ++level)
@@ -78,9 +78,7 @@ TEST_F(PlayerFlowScenarioTest, ModesScreensAndFaresNotBuiltYetAreNoWayInFromTheM
                "ui.Canvas/Toast/TxtMessage.text":"LICENSE TEST: COMING SOON"}},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabVodid"},{"wait":0.6},
     {"expect":{"ui.Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_1/Slot_1/PanelLock.active":false,
-               "ui.Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_3/Slot_11/PanelLock.active":true}},
-    {"click":"Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_3/Slot_11"},{"frames":2},
-    {"expect":{"scene":"MenuScene","ui.Canvas/Toast/TxtMessage.text":"CITY TAXI: COMING SOON"}},
+               "ui.Canvas/MenuPlay/Area/VodidPanel/Scroll/Viewport/Content/Row_1/Slot_2/PanelLock.active":true}},
     {"wait":4},
     {"expect":{"scene":"MenuScene","ui.Canvas/Toast.active":false,"ui.visible":["MenuMain","MenuPlay"]}},
     {"click":"Canvas/MenuPlay/Header/GridMode/TabParking"},{"wait":0.6},

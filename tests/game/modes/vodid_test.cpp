@@ -20,10 +20,10 @@ std::string StartFare(int fare, int reached, const std::string& then) {
 
 TEST_F(VodidTest, TheFareOfTheSlotIsTheDestinationAndTheCounterShowsTheReachedFare) {
   const std::string text = StartFare(5, 3, R"(
-      {"expect":{"vodid.destination":5,"vodid.counter":"3/10","GameManager.GameState":"Play",
+      {"expect":{"vodid.destination":5,"vodid.counter":"3/20","GameManager.GameState":"Play",
                  "vodid.bays.4.color":"orange","vodid.bays.4.marker":true,
                  "vodid.bays.0.color":"white","vodid.bays.0.marker":false,
-                 "ui.Canvas/SafeArea/PanelVodid/TxtVodidLot.text":"3/10","car.gear":"P"}},
+                 "ui.Canvas/SafeArea/PanelVodid/TxtVodidLot.text":"3/20","car.gear":"P"}},
       {"dump":["vodid.route"]})");
   ASSERT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
   // The route line runs on the road from the taxi's front (1.8 m ahead of the rank) to bay 5.
@@ -47,7 +47,7 @@ TEST_F(VodidTest, DInTheBayDoesNothingAndPCompletesTheFareOneSecondLater) {
       {"expect":{"ui.visible":[],"vodid.bays.0.passed":false,"KestConfig.PlayerData.VodidMaxLevel":1}},
       {"dump":["sound.played"]},
       {"gear":"P"},{"wait":0.8},{"dump":["sound.played"]},
-      {"expect":{"ui.visible":[],"vodid.bays.0.passed":true,"vodid.bays.0.color":"white","vodid.counter":"1/10"}},
+      {"expect":{"ui.visible":[],"vodid.bays.0.passed":true,"vodid.bays.0.color":"white","vodid.counter":"1/20"}},
       {"wait":0.4},
       {"expect":{"ui.visible":["PopupVodidWin"],"vodid.win.gold":1000,"KestConfig.PlayerData.VodidMaxLevel":2,
                  "GameManager.GameState":"Play"}})");
@@ -65,13 +65,13 @@ TEST_F(VodidTest, DInTheBayDoesNothingAndPCompletesTheFareOneSecondLater) {
 }
 
 TEST_F(VodidTest, NextAfterTheCitysLastFareOpensTheMenu) {
-  const std::string text = StartFare(10, 10, R"(
+  const std::string text = StartFare(20, 20, R"(
       {"autopilot":{"until":"win","timeout":300}},
       {"wait_until":{"path":"ui.Canvas/PopupVodidWin/Panel/Buttons/ButtonNext.active","equals":true},"timeout":10},
       {"click":"Canvas/PopupVodidWin/Panel/Buttons/ButtonNext"},
       {"wait_until":{"path":"scene","equals":"LoadingScene"},"timeout":10},
       {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},
-      {"expect":{"GameContext.GetCurrentVodid":11,"KestConfig.PlayerData.VodidMaxLevel":11}})");
+      {"expect":{"GameContext.GetCurrentVodid":21,"KestConfig.PlayerData.VodidMaxLevel":21}})");
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
