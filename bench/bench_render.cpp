@@ -58,9 +58,12 @@ void BM_RenderLevel(benchmark::State& state) {
     app::GameApp game(o);
     app::SetAutomationApp(&game);
     // Into the level as a player gets there; the engine is started and the lever put in D.
-    const std::string script = R"([{"boot":{}},{"play":{"type":"Parking","level":)" + std::to_string(level) +
-                               R"(}},{"wait_until":{"path":"scene","equals":"GameScene"}},{"frames":30},
-      {"click":"Canvas/PanelIntro/ButtonPlay"},{"frames":30},{"key":"E"},{"key":"D"},{"frames":10}])";
+    // Level 0 is the taxi city at its first fare, whose run starts without an intro.
+    const std::string play = level == 0 ? R"({"play":{"type":"Vodid","level":1}})"
+                                        : R"({"play":{"type":"Parking","level":)" + std::to_string(level) + "}}";
+    const std::string intro = level == 0 ? "" : R"({"click":"Canvas/PanelIntro/ButtonPlay"},)";
+    const std::string script = R"([{"boot":{}},)" + play + R"(,{"wait_until":{"path":"scene","equals":"GameScene"}},
+      {"frames":30},)" + intro + R"({"frames":30},{"key":"E"},{"key":"D"},{"frames":10}])";
     std::ostringstream out;
     app::ScenarioRunner runner(game, out);
     GameManager* gm = nullptr;
@@ -90,13 +93,15 @@ void BM_RenderLevel(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 // Level 1 from both views; the busiest day level (64: 27 obstacles, 14 props) and the busiest
-// night level (77, street lamps lit) from the driver's seat.
+// night level (77, street lamps lit) from the driver's seat; the taxi city (0) from both views.
 BENCHMARK(BM_RenderLevel)
     ->ArgNames({"view", "level"})
     ->Args({5, 1})
     ->Args({0, 1})
     ->Args({5, 64})
     ->Args({5, 77})
+    ->Args({5, 0})
+    ->Args({0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(300);

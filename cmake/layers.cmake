@@ -1,6 +1,11 @@
 # The layers of src/, lowest first; each links only to layers below it.
 parkora_layer(parkora_engine engine nlohmann_json::nlohmann_json glm::glm PkgConfig::SQLITE Threads::Threads)
-parkora_layer(parkora_physics physics parkora_engine PkgConfig::BULLET)
+# Recast and Detour (librecast-dev) build and search the navigation meshes.
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+parkora_layer(parkora_physics physics parkora_engine PkgConfig::BULLET ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+target_include_directories(parkora_physics PRIVATE ${RECAST_INCLUDE_DIR})
 parkora_layer(parkora_audio audio parkora_engine PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
 parkora_layer(parkora_sdk sdk parkora_engine PkgConfig::CURL)
 # The renderer reads only the engine's scene and UI tree; game code uses its camera controller.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <ostream>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "app/core_automation.hpp"
@@ -73,20 +74,21 @@ std::string ScratchDataDir() {
 
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error) {
   error = "--autoplay takes parking:N or parking:N-M (levels 1 to " + std::to_string(Constants::MaxParkingLevel) +
-          "), or license:N or license:N-M (1 to " + std::to_string(Constants::MaxLicenseLevel) + "), not \"" + text + "\"";
+          "), license:N or license:N-M (1 to " + std::to_string(Constants::MaxLicenseLevel) +
+          ") or vodid:N or vodid:N-M (fares 1 to " + std::to_string(Constants::MaxVodidLevel) + "), not \"" + text + "\"";
   AutoplayRange r;
-  std::string_view rest;
   int max = 0;
-  if (text.rfind("parking:", 0) == 0) {
-    rest = std::string_view(text).substr(8);
-    max = Constants::MaxParkingLevel;
-  } else if (text.rfind("license:", 0) == 0) {
-    rest = std::string_view(text).substr(8);
-    r.Mode = CarEnum::GameType::License;
-    max = Constants::MaxLicenseLevel;
-  } else {
-    return false;
-  }
+  std::string_view rest;
+  for (const auto& [prefix, mode, levels] :
+       {std::tuple{std::string_view("parking:"), CarEnum::GameType::Parking, Constants::MaxParkingLevel},
+        std::tuple{std::string_view("license:"), CarEnum::GameType::License, Constants::MaxLicenseLevel},
+        std::tuple{std::string_view("vodid:"), CarEnum::GameType::Vodid, Constants::MaxVodidLevel}})
+    if (text.rfind(prefix, 0) == 0) {
+      r.Mode = mode;
+      max = levels;
+      rest = std::string_view(text).substr(prefix.size());
+    }
+  if (max == 0) return false;
   const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos) {
     if (!ParseInt(rest, r.First)) return false;
@@ -100,8 +102,14 @@ bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string
   return true;
 }
 
-// "parking" or "license", as the range names it.
-std::string RangeMode(const AutoplayRange& r) { return r.Mode == CarEnum::GameType::License ? "license" : "parking"; }
+// "parking", "license" or "vodid", as a range names its mode.
+std::string RangeMode(const AutoplayRange& r) {
+  switch (r.Mode) {
+    case CarEnum::GameType::License: return "license";
+    case CarEnum::GameType::Vodid: return "vodid";
+    default: return "parking";
+  }
+}
 
 int RunAutoplay(const Options& options, std::ostream& out) {
   AutoplayRange range;
@@ -118,25 +126,50 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   o.Settings.push_back("ads.fill=0");
   Summary summary;
   summary.Mode = CarEnum::Name(range.Mode);
+  auto print = [&](const autopilot::AutoplayOutcome& result) {
+    const Json line = result.ToJson();
+    summary.Add(line);
+    out << line.dump() << '\n';
+    out.flush();
+  };
   {
     GameApp game(o);
     SetAutomationApp(&game);
-    for (int level = range.First; level <= range.Last; ++level) {
+    auto frame = [&game] { game.Engine().Frame(1.0 / 60.0); };
+    auto bootToMenu = [&] {
       game.Boot();
-      auto frame = [&game] { game.Engine().Frame(1.0 / 60.0); };
       for (int f = 0; f < 60 * 60 && game.Engine().ActiveSceneName() != Constants::MenuScene; ++f) frame();
+      return game.Engine().ActiveSceneName() == Constants::MenuScene;
+    };
+    auto noMenu = [&](int level) {
       autopilot::AutoplayOutcome result;
-      if (game.Engine().ActiveSceneName() != Constants::MenuScene) {
-        result.Level = level;
-        result.Reason = "the menu did not open";
-      } else {
-        result = range.Mode == CarEnum::GameType::License ? autopilot::PlayLicenseLevel(level, frame, kLevelTimeout)
-                                                          : autopilot::PlayParkingLevel(level, frame, kLevelTimeout);
+      result.Mode = range.Mode;
+      result.Level = level;
+      result.Reason = "the menu did not open";
+      print(result);
+    };
+    if (range.Mode == CarEnum::GameType::Vodid) {
+      // The fares follow one another in one city run, as a player drives them.
+      if (bootToMenu())
+        autopilot::PlayVodidFares(range.First, range.Last, frame, kLevelTimeout, print);
+      else
+        noMenu(range.First);
+      for (int fare = range.First; fare <= range.Last; ++fare)
+        if (!summary.Seen.count(fare)) {
+          autopilot::AutoplayOutcome skipped;
+          skipped.Mode = range.Mode;
+          skipped.Level = fare;
+          skipped.Reason = "not reached: an earlier fare was not won";
+          print(skipped);
+        }
+    } else {
+      for (int level = range.First; level <= range.Last; ++level) {
+        if (bootToMenu())
+          print(range.Mode == CarEnum::GameType::License ? autopilot::PlayLicenseLevel(level, frame, kLevelTimeout)
+                                                         : autopilot::PlayParkingLevel(level, frame, kLevelTimeout));
+        else
+          noMenu(level);
       }
-      const Json line = result.ToJson();
-      summary.Add(line);
-      out << line.dump() << '\n';
-      out.flush();
     }
     SetAutomationApp(nullptr);
   }
@@ -156,6 +189,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     out << Json{{"error", error}}.dump() << '\n';
     return 2;
   }
+  if (range.Mode == CarEnum::GameType::Vodid) return RunAutoplay(options, out);
   const int levels = range.Last - range.First + 1;
   const int jobs = std::clamp(options.Jobs, 1, levels);
   const bool scratch = options.DataDir.empty();

@@ -28,6 +28,9 @@
 #include "game/modes/license_automation.hpp"
 #include "game/modes/license_mode.hpp"
 #include "game/modes/parking_mode.hpp"
+#include "game/modes/arrow_navigator.hpp"
+#include "game/modes/vodid_automation.hpp"
+#include "game/modes/vodid_mode.hpp"
 #include "game/ui/game_popups.hpp"
 #include "game/ui/reward_popups.hpp"
 #include "game/ui/menu_scene.hpp"
@@ -132,10 +135,13 @@ void RegisterGame() {
   RegisterGameSceneContent();
   RegisterParkingMode();
   RegisterLicenseMode();
+  RegisterVodidMode();
+  RegisterArrowNavigator();
   RegisterGamePopups();
   RegisterRewardPopups();
   RegisterParkingAutomation();
   RegisterLicenseAutomation();
+  RegisterVodidAutomation();
   RegisterCarAutomation();
   RegisterCameraAutomation();
   GameApp::AddSystemInstaller([](engine::Engine& e) { HelpOverlay::Install(e); });

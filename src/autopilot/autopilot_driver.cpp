@@ -107,6 +107,7 @@ bool AutopilotDriver::SeeLevel() {
   follow.SteerRate = 0.85f * _config.WheelRate / lock * _car.MaxSteer;
   follow.MaxReverseSpeed = std::min(follow.MaxReverseSpeed, _creepReverse);
   _follower = PathFollower(_car, follow);
+  if (ParkingView::IsCity()) _config.Planner.MaxExpansions = std::max(_config.Planner.MaxExpansions, _config.CityMaxExpansions);
   _map = std::make_unique<LevelMap>(*level);
   _checker = std::make_unique<CollisionChecker>(_map->Map(), _car);
   return true;
@@ -330,7 +331,14 @@ void AutopilotDriver::Pass() {
     _parkTaps = 0;
     // A test goes on from the last bay to its finish zone.
     if (lit < 0 && _map->Finish()) _bay = _map->Finish()->Id;
-    if (_bay >= 0) Go(Phase::Planning);
+    if (_bay >= 0) {
+      Go(Phase::Planning);
+    } else if (ParkingView::IsCity() && ParkingView::AllPassed()) {
+      // A fare ends with the run still in play: the win popup comes up over the standing taxi.
+      _controls.ReleaseAll();
+      _result = DriverResult::Won;
+      _phase = Phase::Done;
+    }
     return;
   }
   if (ParkingView::Light(_bay) != ParkingView::BayLight::Parked) {

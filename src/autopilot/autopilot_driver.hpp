@@ -42,6 +42,9 @@ struct DriverConfig {
   FollowerConfig Follower;
   /// Search settings; Margin is taken from Margins.
   PlannerConfig Planner;
+  /// Nodes a search may expand in a city, where a fare runs round whole blocks (a Parking lot
+  /// needs far fewer).
+  int CityMaxExpansions = 200000;
 };
 
 /// How a drive ended, or that it goes on.

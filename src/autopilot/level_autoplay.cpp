@@ -1,11 +1,13 @@
 #include "autopilot/level_autoplay.hpp"
 
+#include "autopilot/hud_controls.hpp"
 #include "autopilot/license_view.hpp"
 #include "engine/engine.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/loading_manager.hpp"
+#include "game/ui/popup_vodid_win.hpp"
 
 #include <cmath>
 
@@ -29,8 +31,13 @@ Json AutoplayOutcome::ToJson() const {
   j["level"] = Level;
   j["result"] = ResultName();
   j["game_seconds"] = std::round(GameSeconds * 10.0) / 10.0;
-  j["bays"] = Bays;
-  if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
+  if (Mode == CarEnum::GameType::Vodid) {
+    // A fare has one destination, the bay of its number.
+    j["bay"] = Level;
+  } else {
+    j["bays"] = Bays;
+    if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
+  }
   if (Mode == CarEnum::GameType::License) {
     j["score"] = Score;
     j["time_left"] = TimeLeft;
@@ -64,7 +71,9 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
   out.BaysPassed = driver.BaysPassed();
   out.Plans = driver.Plans();
   out.Mode = GameContext::GameType;
-  out.Level = out.Mode == CarEnum::GameType::License ? GameContext::GetCurrentLicense() : GameContext::GetCurrentParking();
+  out.Level = GameContext::IsLicenseMode() ? GameContext::GetCurrentLicense()
+              : GameContext::IsVodid()     ? GameContext::GetCurrentVodid()
+                                           : GameContext::GetCurrentParking();
   if (LicenseView::IsTest()) {
     out.Score = LicenseView::Score();
     out.TimeLeft = LicenseView::TimeLeft();
@@ -73,6 +82,7 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
       out.Reason = "passed with " + std::to_string(out.Score) + " points, not 100";
     }
   }
+
   return out;
 }
 
@@ -111,6 +121,65 @@ AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, 
   GameContext::GameType = CarEnum::GameType::Parking;
   GameContext::SetCurrentParking(level);
   return LoadAndDrive(CarEnum::GameType::Parking, level, frame, timeout);
+}
+
+namespace {
+
+// Waits for the scene `name` to open; false when it did not within 30 game seconds.
+bool WaitForScene(const std::string& name, const std::function<void()>& frame) {
+  for (int f = 0; f < 60 * 30 && engine::Engine::Get().ActiveSceneName() != name; ++f) frame();
+  return engine::Engine::Get().ActiveSceneName() == name;
+}
+
+// Presses "next" on the fare's win popup once it offers it; false when it never did.
+bool PressNext(const std::function<void()>& frame) {
+  HudControls controls;
+  for (int f = 0; f < 60 * 10; ++f) {
+    controls.Tick();
+    PopupVodidWin* popup = PopupVodidWin::InstanceIfExists();
+    engine::GameObject* next = popup ? popup->ButtonNext.Get() : nullptr;
+    if (next && next->activeInHierarchy() && controls.Click(*next)) {
+      for (int g = 0; g < 10; ++g) {
+        controls.Tick();
+        frame();
+      }
+      return true;
+    }
+    frame();
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlayVodidFares(int first, int last, const std::function<void()>& frame, double timeout,
+                    const std::function<void(const AutoplayOutcome&)>& report) {
+  for (int guard = 0; PlayerModels::GetPlayerData().VodidMaxLevel < first && guard < 10000; ++guard)
+    PlayerModels::PassVodidLevel(PlayerModels::GetPlayerData().VodidMaxLevel);
+  GameContext::GameType = CarEnum::GameType::Vodid;
+  GameContext::SetCurrentVodid(first);
+  LoadingManager::LoadGame();
+  const double start = GameNow();
+  if (!WaitForScene(Constants::GameScene, frame)) {
+    AutoplayOutcome out;
+    out.Mode = CarEnum::GameType::Vodid;
+    out.Level = first;
+    out.Reason = "the game scene did not open";
+    out.GameSeconds = GameNow() - start;
+    report(out);
+    return;
+  }
+  for (int fare = first; fare <= last; ++fare) {
+    AutoplayOutcome out = DriveToEnd(frame, timeout);
+    out.Mode = CarEnum::GameType::Vodid;
+    out.Level = fare;
+    if (out.Result == DriverResult::Won && fare < last && !PressNext(frame)) {
+      out.Result = DriverResult::Stuck;
+      out.Reason = "the win popup offered no \"next\"";
+    }
+    report(out);
+    if (out.Result != DriverResult::Won) return;
+  }
 }
 
 void RegisterAutopilotAutomation() {

@@ -13,7 +13,7 @@ namespace autopilot {
 struct AutoplayOutcome {
   /// Game type of the level.
   CarEnum::GameType Mode = CarEnum::GameType::Parking;
-  /// Level number.
+  /// Level number (the fare in Vodid).
   int Level = 0;
   /// How the drive ended; Running when the time ran out.
   DriverResult Result = DriverResult::Running;
@@ -49,6 +49,12 @@ AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, 
 
 /// Plays License course `level` from the menu as a player who holds a licence and has reached it.
 AutoplayOutcome PlayLicenseLevel(int level, const std::function<void()>& frame, double timeout);
+/// Plays the taxi fares `first`..`last` of the city in one run, from the menu as a player who
+/// reached fare `first`: loads the city at that fare, lets the autopilot drive each fare to its
+/// bay and park, and presses "next" on the win popup for the following one. Calls `report` with
+/// each fare's outcome as it ends; stops at the first fare not won.
+void PlayVodidFares(int first, int last, const std::function<void()>& frame, double timeout,
+                    const std::function<void(const AutoplayOutcome&)>& report);
 
 /// Registers the scenario step {"autopilot":{"until":"win","timeout":300}} (once per process).
 void RegisterAutopilotAutomation();

@@ -7,21 +7,36 @@
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "game/modes/vodid_lot.hpp"
+#include "game/modes/vodid_lot_manager.hpp"
+
+#include <vector>
 
 namespace autopilot {
 
 namespace {
 
-// The bays of the level in the scene, Parking or License.
+VodidLotManager* City() {
+  VodidCity* city = VodidCity::InstanceIfExists();
+  return city ? city->CurrentVodidLevel.Get() : nullptr;
+}
+
+// The bays of the running level: a Parking level's or a License course's, or the city's destinations.
 std::vector<ParkingLot*> Lots() {
-  std::vector<ParkingLot*> out;
+  std::vector<ParkingLot*> lots;
+  if (VodidLotManager* city = City()) {
+    for (const auto& h : city->ParkingLotList)
+      if (VodidLot* lot = h.Get()) lots.push_back(lot);
+    return lots;
+  }
   if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists())
     for (const auto& h : m->ParkingLotList)
-      if (ParkingLot* lot = h.Get()) out.push_back(lot);
+      if (ParkingLot* lot = h.Get()) lots.push_back(lot);
   if (LicenseLotManager* m = LicenseLotManager::InstanceIfExists())
     for (const auto& h : m->LicenseLotList)
-      if (LicenseLot* lot = h.Get()) out.push_back(lot);
-  return out;
+      if (LicenseLot* lot = h.Get()) lots.push_back(lot);
+  return lots;
 }
 
 ParkingLot* Lot(int bayId) {
@@ -54,11 +69,18 @@ int ParkingView::CurrentBay() {
 }
 
 bool ParkingView::AllPassed() {
+  // A city run has one destination at a time: the fare is done once its bay has been passed.
+  if (VodidLotManager* city = City()) {
+    const VodidLot* lot = city->CurrentLot();
+    return lot && lot->IsPassed();
+  }
   if (ParkingLotManager* m = ParkingLotManager::InstanceIfExists())
     return !m->ParkingLotList.empty() && m->IsEndParking();
   const LicenseLotManager* m = LicenseLotManager::InstanceIfExists();
   return m && !m->LicenseLotList.empty() && m->GetRemainTest() <= 0;
 }
+
+bool ParkingView::IsCity() { return City() != nullptr; }
 
 engine::GameObject* ParkingView::PlayButton() {
   ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists();

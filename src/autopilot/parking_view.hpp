@@ -18,8 +18,11 @@ public:
   static int CurrentBay();
   /// How a bay's paint shows it now; Idle when the bay is not in the scene.
   static BayLight Light(int bayId);
-  /// Whether every bay of the level has been passed (a Parking level is won; a test goes on to its finish).
+  /// Whether every bay of the level has been passed (a Parking level is won; a test goes on to its
+  /// finish); in a city, whether the fare's destination has been passed.
   static bool AllPassed();
+  /// Whether the running level is a city of taxi fares (one destination at a time).
+  static bool IsCity();
   /// The intro's play button while it is shown, else nullptr.
   static engine::GameObject* PlayButton();
 };

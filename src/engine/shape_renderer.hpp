@@ -51,6 +51,9 @@ public:
   /// Horizontal mirror image (rear-view mirrors).
   bool Mirrored = false;
   bool WantsUpdate() const override { return false; }
+  /// Where `world` appears in this camera's view of width ÷ height `aspect`: x and y 0..1 across
+  /// the view from its lower-left corner (outside that range off the view), z the distance ahead.
+  Vec3 WorldToViewportPoint(const Vec3& world, float aspect) const;
 };
 
 /// A light of the scene: directional (the sun) or a spot (head lamps).

@@ -55,8 +55,12 @@ void CameraController::UpdateSmooth(engine::GameObject& target, float dt) {
   const Vec3 pos = target.transform().position();
   const Vec3 moved = pos - _lastTargetPos;
   _lastTargetPos = pos;
-  if (dt > 0 && glm::length(Vec3(moved.x, 0, moved.z)) > 0.5f * dt) _travel = glm::normalize(Vec3(moved.x, 0, moved.z));
   const Vec3 facing = target.transform().forward();
+  // A snap follows a jump of the target (a car just placed): the jump is no travel, the car's facing is.
+  if (_snap && glm::length(Vec3(facing.x, 0, facing.z)) > 1e-4f)
+    _travel = glm::normalize(Vec3(facing.x, 0, facing.z));
+  else if (!_snap && dt > 0 && glm::length(Vec3(moved.x, 0, moved.z)) > 0.5f * dt)
+    _travel = glm::normalize(Vec3(moved.x, 0, moved.z));
   const float wantedYaw = FollowVelocity ? YawOf(_travel) : YawOf(facing) + (Reversing ? 180.0f : 0.0f);
   const float wantedHeight = pos.y + Height;
   if (_snap) {

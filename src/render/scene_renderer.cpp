@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/line_renderer.hpp"
 #include "engine/log.hpp"
 #include "engine/shape_renderer.hpp"
 #include "render/shaders.hpp"
@@ -15,6 +16,7 @@ namespace render {
 using engine::Camera;
 using engine::Light;
 using engine::Mat4;
+using engine::LineRenderer;
 using engine::ShapeRenderer;
 using engine::Vec3;
 using engine::Vec4;
@@ -170,6 +172,45 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
     _items.push_back(it);
   }
+  for (LineRenderer* line : e.FindObjectsOfType<LineRenderer>())
+    if (line->Enabled()) AddLineItems(*line);
+}
+
+// A ribbon is a thin flat box along each segment and a flat disc at each corner, so the turns
+// stay round and no gap opens where two segments meet.
+void SceneRenderer::AddLineItems(const LineRenderer& line) {
+  const std::vector<Vec3>& p = line.Points;
+  if (p.size() < 2) return;
+  constexpr float kThickness = 0.01f;
+  auto add = [&](ShapeRenderer::Kind kind, const Mat4& m) {
+    Item it;
+    it.Kind = static_cast<int>(kind);
+    it.LayerBit = 1u;
+    it.Blended = line.Color.a < 0.99f;
+    it.CastShadows = false;
+    it.Mirrored = false;
+    std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
+    std::memcpy(it.Data.Color, &line.Color[0], sizeof it.Data.Color);
+    it.Data.Emissive = line.Emissive;
+    const Vec3 taper(0);
+    std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
+    it.Position = Vec3(m[3]);
+    it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
+    _items.push_back(it);
+  };
+  const Vec3 lift(0.0f, line.Lift, 0.0f);
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    const Vec3 d = p[i + 1] - p[i];
+    const float length = glm::length(d);
+    if (length < 1e-4f) continue;
+    Mat4 m = glm::translate(Mat4(1.0f), 0.5f * (p[i] + p[i + 1]) + lift);
+    m = glm::rotate(m, std::atan2(d.x, d.z), Vec3(0, 1, 0));
+    m = glm::rotate(m, -std::asin(std::clamp(d.y / length, -1.0f, 1.0f)), Vec3(1, 0, 0));
+    add(ShapeRenderer::Kind::Box, glm::scale(m, Vec3(line.Width, kThickness, length)));
+  }
+  for (std::size_t i = 1; i + 1 < p.size(); ++i)
+    add(ShapeRenderer::Kind::Cylinder,
+        glm::scale(glm::translate(Mat4(1.0f), p[i] + lift), Vec3(line.Width, kThickness, line.Width)));
 }
 
 float SceneRenderer::PixelsAcross(const Item& it, const View& v, float distance) {

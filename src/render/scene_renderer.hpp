@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class Light;
 class Engine;
+class LineRenderer;
 }  // namespace engine
 
 namespace render {
@@ -69,6 +70,7 @@ private:
     const Shader* Large = nullptr;
   };
   void CollectItems(engine::Engine& engine);
+  void AddLineItems(const engine::LineRenderer& line);
   /// How many pixels across the shape covers at `distance` from the eye; 0 when the eye is inside it.
   static float PixelsAcross(const Item& it, const View& v, float distance);
   static bool InFrustum(const Item& it, const View& v);

@@ -15,6 +15,8 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
       {"parking:", false, 0, 0},       {"parking:x", false, 0, 0},    {"parking:1-", false, 0, 0},
       {"license:1-3", true, 1, 3},     {"license:20", true, 20, 20},  {"license:1-21", false, 0, 0},
       {"taxi:1", false, 0, 0},         {"parking:1-2-3", false, 0, 0}, {"parking: 3", false, 0, 0},
+      {"vodid:1-20", true, 1, 20},     {"vodid:4", true, 4, 4},        {"vodid:1-21", false, 0, 0},
+      {"vodid:0", false, 0, 0},        {"Vodid:1", false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -25,7 +27,10 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
     if (c.ok) {
       EXPECT_EQ(r.First, c.first);
       EXPECT_EQ(r.Last, c.last);
-      EXPECT_EQ(r.Mode, c.text[0] == 'l' ? CarEnum::GameType::License : CarEnum::GameType::Parking);
+      const CarEnum::GameType mode = c.text[0] == 'l'   ? CarEnum::GameType::License
+                                     : c.text[0] == 'v' ? CarEnum::GameType::Vodid
+                                                        : CarEnum::GameType::Parking;
+      EXPECT_EQ(r.Mode, mode);
       EXPECT_EQ(error, "");
     } else {
       EXPECT_EQ(r.First, 99) << "a refused range leaves the old one";

@@ -16,6 +16,9 @@
 #include "game/ui/loading_manager.hpp"
 #include "game/ui/menu_notice.hpp"
 #include "game/flow/testing_design.hpp"
+#include "game/modes/arrow_navigator.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "engine/shape_renderer.hpp"
 #include "game/framework/coroutine_helper.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/framework/pool_utils.hpp"
@@ -139,6 +142,7 @@ void GameManager::BuildLevel() {
   }
 
   if (mode->Init) mode->Init(level);
+  if (type == GameType::Vodid) SetVodidCity(level ? level->GetComponent<::VodidCity>() : nullptr);
   const CarPose pose = mode->StartPose ? mode->StartPose().value_or(CarPose{}) : CarPose{};
   Cars* spawned = nullptr;
   if (carId == -1 && type != GameType::Vodid) {
@@ -173,6 +177,13 @@ void GameManager::StartRun() {
   const ModeHooks* mode = GameModes::Find(GameContext::GameType);
   if (mode && mode->StartLevel) mode->StartLevel();
   C_Camera->StartCamera();
+  // The arrow above the car points from the follow camera's view.
+  if (ArrowNavigator* nav = ArrowNavigator::InstanceIfExists()) {
+    if (auto* view = CameraController.Get())
+      if (auto* camera = view->GetComponent<engine::Camera>()) nav->Camera = camera->GetHandle<engine::Camera>();
+    Cars* c = car.Get();
+    nav->SetTarget(c ? &c->gameObject() : nullptr);
+  }
   gear->StartGearBox(mode ? mode->GearTutorial : nullptr);
   StartSeconds = engine::Engine::Get().time().GameSeconds();
   Contacts = 0;

@@ -173,17 +173,21 @@ LevelRouteMove ReadMove(const LevelJson& j) {
   return m;
 }
 
-void CheckBayIds(const std::vector<LevelBay>& bays) {
+// Parking bays are parked in the order 0..n-1; a city's destinations are numbered by fare, 1..n.
+void CheckBayIds(const std::vector<LevelBay>& bays, int first) {
   std::vector<int> owner(bays.size(), -1);
+  const int last = first + static_cast<int>(bays.size()) - 1;
   for (std::size_t i = 0; i < bays.size(); ++i) {
     const int id = bays[i].Id;
     const std::string at = "Bays[" + std::to_string(i) + "].Id";
-    if (id >= static_cast<int>(bays.size()))
+    if (id < first || id > last)
       throw LevelFormatError(at + " is " + std::to_string(id) + " but " + std::to_string(bays.size()) +
-                             " bays are numbered 0.." + std::to_string(bays.size() - 1) + " without gaps");
-    if (owner[id] >= 0)
-      throw LevelFormatError(at + " " + std::to_string(id) + " is used by Bays[" + std::to_string(owner[id]) + "] too");
-    owner[id] = static_cast<int>(i);
+                             " bays are numbered " + std::to_string(first) + ".." + std::to_string(last) +
+                             " without gaps");
+    if (owner[id - first] >= 0)
+      throw LevelFormatError(at + " " + std::to_string(id) + " is used by Bays[" + std::to_string(owner[id - first]) +
+                             "] too");
+    owner[id - first] = static_cast<int>(i);
   }
 }
 
@@ -246,10 +250,10 @@ LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   if (license) d.License = ReadLicense(top.Object("License"));
   else if (top.Has("License")) top.Fail("License", "belongs to License levels only");
 
-  const bool needsBays = d.Mode == CarEnum::GameType::Parking || license;
+  const bool needsBays = d.Mode == CarEnum::GameType::Parking || license || d.Mode == CarEnum::GameType::Vodid;
   for (const auto& b : top.Objects("Bays", needsBays)) d.Bays.push_back(ReadBay(b));
   if (needsBays && d.Bays.empty()) top.Fail("Bays", "must list at least one bay");
-  CheckBayIds(d.Bays);
+  CheckBayIds(d.Bays, d.Mode == CarEnum::GameType::Vodid ? 1 : 0);
   for (const auto& o : top.Objects("Obstacles", false)) d.Obstacles.push_back(ReadObstacle(o));
   for (const auto& m : top.Objects("Markings", false)) d.Markings.push_back(ReadMarking(m));
   for (const auto& p : top.Objects("Props", false)) d.Props.push_back(ReadProp(p));

@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
+#include "game/modes/city_nav_mesh.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_colliders.hpp"
 #include "game/modes/level_shape.hpp"
@@ -18,6 +19,9 @@
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_point_direction.hpp"
 #include "game/modes/traffic_light.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "game/modes/vodid_lot.hpp"
+#include "game/modes/vodid_lot_manager.hpp"
 
 using engine::GameObject;
 
@@ -28,9 +32,10 @@ engine::Handle<LevelShape> ShapeOf(GameObject* bay, const char* child) {
   return s ? s->GetHandle<LevelShape>() : engine::Handle<LevelShape>();
 }
 
-// A bay's lot component takes the bay's data, its painted shapes and its direction check.
-template <typename Lot>
-void AddLots(GameObject* root) {
+// A bay's lot component takes the bay's data, its painted shapes and its direction check; `arrow`
+// hands the lot the bay's arrow object, as that kind of bay uses it.
+template <typename Lot, typename ArrowFn>
+void AddLots(GameObject* root, ArrowFn&& arrow) {
   GameObject* bays = root->Find("Bays");
   if (!bays) return;
   for (const auto& child : bays->Children()) {
@@ -44,7 +49,7 @@ void AddLots(GameObject* root) {
     lot->ColorGreen = info->Data.ColorGreen;
     lot->ParkingRenderer = ShapeOf(bay, "ParkingRenderer");
     lot->ArrowRenderer = ShapeOf(bay, "ArrowRenderer");
-    if (GameObject* arrow = bay->Find("Arrow")) lot->Arrow = arrow->GetHandle();
+    if (GameObject* a = bay->Find("Arrow")) arrow(*lot, a);
     if (GameObject* point = bay->Find("PointParking")) {
       auto* direction = point->AddComponent<ParkingPointDirection>();
       direction->InActive = !info->Data.DirectionRequired;
@@ -64,6 +69,12 @@ Manager* AddManager(GameObject* root, const LevelDefinition& level) {
   return manager;
 }
 
+// The guiding arrow over a Parking or License bay.
+template <typename Lot>
+void GuideArrow(Lot& lot, GameObject* arrow) {
+  lot.Arrow = arrow->GetHandle();
+}
+
 void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro) {
   if (GameObject* o = root->Find(name)) {
     auto* content = o->AddComponent<ParkingContent>();
@@ -77,7 +88,7 @@ void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
   auto* manager = AddManager<ParkingLotManager>(root, level);
   // Traffic lights placed in a Parking level run from the start of the run.
   manager->StartLevelObjects = &TrafficLight::StartAll;
-  AddLots<ParkingLot>(root);
+  AddLots<ParkingLot>(root, &GuideArrow<ParkingLot>);
   AddIntroContent(root, "ParkingContent", level.Intro);
 }
 
@@ -86,9 +97,24 @@ void AddLicenseComponents(GameObject* root, const LevelDefinition& level) {
   manager->Time = level.License.Time;
   manager->TimeAdded = level.License.TimeAdded;
   manager->Message = level.License.Message;
-  AddLots<LicenseLot>(root);
+  AddLots<LicenseLot>(root, &GuideArrow<LicenseLot>);
   ConnectFailZones(root);
   AddIntroContent(root, "LicenseContent", level.Intro);
+}
+
+void AddVodidComponents(GameObject* root, const LevelDefinition& level) {
+  auto* manager = root->AddComponent<VodidLotManager>();
+  manager->CarPosition = level.CarPosition;
+  manager->CarRotation = level.CarRotation;
+  manager->GearTutorial = level.GearTutorial;
+  auto* city = root->AddComponent<VodidCity>();
+  city->CurrentVodidLevel = manager->GetHandle<VodidLotManager>();
+  city->NavMesh = BuildNavMesh(level);
+  // The bay's arrow is the destination marker: shown only while the bay is the destination.
+  AddLots<VodidLot>(root, [](VodidLot& lot, GameObject* arrow) {
+    lot.ArrowBlue = arrow->GetHandle();
+    arrow->SetActive(false);
+  });
 }
 }  // namespace
 
@@ -102,6 +128,7 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   AddLevelVisuals(root);
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
   if (level.Mode == CarEnum::GameType::License) AddLicenseComponents(root, level);
+  if (level.Mode == CarEnum::GameType::Vodid) AddVodidComponents(root, level);
   engine.EndBuild();
   return root;
 }
@@ -119,3 +146,5 @@ void RegisterLevelTemplates(CarEnum::GameType mode, int count) {
 }
 
 void RegisterParkingLevelTemplates() { RegisterLevelTemplates(CarEnum::GameType::Parking, Constants::MaxParkingLevel); }
+
+void RegisterVodidCityTemplate() { RegisterLevelTemplates(CarEnum::GameType::Vodid, 1); }

@@ -13,6 +13,10 @@ void RegisterParkingLevelTemplates();
 /// Registers levels 1..count of a game type the same way ("L_Level_" + n for License).
 void RegisterLevelTemplates(CarEnum::GameType mode, int count);
 
+/// Registers the city of the Vodid mode as "City", built from the city's level file
+/// (levels/vodid/level_001.json) with VodidCity and VodidLotManager on the root and VodidLot on each bay.
+void RegisterVodidCityTemplate();
+
 /// Builds a whole playable level from its definition under `parent` (nullptr: the scene root):
 /// BuildLevelObjects, then colliders, visuals and, for Parking levels, ParkingLotManager on the root,
 /// ParkingLot on each bay, ParkingPointDirection on each "PointParking", ParkingContent; License

@@ -13,7 +13,6 @@
 
 using engine::Json;
 
-namespace {
 Json BayState(const ParkingLot& lot) {
   Json b = Json::object();
   b["id"] = lot.Id;
@@ -23,6 +22,7 @@ Json BayState(const ParkingLot& lot) {
   return b;
 }
 
+namespace {
 std::optional<Json> ParkingState() {
   ParkingLotManager* m = ParkingLotManager::InstanceIfExists();
   if (!m) return std::nullopt;

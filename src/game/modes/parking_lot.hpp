@@ -45,7 +45,7 @@ public:
   /// Set-up at level build: orange.
   void Init();
   /// Not the current bay: white.
-  void NoAction();
+  virtual void NoAction();
   /// Makes it the waiting bay: orange, and it reacts to the car from now on.
   virtual void Action();
   /// The car stands parked correctly: green; the guiding arrow hides.

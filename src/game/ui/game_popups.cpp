@@ -18,6 +18,8 @@
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/popup_volume.hpp"
 #include "game/ui/popup_revive.hpp"
+#include "game/ui/popup_vodid_win.hpp"
+#include "game/ui/ppopup_vodid_lose.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 
 namespace {
@@ -41,8 +43,11 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupSetting::Create(canvas);
   PopupKeyBinding::Create(canvas);
   PopupVolume::Create(canvas);
+  PopupVodidWin::Create(canvas);
+  PpopupVodidLose::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
   ResultPopups::Register(CarEnum::GameType::License, &ShowIfThere<PopupLicenseWin>, &ShowIfThere<PopupLicenseLose>);
+  ResultPopups::Register(CarEnum::GameType::Vodid, &ShowIfThere<PopupVodidWin>, &ShowIfThere<PpopupVodidLose>);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   ResultPopupHooks::Get().ShowSetting = &ShowIfThere<PopupSetting>;
   VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;

@@ -25,6 +25,7 @@
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/win_popup_parts.hpp"
 #include "game/vehicle/game_run.hpp"
 
 using engine::Vec2;
@@ -35,18 +36,6 @@ void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
 }
 void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
   if (auto* t = h.Get()) t->text = text;
-}
-
-// A round button's name under it (the icon alone does not say what it does).
-void Caption(engine::ui::Button& button, const char* text) {
-  engine::ui::Text& label = UiBuilder::Label("Caption", &button.gameObject(), text, 26, UiStyle::TextLight);
-  label.raycastTarget = false;
-  // A button drawn half a turn round (the replay arrow is the play icon turned) has its foot on
-  // top: the caption goes there, turned upright again.
-  const bool turned = std::fabs(engine::Wrap180(button.gameObject().transform().localEulerAngles().z)) > 90;
-  if (turned) label.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
-  UiBuilder::Place(label.rectTransform(), Vec2(0.5f, turned ? 1.0f : 0.0f), Vec2(0.5f, 1),
-                   Vec2(0, turned ? 8.0f : -8.0f), Vec2(200, 34));
 }
 
 // The three stars under the level's name, lit as many as the win earned.
@@ -115,13 +104,7 @@ void PopupParkingWin::Show() {
   if (ResultPopupHooks::Get().ShowFreeCar) ResultPopupHooks::Get().ShowFreeCar();
 }
 
-void PopupParkingWin::PlayCoin() {
-  engine::GameObject* coin = Coin.Get();
-  if (!coin) return;
-  coin->SetActive(true);
-  coin->transform().localScale = engine::Vec3(0.3f);
-  engine::Tween::Scale(coin, 1.0f, 0.45f).SetEase(engine::Ease::OutBack).SetUnscaled().SetTarget(coin);
-}
+void PopupParkingWin::PlayCoin() { WinPopupParts::BurstCoins(Coin.Get()); }
 
 engine::Routine PopupParkingWin::CountDown() {
   bool first = true;
@@ -196,61 +179,22 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
     };
   };
 
-  engine::ui::Text& level = UiBuilder::Label("TxtLevel", p.Body, "PARKING LEVEL", UiStyle::Heading, UiStyle::TextMuted);
-  UiBuilder::Place(level.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0), Vec2(900, 70));
-  engine::ui::Image& goldIcon = UiBuilder::Image("IconGold", p.Body, "icon_gold", UiStyle::Gold);
-  goldIcon.raycastTarget = false;
-  UiBuilder::Place(goldIcon.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(-230, -190), Vec2(100));
-  engine::ui::Text& gold = UiBuilder::Label("TxtGold", p.Body, "0", UiStyle::Display, UiStyle::Gold);
-  gold.fontStyle = engine::ui::Text::FontStyle::Bold;
-  UiBuilder::Place(gold.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(60, -190), Vec2(520, 140));
+  const WinPopupParts parts =
+      WinPopupParts::Build(p, "PARKING LEVEL", on(&PopupParkingWin::OnClickX3), on(&PopupParkingWin::OnClickMenu),
+                           on(&PopupParkingWin::OnClickReplay), on(&PopupParkingWin::OnClickNext));
   BuildStars(*popup, p.Body);
-
-  // The coin burst stays beside the gold, clear of the title and the stars above it.
-  engine::ui::RectTransform& coin = UiBuilder::Node("Coin", p.Body);
-  UiBuilder::Place(coin, Vec2(0.5f, 1), Vec2(0.5f), Vec2(0, -190), Vec2(760, 160));
-  const Vec2 spots[] = {{-350, 40}, {-320, -45}, {330, 45}, {350, -35}, {-420, -5}, {420, 0}};
-  for (int i = 0; i < 6; ++i) {
-    engine::ui::Image& c = UiBuilder::Image("Coin_" + std::to_string(i), &coin.gameObject(), "icon_gold", UiStyle::Gold);
-    c.raycastTarget = false;
-    UiBuilder::Place(c.rectTransform(), Vec2(0.5f), Vec2(0.5f), spots[i], Vec2(i % 2 ? 54 : 70));
-  }
-
-  AdsButtonCheck& check =
-      PopupAds::CreateVideoButton("ButtonX2", p.Body, "x3 GOLD", UiStyle::Purple, 10, on(&PopupParkingWin::OnClickX3));
-
-  engine::ui::Text& time = UiBuilder::Label("TxtTime", p.Buttons, "3", UiStyle::Heading, UiStyle::TextLight);
-  time.rectTransform().sizeDelta = Vec2(120, 120);
-
-  engine::ui::RectTransform& prev = UiBuilder::Node("ButtonPrev", p.Buttons);
-  prev.sizeDelta = Vec2(260, UiStyle::ButtonHeight);
-  engine::ui::Button& menu = UiBuilder::RoundButton("ButtonMenu", &prev.gameObject(), "icon_back", UiStyle::Blue, 110);
-  Caption(menu, "MENU");
-  UiBuilder::Place(engine::ui::RequireRect(menu.gameObject()), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0, 0), Vec2(110));
-  UiBuilder::OnClick(menu, on(&PopupParkingWin::OnClickMenu));
-  engine::ui::Button& replay = UiBuilder::RoundButton("ButtonReplay", &prev.gameObject(), "icon_play", UiStyle::Orange, 110);
-  // Turned about its centre: turned about an edge it would land on the next button.
-  UiBuilder::Place(engine::ui::RequireRect(replay.gameObject()), Vec2(1, 0.5f), Vec2(0.5f), Vec2(-55, 0), Vec2(110));
-  replay.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
-  Caption(replay, "REPLAY");
-  UiBuilder::OnClick(replay, on(&PopupParkingWin::OnClickReplay));
-
-  engine::ui::Button& next = p.AddButton("ButtonNext", "NEXT", UiStyle::Green);
-  UiBuilder::OnClick(next, on(&PopupParkingWin::OnClickNext));
-  next.navigation.isDefault = true;
   engine::ui::Button& favorite = UiBuilder::RoundButton("ButtonFavorite", p.Buttons, "icon_star", UiStyle::Gold, 110);
   UiBuilder::OnClick(favorite, on(&PopupParkingWin::OnClickFavorite));
-  Caption(favorite, "FAVORITE");
+  WinPopupParts::Caption(favorite, "FAVORITE");
 
-  popup->TxtGold = gold.GetHandle<engine::ui::Text>();
-  popup->TxtTime = time.GetHandle<engine::ui::Text>();
-  popup->TxtLevel = level.GetHandle<engine::ui::Text>();
-  popup->ButtonX2 = check.gameObject().GetHandle();
-  popup->ButtonNext = next.gameObject().GetHandle();
-  popup->ButtonPrev = prev.gameObject().GetHandle();
+  popup->TxtGold = parts.TxtGold->GetHandle<engine::ui::Text>();
+  popup->TxtTime = parts.TxtTime->GetHandle<engine::ui::Text>();
+  popup->TxtLevel = parts.TxtLevel->GetHandle<engine::ui::Text>();
+  popup->ButtonX2 = parts.CheckX2->gameObject().GetHandle();
+  popup->ButtonNext = parts.ButtonNext->gameObject().GetHandle();
+  popup->ButtonPrev = parts.ButtonPrev->GetHandle();
   popup->ButtonFavorite = favorite.gameObject().GetHandle();
-  popup->ButtonCheckX2 = check.GetHandle<AdsButtonCheck>();
-  popup->Coin = coin.gameObject().GetHandle();
-  coin.gameObject().SetActive(false);
+  popup->ButtonCheckX2 = parts.CheckX2->GetHandle<AdsButtonCheck>();
+  popup->Coin = parts.Coin->GetHandle();
   return *popup;
 }

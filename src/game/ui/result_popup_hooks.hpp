@@ -16,6 +16,8 @@ struct ResultPopupHooks : engine::PerEngine<ResultPopupHooks> {
   std::function<void()> ShowUnlockCarAds;
   /// The settings popup over the pause popup (PopupSetting.Show).
   std::function<void()> ShowSetting;
+  /// "next" on the Vodid win popup: the city's level manager picks the next fare (or opens the menu).
+  std::function<void()> NextVodidFare;
   /// Opens an http(s) address in the system browser.
   std::function<void(const std::string& url)> OpenUrl;
 

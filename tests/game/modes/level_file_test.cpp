@@ -228,6 +228,13 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
       {"gap in Ids", edit([](Json& j) { j["Bays"][1]["Id"] = 2; }),
        "Bays[1].Id is 2 but 2 bays are numbered 0..1 without gaps"},
       {"repeated Id", edit([](Json& j) { j["Bays"][1]["Id"] = 0; }), "Bays[1].Id 0 is used by Bays[0] too"},
+      {"city bays numbered from 0", edit([](Json& j) { j["Mode"] = "Vodid"; }),
+       "Bays[0].Id is 0 but 2 bays are numbered 1..2 without gaps"},
+      {"city without bays", edit([](Json& j) {
+         j["Mode"] = "Vodid";
+         j["Bays"] = Json::array();
+       }),
+       "Bays must list at least one bay"},
       {"Id not an integer", edit([](Json& j) { j["Bays"][0]["Id"] = 0.5; }), "Bays[0].Id must be an integer from 0 to 999"},
       {"negative width", edit([](Json& j) { j["Bays"][1]["Width"] = -3; }), "Bays[1].Width must be a positive number"},
       {"zero length", edit([](Json& j) { j["Bays"][0]["Length"] = 0; }), "Bays[0].Length must be a positive number"},

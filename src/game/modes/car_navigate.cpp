@@ -1,0 +1,42 @@
+#include "game/modes/car_navigate.hpp"
+
+#include "engine/game_object.hpp"
+#include "game/modes/vodid_city.hpp"
+#include "game/vehicle/cars.hpp"
+#include "physics/nav_mesh.hpp"
+
+void CarNavigate::SetDestination(engine::GameObject& destination) {
+  engine::LineRenderer* line = _lineRenderer.Get();
+  if (!line) {
+    line = GetComponent<engine::LineRenderer>();
+    if (!line) line = gameObject().AddComponent<engine::LineRenderer>();
+    _lineRenderer = line->GetHandle<engine::LineRenderer>();
+  }
+  line->Width = LineWidth;
+  line->Color = engine::Vec4(0.0f, 1.0f, 1.0f, 1.0f);
+  _path.clear();
+  _destination = destination.GetHandle();
+}
+
+const physics::NavMesh* CarNavigate::Mesh() const {
+  if (_navMesh) return _navMesh;
+  const VodidCity* city = VodidCity::InstanceIfExists();
+  return city ? city->NavMesh.get() : nullptr;
+}
+
+engine::Vec3 CarNavigate::FrontPoint() const {
+  if (const Cars* car = GetComponent<Cars>())
+    if (const engine::GameObject* head = car->CarHead.Get()) return head->transform().position();
+  return transform().position();
+}
+
+void CarNavigate::Update() {
+  const engine::GameObject* destination = _destination.Get();
+  const physics::NavMesh* mesh = Mesh();
+  engine::LineRenderer* line = _lineRenderer.Get();
+  if (!destination || !mesh || !line) return;
+  _path = mesh->FindRoute(FrontPoint(), destination->transform().position());
+  if (_path.size() < 2) return;
+  _points = _path;
+  line->Points = _points;
+}

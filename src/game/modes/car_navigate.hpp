@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "engine/handle.hpp"
+#include "engine/line_renderer.hpp"
+#include "engine/math.hpp"
+#include "game/framework/component_base.hpp"
+
+namespace physics {
+class NavMesh;
+}
+
+/// The taxi's route line: every frame the route over the city's navigation mesh from the car's
+/// front to the destination bay, drawn as a cyan ribbon on the road. When no route is found the
+/// line keeps the corners it had.
+class CarNavigate : public Toval::ComponentBase {
+public:
+  /// Width of the route line, metres.
+  static constexpr float LineWidth = 0.5f;
+
+  /// Routes to `destination` from now on (the destination bay's placement).
+  void SetDestination(engine::GameObject& destination);
+  /// The navigation mesh routes are found on; by default the loaded city's.
+  void SetNavMesh(const physics::NavMesh* mesh) { _navMesh = mesh; }
+  /// The corners of the line as last drawn (empty before the first route).
+  const std::vector<engine::Vec3>& Points() const { return _points; }
+
+  void Update() override;
+
+private:
+  engine::Vec3 FrontPoint() const;
+  const physics::NavMesh* Mesh() const;
+  engine::Handle<engine::LineRenderer> _lineRenderer;
+  engine::Handle<engine::GameObject> _destination;
+  const physics::NavMesh* _navMesh = nullptr;
+  std::vector<engine::Vec3> _path;
+  std::vector<engine::Vec3> _points;
+};
