@@ -174,6 +174,13 @@ StepOutcome RunPointer(const Json& arg, ScenarioContext& ctx) {
   return StepOutcome::Success();
 }
 
+// Typed text goes where the keyboard's focus is, as from a keyboard.
+StepOutcome RunType(const Json& arg, ScenarioContext& ctx) {
+  Engine::Get().input().PushText(arg.get<std::string>());
+  ctx.Frame();
+  return StepOutcome::Success();
+}
+
 std::optional<Json> ReadText(GameObject& node) {
   if (auto* field = node.GetComponent<InputField>()) return Json(field->text());
   if (auto* text = node.GetComponent<Text>()) return Json(text->text);
@@ -222,6 +229,9 @@ std::optional<Json> ReadUiPath(std::string_view rest) {
 void RegisterUiAutomation() {
   Automation::RegisterStep("click", ValidateClick, RunClick);
   Automation::RegisterStep("pointer", ValidatePointer, RunPointer);
+  Automation::RegisterStep(
+      "type", [](const Json& arg) { return arg.is_string() ? "" : "type takes the text to type: {\"type\": \"Ann\"}"; },
+      RunType);
   Automation::RegisterPath("ui", ReadUiPath);
   // The widget gamepad and keyboard navigation has focused: its node's path, null when none
   // (also while driving, when the pad belongs to the car).

@@ -22,6 +22,7 @@
 #include "game/framework/scene_content.hpp"
 #include "game/online/analytics_context.hpp"
 #include "game/ui/menu_hooks.hpp"
+#include "game/ui/popup_rank.hpp"
 #include "game/vehicle/vehicle_audio.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "game/framework/sound_player.hpp"
@@ -132,6 +133,7 @@ void InstallMenuVideos() {
 void InstallGameServiceHooks() {
   InstallVehicleSound();
   InstallMenuVideos();
+  MenuHooks::Get().OpenRank = [] { PopupRank::Open(); };
   BootHooks::Get().PlayStartGameSound = [] { SoundUtils::StartGame(); };
   SaveHooks::Get().MenuMusic = [] { SoundUtils::MusicMenu(); };
   BootHooks::Get().GetTimeAoa = [] {

@@ -62,7 +62,7 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
   const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonCar.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonPlay.active":true,
                "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":false,
-               "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":false,
+               "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":false,
                "ui.Canvas/PanelTop/ButtonSetting.active":false}},)" +
                            progress + R"(
     {"call":"PlayerModels.SetDriverLicense","args":[{"Id":"A-1","DateCreated":"2026-12-22","Username":"Ann",

@@ -56,7 +56,7 @@ TEST_F(GamepadNavigationTest, BGoesBackOutOfMenuScreensAndPopupsWhileDrivingKeep
     {"key":"PadB"},
     {"expect":{"ui.visible":["MenuMain"],"ui.focus":"Canvas/MenuMain/BottomBar/ButtonPlay"}},
     {"key":"Left"},
-    {"expect":{"ui.focus":"Canvas/MenuMain/BottomBar/ButtonCar"}},
+    {"expect":{"ui.focus":"Canvas/MenuMain/BottomBar/ButtonRank"}},
     {"key":"Right"},
     {"expect":{"ui.focus":"Canvas/MenuMain/BottomBar/ButtonPlay"}},
     {"play":{"type":"Parking","level":1}},
