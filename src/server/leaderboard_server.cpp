@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 
 #include "server/avatar_image.hpp"
@@ -45,12 +47,22 @@ LeaderboardServer::LeaderboardServer(LeaderboardStore& store, RequestChecks chec
 LeaderboardServer::~LeaderboardServer() { Stop(); }
 
 bool LeaderboardServer::Bind(std::string& error) {
+  // The HTTP library listens with a backlog of 5: under a burst of new connections the kernel drops
+  // the rest and clients wait a second for their retry. Keep the socket to listen again with more.
+  _http->set_socket_options([this](int sock) {
+    const int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    _socket = sock;
+  });
   if (_options.Port == 0) {
     _port = _http->bind_to_any_port(_options.Host);
   } else if (_http->bind_to_port(_options.Host, _options.Port)) {
     _port = _options.Port;
   }
-  if (_port > 0) return true;
+  if (_port > 0) {
+    ::listen(_socket, SOMAXCONN);
+    return true;
+  }
   error = "cannot listen on " + _options.Host + ":" + std::to_string(_options.Port);
   return false;
 }
@@ -74,6 +86,8 @@ void LeaderboardServer::Routes() {
   _http->set_payload_max_length(_options.MaxBodyBytes);
   _http->set_read_timeout(5, 0);
   _http->set_write_timeout(5, 0);
+  // A worker stays with a kept-alive connection: a short wait keeps idle clients from holding them all.
+  _http->set_keep_alive_timeout(1);
   _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (_limiter.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
     Fail(res, 429, "too many requests from this address; wait a moment");

@@ -27,7 +27,7 @@ struct ServerOptions {
   /// Longest request body accepted, in bytes.
   std::size_t MaxBodyBytes = 16 * 1024;
   /// Worker threads answering requests.
-  int Threads = 8;
+  int Threads = 32;
 };
 
 /// The leaderboard and identity server over HTTP:
@@ -70,6 +70,7 @@ private:
   std::unique_ptr<httplib::Server> _http;
   std::thread _thread;
   int _port = 0;
+  int _socket = -1;
 };
 
 }  // namespace server

@@ -15,7 +15,7 @@ const char* kUsage =
     "  --port       TCP port (default 8470)\n"
     "  --host       address to listen on (default 127.0.0.1, the loopback address)\n"
     "  --rate       requests a second allowed per client address (default 20; 0: no limit)\n"
-    "  --threads    worker threads (default 8)\n"
+    "  --threads    worker threads (default 32)\n"
     "  --iso-codes  the ISO 3166-1 list of iso-codes (default /usr/share/iso-codes/json/iso_3166-1.json)\n";
 
 server::LeaderboardServer* g_server = nullptr;

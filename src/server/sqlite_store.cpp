@@ -70,6 +70,8 @@ SqliteStore::SqliteStore(const std::string& path) : _path(path) {
   sqlite3_busy_timeout(_db, 5000);
   try {
     Exec("PRAGMA journal_mode=WAL;");
+    // In WAL mode NORMAL never corrupts the file; a power cut may only lose the last pushes.
+    Exec("PRAGMA synchronous=NORMAL;");
     Exec("PRAGMA foreign_keys=ON;");
     Exec(kSchema);
   } catch (const StoreError& e) {

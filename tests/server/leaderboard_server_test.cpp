@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "sdk/http_client.hpp"
+#include "server/postgres_store.hpp"
+#include "support/scratch_postgres.hpp"
 #include "support/test_server.hpp"
 
 using nlohmann::json;
@@ -27,23 +29,40 @@ json Row(const std::string& id, int parking, int license, json country = nullptr
           {"levelParking", parking}, {"levelLicense", license},   {"licenseInfo", nullptr}};
 }
 
-struct LeaderboardServerTest : ::testing::Test {
-  TestServer srv;
+// Every case runs against both stores: the embedded SQLite file and a scratch PostgreSQL cluster.
+struct LeaderboardServerTest : ::testing::TestWithParam<std::string> {
+  std::unique_ptr<ScratchPostgres> cluster;
+  std::unique_ptr<server::PostgresStore> postgres;
+  std::unique_ptr<TestServer> server;
+  void SetUp() override {
+    if (GetParam() == "postgresql") {
+      cluster = std::make_unique<ScratchPostgres>();
+      if (!cluster->Available()) GTEST_SKIP() << cluster->Why();
+      postgres = std::make_unique<server::PostgresStore>(cluster->Uri());
+    }
+    server = std::make_unique<TestServer>(TestServer::NoLimits(), postgres.get());
+  }
+  void TearDown() override {
+    server.reset();
+    postgres.reset();
+    cluster.reset();
+  }
+  TestServer& Srv() { return *server; }
 
   Signed SignUp(const std::string& name) {
-    sdk::HttpResponse r = Call({srv.Base() + "/identity", "POST", json{{"name", name}}.dump(), {}});
+    sdk::HttpResponse r = Call({Srv().Base() + "/identity", "POST", json{{"name", name}}.dump(), {}});
     EXPECT_EQ(r.Status, 200) << r.Body;
     const json answer = json::parse(r.Body);
     return {answer["id"], answer["token"]};
   }
   sdk::HttpResponse Push(const json& data, const std::string& token) {
-    sdk::HttpRequest q{srv.LeaderboardUrl(), "POST", json{{"command", "park.pushLdb"}, {"data", data}}.dump(),
+    sdk::HttpRequest q{Srv().LeaderboardUrl(), "POST", json{{"command", "park.pushLdb"}, {"data", data}}.dump(),
                        {{"Content-Type", "application/json"}}};
     if (!token.empty()) q.Headers.emplace_back("Authorization", "Bearer " + token);
     return Call(q);
   }
   sdk::HttpResponse Read(const std::string& country, const std::string& size = "50") {
-    return Call({srv.LeaderboardUrl(), "POST",
+    return Call({Srv().LeaderboardUrl(), "POST",
                  sdk::HttpClient::FormEncode({{"command", "park.readLdb"}, {"size", size}, {"id", ""}, {"countryCode", country}}),
                  {{"Content-Type", "application/x-www-form-urlencoded"}}});
   }
@@ -55,7 +74,7 @@ struct LeaderboardServerTest : ::testing::Test {
   }
 };
 
-TEST_F(LeaderboardServerTest, RanksByParkingThenLicenceThenWhoReachedItFirst) {
+TEST_P(LeaderboardServerTest, RanksByParkingThenLicenceThenWhoReachedItFirst) {
   Signed a = SignUp("A"), b = SignUp("B"), c = SignUp("C"), d = SignUp("D");
   ASSERT_EQ(Push(Row(a.Id, 10, 3), a.Token).Status, 200);
   ASSERT_EQ(Push(Row(b.Id, 12, 1), b.Token).Status, 200);
@@ -71,7 +90,7 @@ TEST_F(LeaderboardServerTest, RanksByParkingThenLicenceThenWhoReachedItFirst) {
   EXPECT_EQ(Ids(Read("")), (std::vector<std::string>{b.Id, c.Id, a.Id, d.Id}));
 }
 
-TEST_F(LeaderboardServerTest, CountryListTakesEitherCaseAndAnswersTheWireForm) {
+TEST_P(LeaderboardServerTest, CountryListTakesEitherCaseAndAnswersTheWireForm) {
   Signed a = SignUp("A"), b = SignUp("B");
   json card = {{"Id", "0123456780"}, {"DateCreated", "01/02/2026"}, {"Username", "Ann"},
                {"Signature", "A.n"},  {"Gender", 1},                 {"ExpireDate", "01/02/2036"}};
@@ -87,7 +106,7 @@ TEST_F(LeaderboardServerTest, CountryListTakesEitherCaseAndAnswersTheWireForm) {
   EXPECT_EQ(json::parse(Read("").Body)["data"]["recs"][0]["countryCode"], nullptr);
 }
 
-TEST_F(LeaderboardServerTest, APushChangesOnlyThePushersOwnRow) {
+TEST_P(LeaderboardServerTest, APushChangesOnlyThePushersOwnRow) {
   Signed a = SignUp("A"), b = SignUp("B");
   ASSERT_EQ(Push(Row(a.Id, 9, 1), a.Token).Status, 200);
   EXPECT_EQ(Push(Row(a.Id, 180, 20), b.Token).Status, 403);
@@ -98,7 +117,7 @@ TEST_F(LeaderboardServerTest, APushChangesOnlyThePushersOwnRow) {
   EXPECT_EQ(recs[0]["levelParking"], 9);
 }
 
-TEST_F(LeaderboardServerTest, BadValuesGetAClearError) {
+TEST_P(LeaderboardServerTest, BadValuesGetAClearError) {
   Signed a = SignUp("A");
   struct Case {
     const char* Field;
@@ -127,29 +146,29 @@ TEST_F(LeaderboardServerTest, BadValuesGetAClearError) {
   EXPECT_EQ(Read("ZZ").Status, 400);
   EXPECT_EQ(Read("", "51").Status, 400);
   EXPECT_EQ(Read("", "1 OR 1=1").Status, 400);
-  EXPECT_EQ(Call({srv.LeaderboardUrl(), "POST", "{not json", {{"Content-Type", "application/json"}}}).Status, 400);
-  EXPECT_EQ(Call({srv.LeaderboardUrl(), "POST", "x", {{"Content-Type", "text/plain"}}}).Status, 415);
-  EXPECT_EQ(Call({srv.Base() + "/identity", "POST", json{{"name", ""}}.dump(), {}}).Status, 400);
+  EXPECT_EQ(Call({Srv().LeaderboardUrl(), "POST", "{not json", {{"Content-Type", "application/json"}}}).Status, 400);
+  EXPECT_EQ(Call({Srv().LeaderboardUrl(), "POST", "x", {{"Content-Type", "text/plain"}}}).Status, 415);
+  EXPECT_EQ(Call({Srv().Base() + "/identity", "POST", json{{"name", ""}}.dump(), {}}).Status, 400);
   EXPECT_EQ(Ids(Read("")), std::vector<std::string>{});
 }
 
-TEST_F(LeaderboardServerTest, ValuesReachTheStoreVerbatim) {
+TEST_P(LeaderboardServerTest, ValuesReachTheStoreVerbatim) {
   const std::string name = "Robert'); DROP TABLE ranks;--";
   Signed a = SignUp(name);
   json row = Row(a.Id, 3, 0);
   row["userName"] = name;
   ASSERT_EQ(Push(row, a.Token).Status, 200);
   EXPECT_EQ(json::parse(Read("").Body)["data"]["recs"][0]["userName"], name);
-  const sdk::HttpResponse me = Call({srv.Base() + "/identity/me", "GET", "", {{"Authorization", "Bearer " + a.Token}}});
+  const sdk::HttpResponse me = Call({Srv().Base() + "/identity/me", "GET", "", {{"Authorization", "Bearer " + a.Token}}});
   EXPECT_EQ(json::parse(me.Body)["name"], name);
 }
 
-TEST_F(LeaderboardServerTest, AvatarsArePngsOfKnownPlayers) {
+TEST_P(LeaderboardServerTest, AvatarsArePngsOfKnownPlayers) {
   Signed a = SignUp("A");
-  const sdk::HttpResponse png = Call({srv.Base() + "/avatar/" + a.Id + "/picture?width=80&height=80", "GET", "", {}});
+  const sdk::HttpResponse png = Call({Srv().Base() + "/avatar/" + a.Id + "/picture?width=80&height=80", "GET", "", {}});
   ASSERT_EQ(png.Status, 200);
   EXPECT_EQ(png.Body.substr(1, 3), "PNG");
-  EXPECT_EQ(Call({srv.Base() + "/avatar/nobody/picture", "GET", "", {}}).Status, 404);
+  EXPECT_EQ(Call({Srv().Base() + "/avatar/nobody/picture", "GET", "", {}}).Status, 404);
 }
 
 TEST(LeaderboardServerLimits, BodiesAndRatesArePerClient) {
@@ -165,5 +184,8 @@ TEST(LeaderboardServerLimits, BodiesAndRatesArePerClient) {
   for (int i = 0; i < 6; ++i) refused += Call({srv.Base() + "/identity/me", "GET", "", {}}).Status == 429;
   EXPECT_GE(refused, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, LeaderboardServerTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

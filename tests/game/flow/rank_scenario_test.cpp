@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/app/scenario_fixture.hpp"
+#include "server/postgres_store.hpp"
+#include "support/scratch_postgres.hpp"
 #include "support/test_peer.hpp"
 #include "support/test_server.hpp"
 
@@ -14,6 +16,19 @@ namespace {
 const std::string kRank = "Canvas/PopupRank/Panel/Body/";
 const std::string kList = kRank + "Scroll/Viewport/Content/";
 const std::string kStatus = "ui." + kRank + "LoadingRotate/TxtStatus.text";
+
+// Waits for network answers have long timeouts: headless frames run much faster than real time.
+
+// Plays Parking level 1 from the menu with the autopilot and goes back to the menu.
+const char* kWinFromTheMenu = R"(
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":"Canvas/MenuPlay/Area/ParkingPanel/Scroll/Viewport/Content/Group_1/Slot_1"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"click":"Canvas/PanelIntro/ButtonPlay"},
+    {"autopilot":{"until":"win","timeout":300}},
+    {"wait_until":{"path":"ui.Canvas/PopupParkingWin/Panel/Buttons/ButtonPrev/ButtonMenu.active","equals":true},"timeout":10},
+    {"click":"Canvas/PopupParkingWin/Panel/Buttons/ButtonPrev/ButtonMenu"},
+    {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},{"frames":1})";
 
 struct RankScenarioTest : ScenarioFixture {
   void SetUp() override {
@@ -28,23 +43,11 @@ struct RankScenarioTest : ScenarioFixture {
     return R"({"settings":{"ads.fill":0,"online.ServeUrl":")" + base + R"(/leaderboard","online.IdentityUrl":")" + base +
            R"(/identity","online.TimeoutSeconds":)" + std::to_string(timeout) + "}}";
   }
+  /// Signs in on the rank screen, wins level 1 in this run and the next, and finds the row on both lists.
+  void SignInWinAndFindYourselfOnTheLists(TestServer& srv);
 };
 
-// Waits for network answers give a long timeout: headless frames run much faster than real time.
-
-// Plays Parking level 1 from the menu with the autopilot and goes back to the menu.
-const char* kWinFromTheMenu = R"(
-    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
-    {"click":"Canvas/MenuPlay/Area/ParkingPanel/Scroll/Viewport/Content/Group_1/Slot_1"},
-    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
-    {"click":"Canvas/PanelIntro/ButtonPlay"},
-    {"autopilot":{"until":"win","timeout":300}},
-    {"wait_until":{"path":"ui.Canvas/PopupParkingWin/Panel/Buttons/ButtonPrev/ButtonMenu.active","equals":true},"timeout":10},
-    {"click":"Canvas/PopupParkingWin/Panel/Buttons/ButtonPrev/ButtonMenu"},
-    {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},{"frames":1})";
-
-TEST_F(RankScenarioTest, SignInWinAndFindYourselfOnTheGlobalAndTheCountryList) {
-  TestServer srv;
+void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
   const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonRank.active":true}},
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
@@ -78,6 +81,19 @@ TEST_F(RankScenarioTest, SignInWinAndFindYourselfOnTheGlobalAndTheCountryList) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].UserName, "Ann");
   EXPECT_EQ(rows[0].LevelParking, 2);
+}
+
+TEST_F(RankScenarioTest, SignInWinAndFindYourselfOnTheListsOfTheEmbeddedStore) {
+  TestServer srv;
+  SignInWinAndFindYourselfOnTheLists(srv);
+}
+
+TEST_F(RankScenarioTest, SignInWinAndFindYourselfOnTheListsOfPostgres) {
+  ScratchPostgres cluster;
+  if (!cluster.Available()) GTEST_SKIP() << cluster.Why();
+  server::PostgresStore store(cluster.Uri());
+  TestServer srv(TestServer::NoLimits(), &store);
+  SignInWinAndFindYourselfOnTheLists(srv);
 }
 
 TEST_F(RankScenarioTest, WithNoServerTheScreenSaysSoAndSignInChangesNothing) {
