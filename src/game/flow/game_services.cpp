@@ -28,6 +28,7 @@
 #include "game/framework/sound_player.hpp"
 #include "audio/audio_device.hpp"
 #include "game/online/firebase_execute.hpp"
+#include "game/online/local_notification_android.hpp"
 
 using engine::GameObject;
 
@@ -84,6 +85,9 @@ void InstallGameServices() {
     AddSceneServices(scene, BuildPoolsAndSound);
   AddSceneContent(Constants::SplashScene, [] { BuildAds(true); });
   AddSceneContent(Constants::MenuScene, [] { BuildAds(false); });
+  // Each visit of the menu schedules the reminders again, counted from then.
+  AddSceneContent(Constants::MenuScene,
+                  [] { GameObject::Create("LocalNotification")->AddComponent<LocalNotificationAndroid>(); });
   AddSceneContent(Constants::GameScene, [] { BuildAds(false); });
   Toval::RegisterSoundTemplates();
 }
