@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/settings_file.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -10,7 +11,9 @@
 #include "game/data/constants.hpp"
 #include "game/data/license_class_models.hpp"
 #include "game/framework/ui_style.hpp"
+#include "game/online/download_texture_custom.hpp"
 #include "game/online/http_execute.hpp"
+#include "game/ui/avatar_cache.hpp"
 #include "game/ui/popup_ui.hpp"
 #include "game/ui/ui_builder.hpp"
 
@@ -45,6 +48,24 @@ void RankSlot::Config(int stt, const RankConfig& c) {
   Flag->gameObject().SetActive(true);
   TxtCountry->text = code.empty() ? "-" : Upper(code);
   Flag->color = code.empty() ? UiStyle::PanelLight : UiStyle::Blue;
+  ShowAvatar();
+}
+
+void RankSlot::ShowAvatar() {
+  const std::string id = _c.id.value_or("");
+  if (auto cached = AvatarCache::GetUserCache(id)) {
+    Avatar->sprite = cached->Tex;
+    return;
+  }
+  Avatar->sprite = AvatarDefault;
+  const std::string base = engine::BuildSettings::String("online.PictureUrl");
+  if (id.empty() || base.empty()) return;
+  auto h = GetHandle<RankSlot>();
+  DownloadTextureCustom::Download(base + id + "/picture?width=80&height=80", [h, id](const std::string& sprite) {
+    if (sprite.empty()) return;
+    AvatarCache::AddCache(id, sprite);
+    if (RankSlot* row = h.Get(); row && row->_c.id.value_or("") == id) row->Avatar->sprite = sprite;
+  });
 }
 
 void RankSlot::OnClickLicense() {
@@ -95,7 +116,7 @@ RankSlot& RankSlot::Create(const std::string& name, engine::GameObject* parent, 
   };
   slot->TxtStt = label("TxtStt", 16, 96, engine::ui::TextAnchor::MiddleCenter).GetHandle<engine::ui::Text>();
   slot->MedalImage = image("MedalImage", "icon_trophy", 32, 64, UiStyle::Gold).GetHandle<engine::ui::Image>();
-  slot->Avatar = image("Avatar", "avatar", 132, 72, Vec4(1)).GetHandle<engine::ui::Image>();
+  slot->Avatar = image("Avatar", slot->AvatarDefault.c_str(), 132, 72, Vec4(1)).GetHandle<engine::ui::Image>();
   slot->TxtUsername = label("TxtUsername", 228, width - 228 - 560, engine::ui::TextAnchor::MiddleLeft).GetHandle<engine::ui::Text>();
   engine::ui::Image& flag = image("Flag", "pill", width - 560, 0, UiStyle::Blue);
   UiBuilder::Place(flag.rectTransform(), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(width - 540, 0), Vec2(110, 56));

@@ -4,6 +4,8 @@
 #include "game/data/rank_config.hpp"
 #include "game/framework/component_base.hpp"
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -29,6 +31,8 @@ public:
   /// Background and medal colours of the first three places.
   engine::Vec4 ColorTop1{0.55f, 0.42f, 0.1f, 1}, ColorTop2{0.36f, 0.4f, 0.47f, 1}, ColorTop3{0.45f, 0.27f, 0.15f, 1};
   engine::Vec4 MedalTop1{1.0f, 0.8f, 0.2f, 1}, MedalTop2{0.82f, 0.85f, 0.9f, 1}, MedalTop3{0.85f, 0.52f, 0.3f, 1};
+  /// The avatar shown while none is downloaded (a sprite name).
+  std::string AvatarDefault = "avatar";
   /// Background of the other rows and of the player's own.
   engine::Vec4 ColorRow{0.17f, 0.24f, 0.37f, 1}, ColorMine{0.13f, 0.36f, 0.62f, 1};
 
@@ -46,5 +50,7 @@ public:
   static constexpr float Height = 96;
 
 private:
+  /// The cached avatar of the row's id, else the default while the picture downloads.
+  void ShowAvatar();
   RankConfig _c;
 };

@@ -41,7 +41,7 @@ struct RankScenarioTest : ScenarioFixture {
   }
   static std::string Settings(const std::string& base, double timeout = 5) {
     return R"({"settings":{"ads.fill":0,"online.ServeUrl":")" + base + R"(/leaderboard","online.IdentityUrl":")" + base +
-           R"(/identity","online.TimeoutSeconds":)" + std::to_string(timeout) + "}}";
+           R"(/identity","online.PictureUrl":")" + base + R"(/avatar/","online.TimeoutSeconds":)" + std::to_string(timeout) + "}}";
   }
   /// Signs in on the rank screen, wins level 1 in this run and the next, and finds the row on both lists.
   void SignInWinAndFindYourselfOnTheLists(TestServer& srv);
