@@ -121,6 +121,20 @@ void HttpClient::Run(const HttpRequest& request, HttpCall& call, const std::atom
   call._done.store(true, std::memory_order_release);
 }
 
+void HttpCalls::Start(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+  _pending.emplace_back(HttpClient::Shared().Start(std::move(request)), std::move(done));
+}
+
+void HttpCalls::Deliver() {
+  // Callbacks run after the list is settled: one may start a new request.
+  auto finished = std::stable_partition(_pending.begin(), _pending.end(), [](const auto& p) { return !p.first->Done(); });
+  std::vector<std::pair<std::shared_ptr<const HttpCall>, std::function<void(const HttpResponse&)>>> done(
+      std::make_move_iterator(finished), std::make_move_iterator(_pending.end()));
+  _pending.erase(finished, _pending.end());
+  for (auto& [call, fn] : done)
+    if (fn) fn(call->Response());
+}
+
 std::string HttpClient::FormEncode(const HttpFields& fields) {
   InitOnce();
   CURL* curl = curl_easy_init();

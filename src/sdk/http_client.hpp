@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -83,6 +84,21 @@ private:
   std::mutex _mutex;
   std::vector<Worker> _workers;
   std::atomic<bool> _stopping{false};
+};
+
+/// Requests in flight whose answers are handed out on the thread that calls Deliver (the frame's),
+/// so a caller never sees a callback from inside its own call or from another thread.
+class HttpCalls {
+public:
+  /// Starts the request on the shared client; `done` runs from a later Deliver.
+  void Start(HttpRequest request, std::function<void(const HttpResponse&)> done);
+  /// Runs the callbacks of the requests that have ended, in the order they were started.
+  void Deliver();
+  /// Requests still waiting for their answer.
+  std::size_t Pending() const { return _pending.size(); }
+
+private:
+  std::vector<std::pair<std::shared_ptr<const HttpCall>, std::function<void(const HttpResponse&)>>> _pending;
 };
 
 }  // namespace sdk

@@ -2,13 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace sdk {
 
 void LocalSocialLogin::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
   request.TimeoutMs = _timeoutMs;
-  _pending.emplace_back(HttpClient::Shared().Start(std::move(request)), std::move(done));
+  _calls.Start(std::move(request), std::move(done));
 }
 
 void LocalSocialLogin::LogIn(const std::string& displayName, std::function<void(const LoginResult&)> done) {
@@ -41,12 +39,6 @@ void LocalSocialLogin::GraphRequest(const std::string& query, const std::string&
   });
 }
 
-void LocalSocialLogin::Poll() {
-  auto finished = std::stable_partition(_pending.begin(), _pending.end(), [](const auto& p) { return !p.first->Done(); });
-  std::vector<std::pair<std::shared_ptr<const HttpCall>, std::function<void(const HttpResponse&)>>> done(
-      std::make_move_iterator(finished), std::make_move_iterator(_pending.end()));
-  _pending.erase(finished, _pending.end());
-  for (auto& [call, fn] : done) fn(call->Response());
-}
+void LocalSocialLogin::Poll() { _calls.Deliver(); }
 
 }  // namespace sdk

@@ -1,9 +1,6 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "sdk/http_client.hpp"
 
@@ -51,7 +48,7 @@ private:
   void Send(HttpRequest request, std::function<void(const HttpResponse&)> done);
   std::string _url;
   long _timeoutMs;
-  std::vector<std::pair<std::shared_ptr<const HttpCall>, std::function<void(const HttpResponse&)>>> _pending;
+  HttpCalls _calls;
 };
 
 }  // namespace sdk

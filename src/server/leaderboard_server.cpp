@@ -1,13 +1,13 @@
 #include "server/leaderboard_server.hpp"
 
+#include "server/avatar_image.hpp"
+#include "server/secrets.hpp"
+
 #include <httplib.h>
 
 #include <sys/socket.h>
 
 #include <chrono>
-
-#include "server/avatar_image.hpp"
-#include "server/secrets.hpp"
 
 namespace server {
 namespace {

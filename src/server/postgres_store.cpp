@@ -1,10 +1,10 @@
 #include "server/postgres_store.hpp"
 
+#include "server/secrets.hpp"
+
 #include <libpq-fe.h>
 
 #include <memory>
-
-#include "server/secrets.hpp"
 
 namespace server {
 namespace {

@@ -1,8 +1,8 @@
 #include "server/sqlite_store.hpp"
 
-#include <sqlite3.h>
-
 #include "server/secrets.hpp"
+
+#include <sqlite3.h>
 
 namespace server {
 namespace {

@@ -1,19 +1,21 @@
 #include "game/online/download_texture_custom.hpp"
 
-#include <stb/stb_image.h>
-
-#include <algorithm>
-#include <cstring>
-
 #include "engine/image_store.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_file.hpp"
+
+#include <stb/stb_image.h>
 
 void DownloadTextureCustom::Download(const std::string& url, std::function<void(const std::string&)> callback) {
   sdk::HttpRequest request{url, "GET", "", {}};
   request.TimeoutMs = static_cast<long>(engine::BuildSettings::Number("online.TimeoutSeconds", 8) * 1000);
   request.MaxResponseBytes = MaxBytes;
-  Instance()->_pending.push_back({url, sdk::HttpClient::Shared().Start(std::move(request)), std::move(callback)});
+  Instance()->_calls.Start(std::move(request), [url, callback = std::move(callback)](const sdk::HttpResponse& response) {
+    bool ok = response.Ok();
+    if (!ok) engine::Log::Warning("picture " + url + ": " + response.ErrorText());
+    ok = ok && Decode(url, response.Body);
+    if (callback) callback(ok ? "img:" + url : "");
+  });
 }
 
 bool DownloadTextureCustom::Decode(const std::string& key, const std::string& bytes) {
@@ -44,16 +46,4 @@ bool DownloadTextureCustom::Decode(const std::string& key, const std::string& by
   return true;
 }
 
-void DownloadTextureCustom::Update() {
-  std::vector<Request> done;
-  auto finished = std::stable_partition(_pending.begin(), _pending.end(), [](const Request& r) { return !r.Call->Done(); });
-  std::move(finished, _pending.end(), std::back_inserter(done));
-  _pending.erase(finished, _pending.end());
-  for (Request& r : done) {
-    const sdk::HttpResponse& response = r.Call->Response();
-    bool ok = response.Ok();
-    if (!ok) engine::Log::Warning("picture " + r.Url + ": " + response.ErrorText());
-    ok = ok && Decode(r.Url, response.Body);
-    if (r.Done) r.Done(ok ? "img:" + r.Url : "");
-  }
-}
+void DownloadTextureCustom::Update() { _calls.Deliver(); }

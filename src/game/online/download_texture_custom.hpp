@@ -1,8 +1,6 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "game/framework/singleton_game.hpp"
 #include "sdk/http_client.hpp"
@@ -25,10 +23,5 @@ public:
   void Update() override;
 
 private:
-  struct Request {
-    std::string Url;
-    std::shared_ptr<const sdk::HttpCall> Call;
-    std::function<void(const std::string&)> Done;
-  };
-  std::vector<Request> _pending;
+  sdk::HttpCalls _calls;
 };

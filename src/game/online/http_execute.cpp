@@ -23,20 +23,13 @@ void HttpExecute::Awake() {
   TimeoutSeconds = engine::BuildSettings::Number("online.TimeoutSeconds", TimeoutSeconds);
 }
 
-void HttpExecute::Update() {
-  // Answers run after the loop: a callback may start a new request.
-  std::vector<Request> done;
-  auto finished = std::stable_partition(_pending.begin(), _pending.end(), [](const Request& r) { return !r.Call->Done(); });
-  std::move(finished, _pending.end(), std::back_inserter(done));
-  _pending.erase(finished, _pending.end());
-  for (Request& r : done) r.Done(r.Call->Response());
-}
+void HttpExecute::Update() { _calls.Deliver(); }
 
 std::string HttpExecute::Url() const { return Trimmed(ServeUrl); }
 
 void HttpExecute::Send(sdk::HttpRequest request, std::function<void(const sdk::HttpResponse&)> done) {
   request.TimeoutMs = static_cast<long>(TimeoutSeconds * 1000);
-  _pending.push_back({sdk::HttpClient::Shared().Start(std::move(request)), std::move(done)});
+  _calls.Start(std::move(request), std::move(done));
 }
 
 void HttpExecute::PutRank() {

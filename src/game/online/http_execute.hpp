@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,14 +48,10 @@ public:
   /// The "countries" list, read on first use.
   static const std::vector<CountryName>& Countries();
   /// Requests still waiting for their answer.
-  std::size_t Pending() const { return _pending.size(); }
+  std::size_t Pending() const { return _calls.Pending(); }
 
 private:
-  struct Request {
-    std::shared_ptr<const sdk::HttpCall> Call;
-    std::function<void(const sdk::HttpResponse&)> Done;
-  };
   void Send(sdk::HttpRequest request, std::function<void(const sdk::HttpResponse&)> done);
   std::string Url() const;
-  std::vector<Request> _pending;
+  sdk::HttpCalls _calls;
 };
