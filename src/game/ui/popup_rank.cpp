@@ -16,6 +16,7 @@
 #include "game/online/http_execute.hpp"
 #include "game/online/player_country.hpp"
 #include "game/ui/popup_base.hpp"
+#include "game/ui/popup_country.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/popup_sign_in.hpp"
 #include "game/ui/rank_slot.hpp"
@@ -45,14 +46,31 @@ void PopupRank::Show() {
   PlayerCountry::FillFromLocale();
   if (auto* base = PopupBase.Get()) base->Show();
   SoundUtils::PopupShow();
-  const std::string country = PlayerModels::GetPlayerData().CountryName.value_or("");
-  TxtCountryTab->text = country.empty() ? "COUNTRY" : country;
+  ShowCountryName();
   LoadRank(0);
   LoadMyRank();
 }
 
 void PopupRank::Hide() {
   if (auto* base = PopupBase.Get()) base->Hide();
+}
+
+void PopupRank::ShowCountryName() {
+  const std::string country = PlayerModels::GetPlayerData().CountryName.value_or("");
+  TxtCountryTab->text = country.empty() ? "COUNTRY" : country;
+}
+
+void PopupRank::OnClickChangeCountry() {
+  auto h = GetHandle<PopupRank>();
+  PopupCountry::Instance()->Show([h] {
+    // Another country's list: the one kept is of the old country.
+    RankLists::Get().CountryRankList.clear();
+    if (PopupRank* p = h.Get()) {
+      p->ShowCountryName();
+      p->LoadMyRank();
+      p->LoadRank(1);
+    }
+  });
 }
 
 void PopupRank::OnClickGlobal() { LoadRank(0); }
@@ -144,6 +162,9 @@ PopupRank& PopupRank::Create(engine::GameObject* canvas) {
   global->navigation.isDefault = true;
   UiBuilder::OnClick(*global, [popup] { popup->OnClickGlobal(); });
   UiBuilder::OnClick(*country, [popup] { popup->OnClickCountry(); });
+  engine::ui::Button& change = UiBuilder::RoundButton("ButtonCountry", UiBuilder::Of(tabs), "icon_settings", UiStyle::Blue, 80);
+  UiBuilder::Place(engine::ui::RequireRect(change.gameObject()), Vec2(0.5f), Vec2(0.5f), Vec2(460, 0), Vec2(80));
+  UiBuilder::OnClick(change, [popup] { popup->OnClickChangeCountry(); });
 
   engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView("Scroll", p.Body, false, true);
   UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, 140, 40, 116);
@@ -191,6 +212,7 @@ void PopupRank::Open() {
     if (!canvas) return engine::Log::Warning("rank popup: the scene has no canvas");
     popup = &Create(canvas);
     PopupSignIn::Create(canvas);
+    PopupCountry::Create(canvas);
   }
   popup->Show();
 }

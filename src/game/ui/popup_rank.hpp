@@ -48,6 +48,8 @@ public:
   void Hide();
   void OnClickGlobal();
   void OnClickCountry();
+  /// Opens the country picker; a new country shows its list.
+  void OnClickChangeCountry();
   /// Opens the sign-in dialog; a sign-in pushes the player's row and shows it.
   void OnClickLoginFacebook();
   /// Replaces the rows by `list`, numbered from 1.
@@ -65,6 +67,7 @@ public:
 
 private:
   void LoadRank(int tab);
+  void ShowCountryName();
   void SetSpinner(bool on, const std::string& status);
   int _tab = 0;
 };

@@ -113,6 +113,22 @@ TEST_F(RankScenarioTest, WithNoServerTheScreenSaysSoAndSignInChangesNothing) {
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
+TEST_F(RankScenarioTest, ThePlayerPicksAnotherCountryAndSeesItsList) {
+  TestServer srv;
+  const server::Player kabul = srv.Store().CreatePlayer("Kabul Driver", "hash");
+  srv.Store().Push({kabul.Id, "Kabul Driver", "AF", 40, 2, nullptr});
+  const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},{"wait":0.5},
+    {"click":")" + kRank + R"(Tabs/TabCountry"},
+    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":120},
+    {"click":")" + kRank + R"(Tabs/ButtonCountry"},{"wait":0.5},
+    {"click":"Canvas/PopupCountry/Panel/Body/Scroll/Viewport/Content/Country_AF"},{"wait":0.5},
+    {"expect":{"KestConfig.PlayerData.CountryCode":"AF","KestConfig.PlayerData.CountryName":"Afghanistan",
+               "ui.)" + kRank + R"(Tabs/TabCountry.text":"Afghanistan","ui.visible":["MenuMain","PopupRank"]}},
+    {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Kabul Driver"},"timeout":120}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
 TEST_F(RankScenarioTest, ThePadOpensTheRankScreenAndBackClosesIt) {
   TestServer srv;
   const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
