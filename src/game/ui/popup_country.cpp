@@ -43,7 +43,7 @@ PopupCountry& PopupCountry::Create(engine::GameObject* canvas) {
   UiBuilder::OnClick(*p.Close, [popup] { popup->Hide(); });
   p.Close->navigation.isCancel = true;
   engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView("Scroll", p.Body, false, true);
-  UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, 30, 40, 20);
+  UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, 40 - PopupLayout::ButtonRowHeight, 40, 20);
   scroll.gameObject().GetComponent<engine::ui::Image>()->color = Vec4(0, 0, 0, 0.25f);
   engine::ui::RectTransform& content = *scroll.content.Get();
   auto* column = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();

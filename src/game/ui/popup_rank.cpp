@@ -138,6 +138,8 @@ void PopupRank::OnClickLoginFacebook() {
 PopupRank& PopupRank::Create(engine::GameObject* canvas) {
   PopupLayout p = PopupLayout::Build("PopupRank", canvas, Vec2(1560, 980), "RANKING", UiStyle::Orange);
   p.Buttons->SetActive(false);
+  // Without a button row the body's content reaches down into its place.
+  const float low = -PopupLayout::ButtonRowHeight + 40;
   auto* popup = p.Root->AddComponent<PopupRank>();
   popup->PopupBase = p.Base->GetHandle<::PopupBase>();
   UiBuilder::OnClick(*p.Close, [popup] { popup->Hide(); });
@@ -167,7 +169,7 @@ PopupRank& PopupRank::Create(engine::GameObject* canvas) {
   UiBuilder::OnClick(change, [popup] { popup->OnClickChangeCountry(); });
 
   engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView("Scroll", p.Body, false, true);
-  UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, 140, 40, 116);
+  UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, low + 130, 40, 116);
   scroll.gameObject().GetComponent<engine::ui::Image>()->color = Vec4(0, 0, 0, 0.25f);
   engine::ui::RectTransform& content = *scroll.content.Get();
   auto* column = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -193,12 +195,12 @@ PopupRank& PopupRank::Create(engine::GameObject* canvas) {
   popup->TxtStatus = status.GetHandle<engine::ui::Text>();
 
   RankSlot& mine = RankSlot::Create("MyRankSlot", p.Body, popup->RowWidth);
-  UiBuilder::Place(mine.RankImage->rectTransform(), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 24),
+  UiBuilder::Place(mine.RankImage->rectTransform(), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, low + 14),
                    Vec2(popup->RowWidth, RankSlot::Height));
   popup->MyRankSlot = mine.GetHandle<RankSlot>();
   engine::ui::Button& signIn = UiBuilder::Button("ButtonFacebook", p.Body, "SIGN IN TO JOIN", UiStyle::Blue,
                                                  Vec2(620, RankSlot::Height), "icon_rank");
-  UiBuilder::Place(engine::ui::RequireRect(signIn.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 24),
+  UiBuilder::Place(engine::ui::RequireRect(signIn.gameObject()), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, low + 14),
                    Vec2(620, RankSlot::Height));
   UiBuilder::OnClick(signIn, [popup] { popup->OnClickLoginFacebook(); });
   popup->ButtonFacebook = signIn.gameObject().GetHandle();
