@@ -72,11 +72,16 @@ PostgresStore::PostgresStore(const std::string& uri, int connections) : _uri(uri
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     _idle.push_back(conn);
   }
-  Lease lease(*this);
-  Result r(PQexec(lease.Get(), (std::string("BEGIN;") + kSchema + "COMMIT;").c_str()), &PQclear);
-  if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
-    const std::string why = PQerrorMessage(lease.Get());
-    throw StoreError("cannot create the tables: " + why);
+  std::string failure;
+  {
+    Lease lease(*this);
+    Result r(PQexec(lease.Get(), (std::string("BEGIN;") + kSchema + "COMMIT;").c_str()), &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) failure = PQerrorMessage(lease.Get());
+  }
+  if (!failure.empty()) {
+    // The destructor does not run for a constructor that throws.
+    for (pg_conn* c : _all) PQfinish(c);
+    throw StoreError("cannot create the tables: " + failure);
   }
 }
 
