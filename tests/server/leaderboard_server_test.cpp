@@ -37,7 +37,8 @@ struct LeaderboardServerTest : ::testing::TestWithParam<std::string> {
   void SetUp() override {
     if (GetParam() == "postgresql") {
       cluster = std::make_unique<ScratchPostgres>();
-      if (!cluster->Available()) GTEST_SKIP() << cluster->Why();
+      if (cluster->Missing()) GTEST_SKIP() << cluster->Why();
+      ASSERT_TRUE(cluster->Available()) << cluster->Why();
       postgres = std::make_unique<server::PostgresStore>(cluster->Uri());
     }
     server = std::make_unique<TestServer>(TestServer::NoLimits(), postgres.get());

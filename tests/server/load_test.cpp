@@ -121,7 +121,8 @@ TEST(LoadTest, ManyPlayersOnTheEmbeddedStore) {
 
 TEST(LoadTest, ManyPlayersOnTwoServersSharingPostgres) {
   ScratchPostgres cluster;
-  if (!cluster.Available()) GTEST_SKIP() << cluster.Why();
+  if (cluster.Missing()) GTEST_SKIP() << cluster.Why();
+  ASSERT_TRUE(cluster.Available()) << cluster.Why();
   server::PostgresStore storeA(cluster.Uri()), storeB(cluster.Uri());
   TestServer a(TestServer::NoLimits(), &storeA), b(TestServer::NoLimits(), &storeB);
   RunLoad("postgresql", {&a, &b});

@@ -7,16 +7,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 /// A PostgreSQL cluster of Debian's postgresql package in a scratch directory, listening on a free
-/// loopback port, stopped and removed afterwards. Available() is false (with the reason in Why())
-/// when the package's binaries are missing or the cluster does not start.
+/// loopback port, stopped and removed afterwards. Missing() says the package's binaries are not there
+/// (tests skip then); Available() is false, with the reason in Why(), when the cluster did not start.
 class ScratchPostgres {
 public:
   ScratchPostgres() {
     const std::filesystem::path bin = FindBin();
     if (bin.empty()) {
+      _missing = true;
       _why = "PostgreSQL binaries not found (install Debian's postgresql package: scripts/setup)";
       return;
     }
@@ -34,21 +37,21 @@ public:
       }
       _as = "runuser -u postgres -- ";
     }
-    _port = FreePort();
     _ctl = _as + (bin / "pg_ctl").string() + " -D " + (_dir / "data").string();
     const std::string initdb = _as + (bin / "initdb").string() + " -D " + (_dir / "data").string() +
                                " -U parkora -A trust -E UTF8 --no-locale --no-sync > " + (_dir / "initdb.log").string() + " 2>&1";
-    const std::string start = _ctl + " -w -l " + (_dir / "server.log").string() + " -o \"-p " + std::to_string(_port) +
-                              " -k " + _dir.string() + " -c listen_addresses=127.0.0.1 -F\" start > /dev/null 2>&1";
     if (std::system(initdb.c_str()) != 0) {
-      _why = "initdb failed (see " + (_dir / "initdb.log").string() + ")";
+      _why = "initdb failed: " + Read(_dir / "initdb.log");
       return;
     }
-    if (std::system(start.c_str()) != 0) {
-      _why = "the scratch cluster did not start";
-      return;
+    // Another process may take the free port before the cluster does: try a few.
+    for (int attempt = 0; attempt < 3 && !_running; ++attempt) {
+      _port = FreePort();
+      const std::string start = _ctl + " -w -l " + (_dir / "server.log").string() + " -o \"-p " + std::to_string(_port) +
+                                " -k " + _dir.string() + " -c listen_addresses=127.0.0.1 -F\" start > /dev/null 2>&1";
+      _running = std::system(start.c_str()) == 0;
     }
-    _running = true;
+    if (!_running) _why = "the scratch cluster did not start: " + Read(_dir / "server.log");
   }
   ~ScratchPostgres() {
     if (_running) std::system((_ctl + " -m immediate -w stop > /dev/null 2>&1").c_str());
@@ -56,6 +59,7 @@ public:
     if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
   }
   bool Available() const { return _running; }
+  bool Missing() const { return _missing; }
   const std::string& Why() const { return _why; }
   /// The connection URI of the cluster's default database.
   std::string Uri() const { return "postgresql://parkora@127.0.0.1:" + std::to_string(_port) + "/postgres"; }
@@ -67,6 +71,12 @@ private:
     for (const auto& version : std::filesystem::directory_iterator(root, ec))
       if (std::filesystem::exists(version.path() / "bin" / "initdb")) return version.path() / "bin";
     return {};
+  }
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
   static int FreePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -83,4 +93,5 @@ private:
   std::string _as, _ctl, _why;
   int _port = 0;
   bool _running = false;
+  bool _missing = false;
 };

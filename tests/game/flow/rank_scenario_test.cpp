@@ -18,6 +18,7 @@ const std::string kList = kRank + "Scroll/Viewport/Content/";
 const std::string kStatus = "ui." + kRank + "LoadingRotate/TxtStatus.text";
 
 // Waits for network answers have long timeouts: headless frames run much faster than real time.
+// A press waits for the popup's opening animation (an answer may come before it has ended).
 
 // Plays Parking level 1 from the menu with the autopilot and goes back to the menu.
 const char* kWinFromTheMenu = R"(
@@ -54,7 +55,7 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
     {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":120},
     {"expect":{"ui.)" + kRank + R"(ButtonFacebook.active":true,"ui.)" + kRank + R"(MyRankSlot.active":false,
                "ui.)" + kRank + R"(Tabs/TabCountry.text":"Germany"}},
-    {"click":")" + kRank + R"(ButtonFacebook"},{"wait":0.4},
+    {"wait":0.5},{"click":")" + kRank + R"(ButtonFacebook"},{"wait":0.4},
     {"click":"Canvas/PopupSignIn/Panel/Buttons/ButtonSubmit"},
     {"expect":{"ui.Canvas/PopupSignIn/Panel/Body/TxtStatus.text":"Type the name other drivers will see."}},
     {"click":"Canvas/PopupSignIn/Panel/Body/InputUsername"},{"type":"Ann"},
@@ -74,7 +75,7 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
     {"expect":{"ui.)" + kList + R"(Row_1/TxtUsername.text":"Ann","ui.)" + kList + R"(Row_1/TxtParking.text":"2",
                "ui.)" + kList + R"(Row_1/TxtLicense.text":"1","ui.)" + kList + R"(Row_1/Flag/TxtCountry.text":"DE",
                "ui.)" + kList + R"(Row_1/MedalImage.active":true,"ui.)" + kList + R"(Row_1/Avatar.active":true}},
-    {"click":")" + kRank + R"(Tabs/TabCountry"},
+    {"wait":0.5},{"click":")" + kRank + R"(Tabs/TabCountry"},
     {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Ann"},"timeout":120}])";
   EXPECT_EQ(Run(next.c_str()), app::ScenarioRunner::Passed) << out.str();
   const std::vector<server::RankRow> rows = srv.Store().Top("DE", 50);
@@ -90,7 +91,8 @@ TEST_F(RankScenarioTest, SignInWinAndFindYourselfOnTheListsOfTheEmbeddedStore) {
 
 TEST_F(RankScenarioTest, SignInWinAndFindYourselfOnTheListsOfPostgres) {
   ScratchPostgres cluster;
-  if (!cluster.Available()) GTEST_SKIP() << cluster.Why();
+  if (cluster.Missing()) GTEST_SKIP() << cluster.Why();
+  ASSERT_TRUE(cluster.Available()) << cluster.Why();
   server::PostgresStore store(cluster.Uri());
   TestServer srv(TestServer::NoLimits(), &store);
   SignInWinAndFindYourselfOnTheLists(srv);
@@ -105,7 +107,7 @@ TEST_F(RankScenarioTest, WithNoServerTheScreenSaysSoAndSignInChangesNothing) {
   const std::string text = "[" + Settings(base) + R"(,{"boot":{}},
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
     {"wait_until":{"path":")" + kStatus + R"(","equals":"The leaderboard server does not answer. Try again later."},"timeout":120},
-    {"click":")" + kRank + R"(ButtonFacebook"},{"wait":0.4},
+    {"wait":0.5},{"click":")" + kRank + R"(ButtonFacebook"},{"wait":0.4},
     {"click":"Canvas/PopupSignIn/Panel/Body/InputUsername"},{"type":"Ann"},{"key":"Return"},
     {"wait_until":{"path":"ui.Canvas/PopupSignIn/Panel/Body/TxtStatus.text",
                    "equals":"The sign-in server does not answer. Nothing was changed."},"timeout":120},
