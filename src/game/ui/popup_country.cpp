@@ -3,12 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.hpp"
-#include "engine/ui/content_size_fitter.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/scroll_rect.hpp"
-#include "engine/ui/ui_factory.hpp"
-#include "engine/ui/vertical_layout_group.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/http_execute.hpp"
 #include "game/online/player_country.hpp"
@@ -17,7 +12,6 @@
 #include "game/ui/ui_builder.hpp"
 
 using engine::Vec2;
-using engine::Vec4;
 
 void PopupCountry::Show(std::function<void()> changed) {
   Changed = std::move(changed);
@@ -42,17 +36,8 @@ PopupCountry& PopupCountry::Create(engine::GameObject* canvas) {
   popup->PopupBase = p.Base->GetHandle<::PopupBase>();
   UiBuilder::OnClick(*p.Close, [popup] { popup->Hide(); });
   p.Close->navigation.isCancel = true;
-  engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView("Scroll", p.Body, false, true);
-  UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, 40 - PopupLayout::ButtonRowHeight, 40, 20);
-  scroll.gameObject().GetComponent<engine::ui::Image>()->color = Vec4(0, 0, 0, 0.25f);
-  engine::ui::RectTransform& content = *scroll.content.Get();
-  auto* column = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->spacing = 8;
-  column->padding = {0, 0, 8, 8};
-  column->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  column->childForceExpandWidth = column->childForceExpandHeight = false;
-  content.gameObject().AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  engine::ui::RectTransform& content =
+      UiBuilder::ScrollColumn(p.Body, 8, 40, 40 - PopupLayout::ButtonRowHeight, 40, 20);
   std::vector<CountryName> countries = HttpExecute::Countries();
   std::sort(countries.begin(), countries.end(), [](const CountryName& a, const CountryName& b) { return a.name < b.name; });
   for (const CountryName& c : countries) {

@@ -3,13 +3,9 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_factory.hpp"
-#include "engine/ui/vertical_layout_group.hpp"
 #include "game/data/player_models.hpp"
 #include "game/framework/rotate_item.hpp"
 #include "game/framework/sound_utils.hpp"
@@ -23,7 +19,6 @@
 #include "game/ui/ui_builder.hpp"
 
 using engine::Vec2;
-using engine::Vec4;
 
 namespace {
 std::vector<RankConfig>& Cached(int tab) {
@@ -168,17 +163,7 @@ PopupRank& PopupRank::Create(engine::GameObject* canvas) {
   UiBuilder::Place(engine::ui::RequireRect(change.gameObject()), Vec2(0.5f), Vec2(0.5f), Vec2(460, 0), Vec2(80));
   UiBuilder::OnClick(change, [popup] { popup->OnClickChangeCountry(); });
 
-  engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView("Scroll", p.Body, false, true);
-  UiBuilder::Fill(engine::ui::RequireRect(scroll.gameObject()), 40, low + 130, 40, 116);
-  scroll.gameObject().GetComponent<engine::ui::Image>()->color = Vec4(0, 0, 0, 0.25f);
-  engine::ui::RectTransform& content = *scroll.content.Get();
-  auto* column = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->spacing = 10;
-  column->padding = {0, 0, 10, 10};
-  column->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  column->childForceExpandWidth = column->childForceExpandHeight = false;
-  content.gameObject().AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  engine::ui::RectTransform& content = UiBuilder::ScrollColumn(p.Body, 10, 40, low + 130, 40, 116);
   popup->Content = content.gameObject().GetHandle();
 
   engine::ui::RectTransform& loading = UiBuilder::Node("LoadingRotate", p.Body);
