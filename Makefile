@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: play test build bench setup asan clean
+.PHONY: play test build bench setup asan clean server
 
 setup:
 	@scripts/setup
@@ -16,6 +16,10 @@ build: setup $(BUILD)/CMakeCache.txt
 
 play: build
 	$(BUILD)/parkora $(ARGS)
+
+# The leaderboard server on its embedded store, at the address the game's build settings name.
+server: build
+	$(BUILD)/parkora-server --db $(BUILD)/leaderboard.db --port 8470 $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)

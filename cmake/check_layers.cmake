@@ -12,6 +12,8 @@ set(uses_render engine)
 set(uses_game engine physics audio sdk render)
 set(uses_autopilot engine physics game)
 set(uses_app engine physics audio sdk render game autopilot)
+# The leaderboard server stands alone: it shares no code with the game.
+set(uses_server "")
 
 # The sub-folders of src/game/, lowest first: each may include its own and those before it.
 set(game_order framework data online ads vehicle ui modes flow)

@@ -24,3 +24,28 @@ target_link_libraries(parkora_app PUBLIC parkora_game parkora_autopilot parkora_
 target_compile_definitions(parkora_app PRIVATE PARKORA_VERSION="${PROJECT_VERSION}" PARKORA_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
 target_compile_options(parkora PRIVATE ${PARKORA_WARNINGS})
 target_link_libraries(parkora PRIVATE parkora_app)
+
+# The leaderboard and identity server: a program of its own beside the game.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(PQ REQUIRED IMPORTED_TARGET libpq)
+find_package(OpenSSL REQUIRED)
+file(GLOB server_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/server/*.cpp)
+list(REMOVE_ITEM server_srcs ${CMAKE_SOURCE_DIR}/src/server/server_main.cpp)
+add_library(parkora_server_lib STATIC ${server_srcs})
+target_include_directories(parkora_server_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(parkora_server_lib PRIVATE ${PARKORA_WARNINGS})
+target_link_libraries(parkora_server_lib PUBLIC nlohmann_json::nlohmann_json PkgConfig::HTTPLIB PkgConfig::SQLITE
+                      PkgConfig::PQ OpenSSL::Crypto stb Threads::Threads)
+add_executable(parkora-server ${CMAKE_SOURCE_DIR}/src/server/server_main.cpp)
+target_compile_options(parkora-server PRIVATE ${PARKORA_WARNINGS})
+target_link_libraries(parkora-server PRIVATE parkora_server_lib)
+
+# The packaged "countries" resource, made from the iso-codes list at build time (not committed).
+set(PARKORA_ISO_3166 /usr/share/iso-codes/json/iso_3166-1.json)
+set(PARKORA_COUNTRIES ${CMAKE_SOURCE_DIR}/content/resources/countries.json)
+add_custom_command(OUTPUT ${PARKORA_COUNTRIES}
+  COMMAND ${CMAKE_COMMAND} -DISO=${PARKORA_ISO_3166} -DOUT=${PARKORA_COUNTRIES} -P ${CMAKE_SOURCE_DIR}/cmake/countries.cmake
+  DEPENDS ${PARKORA_ISO_3166} ${CMAKE_SOURCE_DIR}/cmake/countries.cmake
+  COMMENT "Writing the countries resource from iso-codes")
+add_custom_target(parkora_countries ALL DEPENDS ${PARKORA_COUNTRIES})
+add_dependencies(parkora_app parkora_countries)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/image_store.hpp"
 #include "engine/line_renderer.hpp"
 #include "engine/log.hpp"
 #include "engine/shape_renderer.hpp"
@@ -50,6 +51,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteTextures(1, &t.Color);
     glDeleteRenderbuffers(1, &t.Depth);
   }
+  for (auto& [key, u] : _images) glDeleteTextures(1, &u.Texture);
   if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
 }
@@ -147,6 +149,24 @@ RenderTarget& SceneRenderer::Target(const std::string& name, int w, int h) {
 unsigned SceneRenderer::TargetTexture(const std::string& name) const {
   auto it = _targets.find(name);
   return it == _targets.end() ? 0 : it->second.Color;
+}
+
+unsigned SceneRenderer::ImageTexture(const std::string& key) const {
+  const std::shared_ptr<const engine::RuntimeImage> image = engine::ImageStore::Get().Find(key);
+  if (!image || image->Width <= 0 || image->Height <= 0) return 0;
+  Uploaded& u = _images[key];
+  if (u.Image == image.get()) return u.Texture;
+  if (!u.Texture) glGenTextures(1, &u.Texture);
+  glBindTexture(GL_TEXTURE_2D, u.Texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  u.Image = image.get();
+  return u.Texture;
 }
 
 void SceneRenderer::CollectItems(engine::Engine& e) {

@@ -35,6 +35,9 @@ public:
   void RenderFrame(engine::Engine& engine, int screenWidth, int screenHeight);
   /// The texture of a named target (0 when none has been drawn).
   unsigned TargetTexture(const std::string& name) const;
+  /// The texture of the running game's picture `key` (engine::ImageStore), uploaded on first use
+  /// and again when the picture changes; 0 when there is none.
+  unsigned ImageTexture(const std::string& key) const;
   /// Shapes drawn in the last frame (for tests and the benchmark).
   int DrawnShapes() const { return _drawn; }
   /// Whether target cameras (mirrors) take turns, each drawing every second frame.
@@ -107,6 +110,11 @@ private:
     return {index >= kKinds * 4, (index >> 2) % kKinds, (index >> 1) & 1, (index & 1) != 0};
   }
   std::map<std::string, RenderTarget> _targets;
+  struct Uploaded {
+    unsigned Texture = 0;
+    const void* Image = nullptr;  // the picture uploaded, to notice a replaced one
+  };
+  mutable std::map<std::string, Uploaded> _images;
   unsigned _shadowFbo = 0, _shadowTex = 0;
   engine::Mat4 _lightViewProj{1.0f};
   engine::Vec3 _sunDir{0, -1, 0};

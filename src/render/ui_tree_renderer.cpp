@@ -69,6 +69,14 @@ void DrawImage(ImDrawList* list, const engine::ui::DrawItem& item, const Image& 
       list->AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], IM_COL32(20, 22, 26, 255));
     return;
   }
+  if (sprite.rfind("img:", 0) == 0) {
+    // Pictures are stored top row first.
+    const unsigned tex = scene.ImageTexture(sprite.substr(4));
+    if (tex)
+      list->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), q.p[0], q.p[1], q.p[2], q.p[3],
+                         ImVec2(0, 1), ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), color);
+    return;
+  }
   if (sprite.empty()) {
     list->AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], color);
     return;

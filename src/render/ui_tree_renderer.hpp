@@ -8,7 +8,8 @@ namespace render {
 class SceneRenderer;
 
 /// Draws the engine's UI tree (engine::ui::DrawList) into an ImGui draw list.
-/// Images whose sprite is "rt:<name>" show the render target of that name (mirror cameras).
+/// Images whose sprite is "rt:<name>" show the render target of that name (mirror cameras), and
+/// "img:<key>" the running game's picture of that key (engine::ImageStore).
 void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int screenHeight);
 
 /// Installs font metrics of `font` as the UI tree's text measure.

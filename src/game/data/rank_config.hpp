@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/data/json_utils.hpp"
 #include "game/data/kest_config.hpp"
@@ -19,5 +20,26 @@ struct RankConfig {
     return std::make_tuple(JsonField("id", &R::id), JsonField("userName", &R::userName),
                            JsonField("countryCode", &R::countryCode), JsonField("levelParking", &R::levelParking),
                            JsonField("levelLicense", &R::levelLicense), JsonField("licenseInfo", &R::licenseInfo));
+  }
+};
+
+/// The list of a leaderboard read.
+struct RankResponse {
+  std::vector<RankConfig> recs;  ///< entries, best first
+  static constexpr auto JsonFields() { return std::make_tuple(JsonField("recs", &RankResponse::recs)); }
+};
+
+/// A leaderboard read's answer: {"data": {"recs": [...]}}.
+struct RankData {
+  RankResponse data;
+  static constexpr auto JsonFields() { return std::make_tuple(JsonField("data", &RankData::data)); }
+};
+
+/// One country of the packaged "countries" list.
+struct CountryName {
+  std::string name;  ///< display name
+  std::string code;  ///< upper-case ISO 3166-1 alpha-2 code
+  static constexpr auto JsonFields() {
+    return std::make_tuple(JsonField("name", &CountryName::name), JsonField("code", &CountryName::code));
   }
 };

@@ -23,11 +23,13 @@
 #include "game/framework/scene_content.hpp"
 #include "game/online/analytics_context.hpp"
 #include "game/ui/menu_hooks.hpp"
+#include "game/ui/popup_rank.hpp"
 #include "game/vehicle/vehicle_audio.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
 #include "game/framework/sound_player.hpp"
 #include "audio/audio_device.hpp"
 #include "game/online/firebase_execute.hpp"
+#include "game/online/local_notification_android.hpp"
 
 using engine::GameObject;
 
@@ -84,6 +86,9 @@ void InstallGameServices() {
     AddSceneServices(scene, BuildPoolsAndSound);
   AddSceneContent(Constants::SplashScene, [] { BuildAds(true); });
   AddSceneContent(Constants::MenuScene, [] { BuildAds(false); });
+  // Each visit of the menu schedules the reminders again, counted from then.
+  AddSceneContent(Constants::MenuScene,
+                  [] { GameObject::Create("LocalNotification")->AddComponent<LocalNotificationAndroid>(); });
   AddSceneContent(Constants::GameScene, [] { BuildAds(false); });
   Toval::RegisterSoundTemplates();
 }
@@ -136,6 +141,7 @@ void InstallGameServiceHooks() {
   MenuHooks::Get().OpenDriverLicense = [] {
     if (PopupDriverLicense* popup = PopupDriverLicense::InstanceIfExists()) popup->Show();
   };
+  MenuHooks::Get().OpenRank = [] { PopupRank::Open(); };
   BootHooks::Get().PlayStartGameSound = [] { SoundUtils::StartGame(); };
   SaveHooks::Get().MenuMusic = [] { SoundUtils::MusicMenu(); };
   BootHooks::Get().GetTimeAoa = [] {

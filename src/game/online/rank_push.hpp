@@ -1,7 +1,7 @@
 #pragma once
 
 /// Where level results push the player's leaderboard row (the leaderboard client's PutRank).
-/// Until a client is installed a push does nothing.
+/// Until another client is installed (tests), the scene's HttpExecute pushes.
 class RankPush {
 public:
   virtual ~RankPush() = default;
@@ -12,6 +12,6 @@ public:
   static void Install(RankPush* client);
   /// The installed client, or nullptr.
   static RankPush* Current();
-  /// Pushes through the installed client, if any.
+  /// Pushes through the installed client, else through the scene's HttpExecute.
   static void Put();
 };

@@ -2,10 +2,13 @@
 
 #include "engine/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/vertical_layout_group.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/framework/ui_style.hpp"
 
@@ -101,4 +104,20 @@ GameObject* UiBuilder::Column(const std::string& name, GameObject* parent, float
   layout->childAlignment = engine::ui::TextAnchor::UpperCenter;
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   return &col.gameObject();
+}
+
+RectTransform& UiBuilder::ScrollColumn(GameObject* parent, float spacing, float left, float bottom, float right,
+                                       float top) {
+  engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView("Scroll", parent, false, true);
+  Fill(engine::ui::RequireRect(scroll.gameObject()), left, bottom, right, top);
+  scroll.gameObject().GetComponent<engine::ui::Image>()->color = engine::Vec4(0, 0, 0, 0.25f);
+  RectTransform& content = *scroll.content.Get();
+  auto* column = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+  column->spacing = spacing;
+  column->padding = {0, 0, spacing, spacing};
+  column->childAlignment = engine::ui::TextAnchor::UpperCenter;
+  column->childForceExpandWidth = column->childForceExpandHeight = false;
+  content.gameObject().AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  return content;
 }

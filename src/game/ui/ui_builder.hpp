@@ -45,6 +45,10 @@ public:
                                     float spacing, float bottomRoom = 0);
   /// Adds a click action to a button.
   static void OnClick(engine::ui::Button& button, std::function<void()> action);
+  /// A vertical scroll view "Scroll" over `parent`, kept `left`, `bottom`, `right`, `top` inside its edges,
+  /// whose content lays its rows out in a centred column `spacing` apart; returns the content node.
+  static engine::ui::RectTransform& ScrollColumn(engine::GameObject* parent, float spacing, float left, float bottom,
+                                                 float right, float top);
   /// The node of a component or widget, as a parent for further nodes.
   static engine::GameObject* Of(engine::ui::RectTransform& rt);
 };

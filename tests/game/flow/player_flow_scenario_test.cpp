@@ -62,13 +62,14 @@ TEST_F(PlayerFlowScenarioTest, ParkingLevelsOneToTwelveFromTheMenuByClicksAndThe
     if (level < 12) text += R"({"click":")" + kWinButtons + R"(ButtonNext"},)";
   }
   // Level 5 has a bonus level due, but without the Bonus mode it played as a Parking level and
-  // recorded no bonus. Back in the menu the progress shows, twelve first wins paid in full.
+  // recorded no bonus. Back in the menu the progress shows: twelve first wins paid in full (78,000)
+  // and the seeded gold card of the free lucky-box pick (917).
   text += R"(
     {"expect":{"KestConfig.BonusData.SavedList":[]}},
     {"click":")" + kWinButtons + R"(ButtonPrev/ButtonMenu"},
     {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},{"frames":1},
-    {"expect":{"ui.Canvas/PanelTop/Profile/TxtParking.text":"PARKING 13","KestConfig.PlayerData.Gold":78000,
-               "ui.Canvas/PanelTop/Gold/TxtGold.text":"78,000","GameContext.GetCurrentParking":13}}])";
+    {"expect":{"ui.Canvas/PanelTop/Profile/TxtParking.text":"PARKING 13","KestConfig.PlayerData.Gold":78917,
+               "ui.Canvas/PanelTop/Gold/TxtGold.text":"78,917","GameContext.GetCurrentParking":13}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
@@ -80,7 +81,7 @@ TEST_F(PlayerFlowScenarioTest, ModesAndScreensNotBuiltYetAreNoWayInFromTheMenu) 
   const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonCar.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonPlay.active":true,
                "ui.Canvas/MenuMain/BottomBar/ButtonWheel.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonGift.active":true,
-               "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":false,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":true,
+               "ui.Canvas/MenuMain/BottomBar/ButtonRank.active":true,"ui.Canvas/MenuMain/BottomBar/ButtonFavorite.active":true,
                "ui.Canvas/PanelTop/ButtonSetting.active":true}},)" +
                            progress + R"(
     {"call":"PlayerModels.SetDriverLicense","args":[{"Id":"A-1","DateCreated":"2026-12-22","Username":"Ann",
@@ -148,7 +149,7 @@ std::string ClaimCalendarDay(int day) {
 }
 }  // namespace
 
-// Three spins (seeded draws: 2,500 gold), the first gift (1 key, 500 gold, 1 shield), level 1 (1,000
+// Three spins (seeded draws, after the menu's reminders took theirs: 2,800 gold), the first gift (1 key, 500 gold, 1 shield), level 1 (1,000
 // gold) and calendar days 1-3 (1,000 gold, 5 keys, 3,000 gold).
 TEST_F(PlayerFlowScenarioTest, RewardsOverThreeDaysByClicksKeepTheMenuCountersOnTheSavedRecord) {
   const std::string text = "[" + kRewardVideos + R"(,{"clock":"2026-12-22T09:00:00"},{"boot":{}},{"wait":1},
@@ -168,7 +169,7 @@ TEST_F(PlayerFlowScenarioTest, RewardsOverThreeDaysByClicksKeepTheMenuCountersOn
     {"clock":"2026-12-23T09:00:00"},{"boot":{}},{"wait":0.4},)" + ClaimCalendarDay(2) + "," + FreeSpin() + R"(,
     {"click":"Canvas/PopupWheel/Panel/ButtonClose"},
     {"clock":"2026-12-24T09:00:00"},{"boot":{}},{"wait":0.4},)" + ClaimCalendarDay(3) + R"(,
-    {"expect":{"KestConfig.PlayerData.Gold":8000,"KestConfig.PlayerData.Key":6,"ui.Canvas/PanelTop/Gold/TxtGold.text":"8,000",
+    {"expect":{"KestConfig.PlayerData.Gold":8300,"KestConfig.PlayerData.Key":6,"ui.Canvas/PanelTop/Gold/TxtGold.text":"8,300",
                "ui.Canvas/PanelTop/Key/TxtKey.text":"6","KestConfig.ItemData.ShieldAmount":3,
                "KestConfig.DailyGiftData.Index":3}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();

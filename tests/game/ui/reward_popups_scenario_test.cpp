@@ -267,7 +267,8 @@ TEST_F(RewardPopupsScenarioTest, FreeKeysArePaidOnlyForAVideoWatchedToItsEnd) {
 
 TEST_F(RewardPopupsScenarioTest, TheWheelAndTheGiftsArePlayedWithThePadAlone) {
   const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
-    {"key":"PadLeft"},{"key":"PadLeft"},{"key":"PadLeft"},{"key":"PadLeft"},{"expect":{"ui.focus":")" + kBar + R"(ButtonWheel"}},
+    {"key":"PadLeft"},{"key":"PadLeft"},{"key":"PadLeft"},{"key":"PadLeft"},{"key":"PadLeft"},
+    {"expect":{"ui.focus":")" + kBar + R"(ButtonWheel"}},
     {"key":"PadA"},{"wait":0.4},{"expect":{"ui.focus":")" + kWheel + R"(ButtonFree"}},
     {"key":"PadA"},{"wait":5.3},
     {"expect":{"ui.visible":["PopupWheel","PopupReward","MenuMain"],"ui.focus":"Canvas/PopupReward/Panel/Buttons/ButtonClaim"}},

@@ -1,0 +1,21 @@
+# Writes the packaged "countries" resource, a JSON array of {"name", "code"} (upper-case ISO 3166-1
+# alpha-2 code, the common name where iso-codes gives one), from the iso-codes list.
+#   cmake -DISO=<iso_3166-1.json> -DOUT=<countries.json> -P cmake/countries.cmake
+file(READ ${ISO} iso)
+string(JSON count LENGTH "${iso}" "3166-1")
+math(EXPR last "${count} - 1")
+set(entries "")
+foreach(i RANGE ${last})
+  string(JSON code GET "${iso}" "3166-1" ${i} "alpha_2")
+  string(JSON name ERROR_VARIABLE no_common GET "${iso}" "3166-1" ${i} "common_name")
+  if(no_common)
+    string(JSON name GET "${iso}" "3166-1" ${i} "name")
+  endif()
+  set(entry "{}")
+  string(JSON entry SET "${entry}" "name" "\"${name}\"")
+  string(JSON entry SET "${entry}" "code" "\"${code}\"")
+  list(APPEND entries "${entry}")
+endforeach()
+list(JOIN entries ",\n " body)
+file(WRITE ${OUT}.tmp "[\n ${body}\n]\n")
+file(RENAME ${OUT}.tmp ${OUT})
