@@ -1,10 +1,13 @@
 #include "app/scenario_runner.hpp"
 
-#include <fstream>
-#include <ostream>
-
 #include "app/game_app.hpp"
 #include "engine/engine.hpp"
+#include "engine/json_depth.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
 
 namespace app {
 namespace {
@@ -29,16 +32,22 @@ std::string StepName(const Json& step) { return step.begin().key(); }
 }  // namespace
 
 ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    _out << Json{{"error", "scenario " + path + ": cannot be opened"}}.dump() << '\n';
+  auto malformed = [&](const std::string& why) {
+    _out << Json{{"error", "scenario " + path + ": " + why}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     return Malformed;
-  }
-  Json steps = Json::parse(in, nullptr, false);
-  if (steps.is_discarded()) {
-    _out << Json{{"error", "scenario " + path + ": not valid JSON"}}.dump() << '\n';
-    return Malformed;
-  }
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return malformed("is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return malformed("cannot be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return malformed("cannot be read");
+  const std::string body = text.str();
+  if (!engine::JsonDepthWithin(body, engine::kMaxJsonDepth))
+    return malformed("nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
+  Json steps = Json::parse(body, nullptr, false);
+  if (steps.is_discarded()) return malformed("not valid JSON");
   return Run(steps);
 }
 

@@ -1,5 +1,7 @@
 #include "game/modes/level_json.hpp"
 
+#include "engine/json_depth.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -217,6 +219,8 @@ engine::Json ParseLevelJson(const std::string& text) {
       duplicate = parsed.get<std::string>();
     return true;
   };
+  if (!engine::JsonDepthWithin(text, engine::kMaxJsonDepth))
+    throw LevelFormatError("nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
   engine::Json j;
   try {
     j = engine::Json::parse(text, callback);
