@@ -1,6 +1,7 @@
 #include "engine/prefs_store.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/instance_lock.hpp"
 #include "engine/log.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -314,4 +316,19 @@ TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsStillRead) {
   ASSERT_TRUE(PlayerPrefs::Open(db.string()));
   EXPECT_TRUE(PlayerPrefs::Problem().empty());
   EXPECT_EQ(PlayerPrefs::GetInt("gold"), 5000);
+}
+
+// One copy of the game holds the data folder; a second finds it taken until the first lets go.
+TEST_F(PrefsFileTest, TheInstanceLockIsHeldByOneCopy) {
+  const std::string path = (dir / "parkora.lock").string();
+  std::string error;
+  auto first = std::make_unique<engine::InstanceLock>();
+  EXPECT_EQ(first->Acquire(path, error), engine::InstanceLock::State::Held);
+  engine::InstanceLock second;
+  EXPECT_EQ(second.Acquire(path, error), engine::InstanceLock::State::HeldByAnother);
+  first.reset();
+  EXPECT_EQ(second.Acquire(path, error), engine::InstanceLock::State::Held);
+  engine::InstanceLock nowhere;
+  EXPECT_EQ(nowhere.Acquire((dir / "missing" / "parkora.lock").string(), error), engine::InstanceLock::State::Unavailable);
+  EXPECT_FALSE(error.empty());
 }

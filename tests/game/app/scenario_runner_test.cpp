@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/core_automation.hpp"
@@ -61,10 +62,22 @@ TEST(OptionsTest, ParsesAndRejects) {
   EXPECT_TRUE(o->Headless);
   EXPECT_EQ(*o->Seed, 7u);
   EXPECT_EQ(o->Settings.at(0), "a.b=1");
-  for (auto bad : std::vector<std::vector<std::string>>{{"--seed", "x"}, {"--jobs", "0"}, {"--bogus"}, {"--data-dir"}}) {
+  for (auto bad : std::vector<std::vector<std::string>>{{"--seed", "x"}, {"--jobs", "0"}, {"--bogus"}, {"--data-dir"},
+                                                               {"--data-dir", ""}}) {
     EXPECT_FALSE(app::ParseOptions(bad, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(OptionsTest, ADataFolderMustBeAFolder) {
+  const auto dir = std::filesystem::temp_directory_path() / ("parkora-datadir-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(app::PrepareDataDir((dir / "new" / "nested").string()), "");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "new" / "nested"));
+  std::ofstream(dir / "file") << "x";
+  EXPECT_NE(app::PrepareDataDir((dir / "file").string()).find("is a file"), std::string::npos);
+  EXPECT_NE(app::PrepareDataDir((dir / "file" / "below").string()).find("cannot be made"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 // What a player's first launch, a second launch and a damaged save do, end to end.
