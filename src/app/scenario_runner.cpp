@@ -57,12 +57,7 @@ ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
     return Malformed;
   }
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    const Json& s = steps[i];
-    std::string why;
-    if (!s.is_object() || s.empty())
-      why = "a step is an object such as {\"wait\":1}";
-    else
-      why = engine::Automation::ValidateStep(StepName(s), s.begin().value());
+    const std::string why = engine::Automation::ValidateWholeStep(steps[i]);
     if (!why.empty()) {
       _out << Json{{"step", i}, {"error", why}}.dump() << '\n';
       return Malformed;

@@ -37,12 +37,54 @@ TEST_F(ScenarioTest, MalformedStepsRunNothing) {
       {R"([{"play":{"type":"Racing","level":1}}])", "unknown type"},
       {R"([{"load_scene":"Nowhere"}])", "no scene named"},
       {R"([3])", "a step is an object"},
+      {R"([{"boot":{"until_menu":"no"}}])", "takes true or false"},
+      {R"([{"boot":{"until":false}}])", "boot takes only"},
+      {R"([{"wait":1,"timeout":2}])", "takes no other member"},
+      {R"([{"wait":1e6}])", "wait must be"},
+      {R"([{"wait":1e308}])", "wait must be"},
+      {R"([{"frames":100000000}])", "frames takes"},
+      {R"([{"time_scale":1e308}])", "time_scale takes"},
+      {R"([{"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":1e6}])", "timeout"},
+      {R"([{"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":"5"}])", "timeout"},
+      {R"([{"wait_until":{"path":"scene","equals":"MenuScene","within":1}}])", "within"},
+      {R"([{"key":"Escape","down":1}])", "takes true or false"},
+      {R"([{"key":"Escape","up":true}])", "takes no member"},
+      {R"([{"call":"PlayerModels.SetGold","arg":[1]}])", "takes no member"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.scenario), app::ScenarioRunner::Malformed) << c.scenario;
     EXPECT_NE(out.str().find(c.reason), std::string::npos) << out.str();
   }
   EXPECT_FALSE(game->HasEngine());  // nothing ran, not even the start
+}
+
+TEST_F(ScenarioTest, ScenarioFilesThatCannotBeReadRunNothing) {
+  const auto dir = std::filesystem::temp_directory_path() / ("parkora-scenario-file-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder.json");
+  std::ofstream(dir / "deep.json") << std::string(100000, '[') << std::string(100000, ']');
+  const std::pair<std::string, const char*> cases[] = {
+      {(dir / "folder.json").string(), "is a folder"},
+      {(dir / "missing.json").string(), "cannot be opened"},
+      {(dir / "deep.json").string(), "nested deeper than"},
+  };
+  for (const auto& [path, reason] : cases) {
+    out.str("");
+    app::ScenarioRunner runner(*game, out);
+    EXPECT_EQ(runner.RunFile(path), app::ScenarioRunner::Malformed) << path;
+    EXPECT_NE(out.str().find(reason), std::string::npos) << out.str();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The app-open ad holds the splash with game time still: the boot's failure says how to go on.
+TEST_F(ScenarioTest, ABootHeldByTheAppOpenAdSaysHowToGoOn) {
+  EXPECT_EQ(Run(R"([{"settings":{"ads.fill":1}},{"boot":{}}])"), app::ScenarioRunner::Failed);
+  EXPECT_NE(out.str().find("app_open ad is up"), std::string::npos) << out.str();
+  EXPECT_EQ(Run(R"([{"settings":{"ads.fill":1}},{"boot":{"until_menu":false}},
+      {"wait_until":{"path":"ads.showing","equals":"app_open"},"timeout":5},{"ad":"close"},
+      {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10}])"),
+            app::ScenarioRunner::Passed)
+      << out.str();
 }
 
 TEST_F(ScenarioTest, FailedExpectPrintsTheValueSeen) {
