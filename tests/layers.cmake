@@ -15,3 +15,6 @@ foreach(first RANGE 1 180 18)
   add_test(NAME autoplay_parking_${first}_${last} COMMAND parkora --headless --autoplay parking:${first}-${last})
   set_tests_properties(autoplay_parking_${first}_${last} PROPERTIES LABELS autoplay TIMEOUT 900)
 endforeach()
+# The kill test starts the game itself.
+target_compile_definitions(game_tests PRIVATE PARKORA_BIN="$<TARGET_FILE:parkora>")
+add_dependencies(game_tests parkora)
