@@ -94,7 +94,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   AutoplayRange range;
   std::string error;
   if (!ParseAutoplayRange(options.Autoplay, range, error)) {
-    out << Json{{"error", error}}.dump() << '\n';
+    out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     return 2;
   }
   Options o = options;
@@ -120,7 +120,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
       }
       const Json line = result.ToJson();
       summary.Add(line);
-      out << line.dump() << '\n';
+      out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
       out.flush();
     }
     SetAutomationApp(nullptr);
@@ -129,7 +129,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
     std::error_code ec;
     std::filesystem::remove_all(o.DataDir, ec);
   }
-  out << summary.ToJson().dump() << '\n';
+  out << summary.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   out.flush();
   return summary.Won == summary.Levels ? 0 : 1;
 }
@@ -138,7 +138,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   AutoplayRange range;
   std::string error;
   if (!ParseAutoplayRange(options.Autoplay, range, error)) {
-    out << Json{{"error", error}}.dump() << '\n';
+    out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     return 2;
   }
   const int levels = range.Last - range.First + 1;
@@ -165,7 +165,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     for (const std::string& s : options.Settings) args.insert(args.end(), {"--set", s});
     int fds[2];
     if (::pipe(fds) != 0) {
-      out << Json{{"error", "autoplay: cannot open a pipe to a job"}}.dump() << '\n';
+      out << Json{{"error", "autoplay: cannot open a pipe to a job"}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
       return 1;
     }
     std::vector<char*> argv;
@@ -182,7 +182,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     ::close(fds[1]);
     if (pid < 0) {
       ::close(fds[0]);
-      out << Json{{"error", "autoplay: cannot start a job"}}.dump() << '\n';
+      out << Json{{"error", "autoplay: cannot start a job"}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
       continue;
     }
     children.push_back({pid, fds[0], {}});
@@ -237,11 +237,11 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   for (int level = range.First; level <= range.Last; ++level)
     if (!summary.Seen.count(level)) {
       summary.Failed.push_back(level);
-      out << Json{{"mode", "Parking"}, {"level", level}, {"result", "no result"}, {"reason", "its job ended early"}}.dump()
+      out << Json{{"mode", "Parking"}, {"level", level}, {"result", "no result"}, {"reason", "its job ended early"}}.dump(-1, ' ', false, Json::error_handler_t::replace)
           << '\n';
     }
   summary.Levels = levels;
-  out << summary.ToJson().dump() << '\n';
+  out << summary.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   out.flush();
   return summary.Won == summary.Levels ? 0 : 1;
 }

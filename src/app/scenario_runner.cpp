@@ -29,11 +29,14 @@ public:
 };
 
 std::string StepName(const Json& step) { return step.begin().key(); }
+
+// Values read from the game may hold any bytes (a stored text, a file name): lines stay UTF-8.
+std::string Line(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 }  // namespace
 
 ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
   auto malformed = [&](const std::string& why) {
-    _out << Json{{"error", "scenario " + path + ": " + why}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    _out << Line(Json{{"error", "scenario " + path + ": " + why}}) << '\n';
     return Malformed;
   };
   std::error_code ec;
@@ -53,13 +56,13 @@ ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
 
 ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
   if (!steps.is_array()) {
-    _out << Json{{"error", "a scenario is a JSON array of steps"}}.dump() << '\n';
+    _out << Line(Json{{"error", "a scenario is a JSON array of steps"}}) << '\n';
     return Malformed;
   }
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const std::string why = engine::Automation::ValidateWholeStep(steps[i]);
     if (!why.empty()) {
-      _out << Json{{"step", i}, {"error", why}}.dump() << '\n';
+      _out << Line(Json{{"step", i}, {"error", why}}) << '\n';
       return Malformed;
     }
   }
@@ -74,11 +77,11 @@ ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
     if (outcome.Output) {
       Json line{{"step", i}};
       for (auto& [k, v] : outcome.Output->items()) line[k] = v;
-      _out << line.dump() << '\n';
+      _out << Line(line) << '\n';
     }
     if (!outcome.Ok) {
       result = Failed;
-      if (!outcome.Output) _out << Json{{"step", i}, {StepName(s), s.begin().value()}, {"error", outcome.Error}}.dump() << '\n';
+      if (!outcome.Output) _out << Line(Json{{"step", i}, {StepName(s), s.begin().value()}, {"error", outcome.Error}}) << '\n';
       // A failed expect lets the rest run; any other failed step leaves the game in an unknown state.
       if (StepName(s) != "expect") break;
     }

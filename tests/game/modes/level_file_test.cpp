@@ -275,6 +275,17 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
        "Objects[0] has an unknown field \"TimeTrafic\""},
       {"route P with distance", edit([](Json& j) { j["Route"][1]["Distance"] = 1; }),
        "Route[1].Gear P stands still and takes no Distance or Turn"},
+      {"width that rounds to 0", edit([](Json& j) { j["Bays"][1]["Width"] = 5e-324; }),
+       "Bays[1].Width must be at least 0.001"},
+      {"size that rounds to 0", edit([](Json& j) { j["Obstacles"][0]["Size"][1] = 1e-9; }),
+       "Obstacles[0].Size[1] must be at least 0.001"},
+      {"mode of another folder", edit([](Json& j) { j["Mode"] = "License"; }),
+       "Mode \"License\" does not match the folder parking/"},
+      {"bytes that are not UTF-8", [] { return std::string("{\"Format\": 1, \"Mode\": \"Park\xFF\xFEing\"}"); },
+       "not valid JSON at line 1, column *"},
+      {"nesting deeper than any level",
+       [] { return "{\"Format\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"Mode\": 1}"; },
+       "nested deeper than 64 levels"},
   };
   TempDir t;
   for (const Case& c : cases) {
@@ -289,6 +300,7 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
     else
       EXPECT_EQ(error, prefix + c.error);
     EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(engine::ValidUtf8(error), error) << "the error goes into the log and JSON lines as it is";
     EXPECT_EQ(d.Level, 77) << "a failed load leaves the definition as it was";
   }
   std::string error;
