@@ -157,6 +157,9 @@ StepOutcome RunClock(const Json& a, ScenarioContext&) {
 // settings: overrides build settings by dotted name.
 std::string CheckSettings(const Json& a) {
   if (!a.is_object() || a.empty()) return "settings takes an object of dotted names and values";
+  for (auto& [name, value] : a.items())
+    if (std::string why = engine::BuildSettings::CheckOverride(name + "=" + value.dump()); !why.empty())
+      return "settings: " + why;
   return "";
 }
 StepOutcome RunSettings(const Json& a, ScenarioContext&) {

@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<render::RenderSystem> renderer;
   app::GameApp game(*options);
   app::SetAutomationApp(&game);
+  if (!game.SettingErrors().empty()) {
+    for (const std::string& why : game.SettingErrors()) std::cerr << "parkora: " << why << '\n';
+    return 2;
+  }
 
   // A window (real or offscreen) whenever frames are to be drawn; headless runs draw nothing.
   if (!options->Headless || offscreen) {

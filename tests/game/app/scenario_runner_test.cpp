@@ -50,6 +50,10 @@ TEST_F(ScenarioTest, MalformedStepsRunNothing) {
       {R"([{"key":"Escape","down":1}])", "takes true or false"},
       {R"([{"key":"Escape","up":true}])", "takes no member"},
       {R"([{"call":"PlayerModels.SetGold","arg":[1]}])", "takes no member"},
+      {R"([{"settings":{"ads.fil":0}}])", "is not a build setting"},
+      {R"([{"settings":{"ads":0}}])", "is not a build setting"},
+      {R"([{"settings":{"ads.IsOff":"yes"}}])", "takes boolean"},
+      {R"([{"settings":{"ads.fill":"none"}}])", "takes number"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.scenario), app::ScenarioRunner::Malformed) << c.scenario;
@@ -109,6 +113,21 @@ TEST(OptionsTest, ParsesAndRejects) {
     EXPECT_FALSE(app::ParseOptions(bad, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+// --set takes only the build's own settings, each with a value of its kind.
+TEST_F(ScenarioTest, SetValuesAreCheckedAgainstTheBuildSettings) {
+  game.reset();
+  app::Options o;
+  o.Headless = true;
+  o.DataDir = dir.string();
+  o.Settings = {"ads.fil=0", "splash.TimeNoAppOpen=soon", "ads.fill=0.5", "ads.fill={\"rewarded\":1}", "novalue"};
+  game = std::make_unique<app::GameApp>(o);
+  app::SetAutomationApp(game.get());
+  ASSERT_EQ(game->SettingErrors().size(), 3u);
+  EXPECT_NE(game->SettingErrors()[0].find("\"ads.fil\" is not a build setting"), std::string::npos);
+  EXPECT_NE(game->SettingErrors()[1].find("takes number, not soon"), std::string::npos);
+  EXPECT_NE(game->SettingErrors()[2].find("name=value"), std::string::npos);
 }
 
 TEST(OptionsTest, ADataFolderMustBeAFolder) {
