@@ -31,11 +31,7 @@ TEST_F(DocsExamplesTest, EveryScenarioInTheDocsRunsAsWritten) {
       // A fresh process for each, as `parkora --scenario` would run it: nothing carries over.
       game.reset();
       std::filesystem::remove_all(dir);
-      app::Options o;
-      o.Headless = true;
-      o.DataDir = dir.string();
-      game = std::make_unique<app::GameApp>(o);
-      app::SetAutomationApp(game.get());
+      Restart();
       out.str("");
       app::ScenarioRunner runner(*game, out);
       EXPECT_EQ(runner.Run(steps), app::ScenarioRunner::Passed) << out.str();

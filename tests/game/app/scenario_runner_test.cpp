@@ -117,13 +117,7 @@ TEST(OptionsTest, ParsesAndRejects) {
 
 // --set takes only the build's own settings, each with a value of its kind.
 TEST_F(ScenarioTest, SetValuesAreCheckedAgainstTheBuildSettings) {
-  game.reset();
-  app::Options o;
-  o.Headless = true;
-  o.DataDir = dir.string();
-  o.Settings = {"ads.fil=0", "splash.TimeNoAppOpen=soon", "ads.fill=0.5", "ads.fill={\"rewarded\":1}", "novalue"};
-  game = std::make_unique<app::GameApp>(o);
-  app::SetAutomationApp(game.get());
+  Restart({"ads.fil=0", "splash.TimeNoAppOpen=soon", "ads.fill=0.5", "ads.fill={\"rewarded\":1}", "novalue"});
   ASSERT_EQ(game->SettingErrors().size(), 3u);
   EXPECT_NE(game->SettingErrors()[0].find("\"ads.fil\" is not a build setting"), std::string::npos);
   EXPECT_NE(game->SettingErrors()[1].find("takes number, not soon"), std::string::npos);

@@ -18,11 +18,7 @@ TEST_F(SaveBannerTest, TheMenuSaysSoWhenProgressCannotBeSaved) {
   game.reset();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "prefs.db");
-  app::Options o;
-  o.Headless = true;
-  o.DataDir = dir.string();
-  game = std::make_unique<app::GameApp>(o);
-  app::SetAutomationApp(game.get());
+  Restart();
   EXPECT_EQ(Run(R"([{"settings":{"ads.fill":0}},{"boot":{}},
       {"expect":{"scene":"MenuScene","ui.Canvas/SaveBanner.active":true}},
       {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
