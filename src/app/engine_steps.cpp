@@ -96,7 +96,12 @@ StepOutcome RunWaitUntil(const Json& a, ScenarioContext& ctx) {
 }
 
 // key: taps a key over two frames, or only presses or releases it with "down".
-std::string CheckKey(const Json& a) { return NeedString(a, "key"); }
+std::string CheckKey(const Json& a) {
+  if (auto e = NeedString(a, "key"); !e.empty()) return e;
+  return engine::Input::IsKeyName(a.get<std::string>())
+             ? ""
+             : "key \"" + a.get<std::string>() + "\" is not a key name (A..Z, 0..9, F1..F12, Up, Return, Escape, PadA, ...)";
+}
 std::string CheckKeyMembers(const Json& step) {
   return CheckMembers(step, {{"down", [](const Json& d) {
                                 return d.is_boolean() ? std::string{} : std::string("key's \"down\" takes true or false");

@@ -50,6 +50,8 @@ TEST_F(ScenarioTest, MalformedStepsRunNothing) {
       {R"([{"key":"Escape","down":1}])", "takes true or false"},
       {R"([{"key":"Escape","up":true}])", "takes no member"},
       {R"([{"call":"PlayerModels.SetGold","arg":[1]}])", "takes no member"},
+      {R"([{"key":"Escpe"}])", "is not a key name"},
+      {R"([{"key":"F13"}])", "is not a key name"},
       {R"([{"settings":{"ads.fil":0}}])", "is not a build setting"},
       {R"([{"settings":{"ads":0}}])", "is not a build setting"},
       {R"([{"settings":{"ads.IsOff":"yes"}}])", "takes boolean"},
