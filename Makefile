@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: play test build bench setup asan clean server
+.PHONY: play test build bench setup asan fuzz clean server
 
 setup:
 	@scripts/setup
@@ -33,5 +33,10 @@ asan: setup
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 
+# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, ASan/UBSan), after its kept cases.
+FUZZ_SECONDS ?= 5
+fuzz: setup
+	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -38,3 +38,6 @@ foreach(range 1-10 11-20)
 endforeach()
 parkora_tests(server_tests server parkora_server_lib parkora_sdk)
 target_link_libraries(game_tests PRIVATE parkora_server_lib)
+# The kill test starts the game itself.
+target_compile_definitions(game_tests PRIVATE PARKORA_BIN="$<TARGET_FILE:parkora>")
+add_dependencies(game_tests parkora)

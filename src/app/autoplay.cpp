@@ -115,7 +115,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   AutoplayRange range;
   std::string error;
   if (!ParseAutoplayRange(options.Autoplay, range, error)) {
-    out << Json{{"error", error}}.dump() << '\n';
+    out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     return 2;
   }
   Options o = options;
@@ -129,7 +129,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   auto print = [&](const autopilot::AutoplayOutcome& result) {
     const Json line = result.ToJson();
     summary.Add(line);
-    out << line.dump() << '\n';
+    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out.flush();
   };
   {
@@ -177,7 +177,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
     std::error_code ec;
     std::filesystem::remove_all(o.DataDir, ec);
   }
-  out << summary.ToJson().dump() << '\n';
+  out << summary.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   out.flush();
   return summary.Won == summary.Levels ? 0 : 1;
 }
@@ -186,7 +186,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   AutoplayRange range;
   std::string error;
   if (!ParseAutoplayRange(options.Autoplay, range, error)) {
-    out << Json{{"error", error}}.dump() << '\n';
+    out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     return 2;
   }
   if (range.Mode == CarEnum::GameType::Vodid) return RunAutoplay(options, out);
@@ -214,7 +214,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     for (const std::string& s : options.Settings) args.insert(args.end(), {"--set", s});
     int fds[2];
     if (::pipe(fds) != 0) {
-      out << Json{{"error", "autoplay: cannot open a pipe to a job"}}.dump() << '\n';
+      out << Json{{"error", "autoplay: cannot open a pipe to a job"}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
       return 1;
     }
     std::vector<char*> argv;
@@ -231,7 +231,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     ::close(fds[1]);
     if (pid < 0) {
       ::close(fds[0]);
-      out << Json{{"error", "autoplay: cannot start a job"}}.dump() << '\n';
+      out << Json{{"error", "autoplay: cannot start a job"}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
       continue;
     }
     children.push_back({pid, fds[0], {}});
@@ -287,11 +287,11 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   for (int level = range.First; level <= range.Last; ++level)
     if (!summary.Seen.count(level)) {
       summary.Failed.push_back(level);
-      out << Json{{"mode", CarEnum::Name(range.Mode)}, {"level", level}, {"result", "no result"}, {"reason", "its job ended early"}}.dump()
+      out << Json{{"mode", CarEnum::Name(range.Mode)}, {"level", level}, {"result", "no result"}, {"reason", "its job ended early"}}.dump(-1, ' ', false, Json::error_handler_t::replace)
           << '\n';
     }
   summary.Levels = levels;
-  out << summary.ToJson().dump() << '\n';
+  out << summary.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   out.flush();
   return summary.Won == summary.Levels ? 0 : 1;
 }

@@ -22,13 +22,27 @@ GameApp* g_app = nullptr;
 engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // boot: restarts the game process as at start-up, by default until the menu is open.
-std::string CheckBoot(const Json& a) { return a.is_object() ? "" : "boot takes an object, e.g. {}"; }
+std::string CheckBoot(const Json& a) {
+  if (!a.is_object()) return "boot takes an object, e.g. {}";
+  for (auto& [member, value] : a.items()) {
+    if (member != "until_menu") return "boot takes only \"until_menu\", not \"" + member + "\"";
+    if (!value.is_boolean()) return "boot's \"until_menu\" takes true or false";
+  }
+  return "";
+}
 StepOutcome RunBoot(const Json& a, engine::ScenarioContext& ctx) {
   if (!g_app) return StepOutcome::Failure("boot: no game process to restart");
   g_app->Boot();
   if (a.value("until_menu", true) &&
-      !ctx.RunUntil([] { return Eng().ActiveSceneName() == Constants::MenuScene; }, 60))
+      !ctx.RunUntil([] { return Eng().ActiveSceneName() == Constants::MenuScene; }, 60)) {
+    // A full-screen ad holds the splash with game time standing still: say how to go on.
+    const auto showing = Automation::Read("ads.showing");
+    if (showing && showing->is_string())
+      return StepOutcome::Failure("boot: the menu did not open within 60 s: the " + showing->get<std::string>() +
+                                  " ad is up and holds the splash; boot with {\"until_menu\":false} and close it with "
+                                  "{\"ad\":\"close\"}, or start with {\"settings\":{\"ads.fill\":0}}");
     return StepOutcome::Failure("boot: the menu did not open within 60 s");
+  }
   return StepOutcome::Success();
 }
 

@@ -1,6 +1,9 @@
 #include "app/engine_steps.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -17,8 +20,25 @@ using engine::StepOutcome;
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 
-std::string NeedNumber(const Json& a, const char* what) {
-  return a.is_number() && a.get<double>() >= 0 ? "" : std::string(what) + " must be a number of seconds, 0 or more";
+// The longest any step may wait, in seconds: a scenario that needs more is a mistake, and a
+// bigger figure would leave the runner stepping frames for hours.
+constexpr double kMaxWaitSeconds = 600;
+
+std::string NeedSeconds(const Json& a, const std::string& what) {
+  return a.is_number() && a.get<double>() >= 0 && a.get<double>() <= kMaxWaitSeconds
+             ? ""
+             : what + " must be a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds));
+}
+
+// The members beside a step's own that it takes, each with its check; any other is refused.
+std::string CheckMembers(const Json& step, std::initializer_list<std::pair<const char*, std::string (*)(const Json&)>> allowed) {
+  const std::string name = step.begin().key();
+  for (auto it = std::next(step.begin()); it != step.end(); ++it) {
+    auto match = std::find_if(allowed.begin(), allowed.end(), [&](const auto& a) { return it.key() == a.first; });
+    if (match == allowed.end()) return "step \"" + name + "\" takes no member \"" + it.key() + "\"";
+    if (std::string why = match->second(it.value()); !why.empty()) return why;
+  }
+  return "";
 }
 
 // Values match when equal, numbers when within 1e-6, or {"near":x,"within":t}.
@@ -35,7 +55,7 @@ bool Matches(const Json& expected, const std::optional<Json>& seen) {
 }
 
 // wait: runs frames for that many seconds of real time.
-std::string CheckWait(const Json& a) { return NeedNumber(a, "wait"); }
+std::string CheckWait(const Json& a) { return NeedSeconds(a, "wait"); }
 StepOutcome RunWait(const Json& a, ScenarioContext& ctx) {
   const double until = Eng().time().RealSeconds() + a.get<double>() - 1e-9;
   ctx.RunUntil([&] { return Eng().time().RealSeconds() >= until; }, a.get<double>() + 1);
@@ -44,7 +64,10 @@ StepOutcome RunWait(const Json& a, ScenarioContext& ctx) {
 
 // frames: runs that many frames.
 std::string CheckFrames(const Json& a) {
-  return a.is_number_integer() && a.get<int>() >= 0 ? "" : "frames takes a whole number";
+  constexpr double kMaxFrames = kMaxWaitSeconds * 60;
+  return a.is_number_integer() && a.get<double>() >= 0 && a.get<double>() <= kMaxFrames
+             ? ""
+             : "frames takes a whole number from 0 to " + std::to_string(static_cast<int>(kMaxFrames));
 }
 StepOutcome RunFrames(const Json& a, ScenarioContext& ctx) {
   for (int i = 0; i < a.get<int>(); ++i) ctx.Frame();
@@ -55,7 +78,12 @@ StepOutcome RunFrames(const Json& a, ScenarioContext& ctx) {
 std::string CheckWaitUntil(const Json& a) {
   if (!a.is_object() || !a.contains("path") || !a["path"].is_string()) return "wait_until needs a \"path\"";
   if (!a.contains("equals")) return "wait_until needs \"equals\"";
+  for (auto& [member, value] : a.items())
+    if (member != "path" && member != "equals") return "wait_until takes \"path\" and \"equals\", not \"" + member + "\"";
   return "";
+}
+std::string CheckWaitUntilMembers(const Json& step) {
+  return CheckMembers(step, {{"timeout", [](const Json& t) { return NeedSeconds(t, "wait_until's \"timeout\""); }}});
 }
 StepOutcome RunWaitUntil(const Json& a, ScenarioContext& ctx) {
   const std::string path = a["path"].get<std::string>();
@@ -76,7 +104,17 @@ StepOutcome RunText(const Json& a, ScenarioContext& ctx) {
   return StepOutcome::Success();
 }
 
-std::string CheckKey(const Json& a) { return NeedString(a, "key"); }
+std::string CheckKey(const Json& a) {
+  if (auto e = NeedString(a, "key"); !e.empty()) return e;
+  return engine::Input::IsKeyName(a.get<std::string>())
+             ? ""
+             : "key \"" + a.get<std::string>() + "\" is not a key name (A..Z, 0..9, F1..F12, Up, Return, Escape, PadA, ...)";
+}
+std::string CheckKeyMembers(const Json& step) {
+  return CheckMembers(step, {{"down", [](const Json& d) {
+                                return d.is_boolean() ? std::string{} : std::string("key's \"down\" takes true or false");
+                              }}});
+}
 StepOutcome RunKey(const Json& a, ScenarioContext& ctx) {
   const std::string key = a.get<std::string>();
   const Json& step = ctx.CurrentStep();
@@ -132,6 +170,9 @@ StepOutcome RunClock(const Json& a, ScenarioContext&) {
 // settings: overrides build settings by dotted name.
 std::string CheckSettings(const Json& a) {
   if (!a.is_object() || a.empty()) return "settings takes an object of dotted names and values";
+  for (auto& [name, value] : a.items())
+    if (std::string why = engine::BuildSettings::CheckOverride(name + "=" + value.dump()); !why.empty())
+      return "settings: " + why;
   return "";
 }
 StepOutcome RunSettings(const Json& a, ScenarioContext&) {
@@ -141,7 +182,9 @@ StepOutcome RunSettings(const Json& a, ScenarioContext&) {
 
 // time_scale: sets the game time's scale.
 std::string CheckTimeScale(const Json& a) {
-  return a.is_number() && a.get<double>() >= 0 ? "" : "time_scale takes 0 or more";
+  return a.is_number() && a.get<double>() >= 0 && a.get<double>() <= engine::Time::kMaxTimeScale
+             ? ""
+             : "time_scale takes a number from 0 to " + std::to_string(static_cast<int>(engine::Time::kMaxTimeScale));
 }
 StepOutcome RunTimeScale(const Json& a, ScenarioContext&) {
   Eng().time().SetTimeScale(a.get<float>());
@@ -150,6 +193,9 @@ StepOutcome RunTimeScale(const Json& a, ScenarioContext&) {
 
 // call: invokes a registered function with the step's "args" and prints its result.
 std::string CheckCall(const Json& a) { return NeedString(a, "call"); }
+std::string CheckCallMembers(const Json& step) {
+  return CheckMembers(step, {{"args", [](const Json&) { return std::string{}; }}});
+}
 StepOutcome RunCall(const Json& a, ScenarioContext& ctx) {
   std::string error;
   const Json& step = ctx.CurrentStep();
@@ -223,6 +269,11 @@ std::string NeedString(const Json& a, const char* what) {
   return a.is_string() && !a.get<std::string>().empty() ? "" : std::string(what) + " must be a non-empty text";
 }
 
-void RegisterEngineSteps() { Automation::RegisterSteps(kEngineSteps); }
+void RegisterEngineSteps() {
+  Automation::RegisterSteps(kEngineSteps);
+  Automation::RegisterStepMembers("wait_until", CheckWaitUntilMembers);
+  Automation::RegisterStepMembers("key", CheckKeyMembers);
+  Automation::RegisterStepMembers("call", CheckCallMembers);
+}
 
 }  // namespace app

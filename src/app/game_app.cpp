@@ -71,7 +71,12 @@ GameApp::GameApp(const Options& options) : _options(options) {
   engine::Paths::SetDataDir(options.DataDir.empty() ? engine::Paths::DefaultDataDir() : options.DataDir);
   engine::Log::OpenFile(engine::Paths::DataDir() + "/parkora.log");
   engine::BuildSettings::Load(engine::Paths::ContentDir() + "/build_settings.json");
-  for (auto& s : options.Settings) engine::BuildSettings::Override(s);
+  for (auto& s : options.Settings) {
+    if (std::string why = engine::BuildSettings::CheckOverride(s); !why.empty())
+      _settingErrors.push_back("--set " + s + ": " + why);
+    else
+      engine::BuildSettings::Override(s);
+  }
   engine::PlayerPrefs::Open(engine::Paths::DataDir() + "/prefs.db");
   RegisterGame();
   OpenAudio();

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/options.hpp"
 #include "audio/audio_device.hpp"
@@ -27,6 +29,8 @@ public:
   sdk::LocalServices* Services() { return _services.get(); }
   audio::AudioDevice* Audio() { return _audio.get(); }
   const Options& Opts() const { return _options; }
+  /// The --set values that were refused (an unknown name, a value of the wrong kind), one line each.
+  const std::vector<std::string>& SettingErrors() const { return _settingErrors; }
 
   /// Code to run at every Boot before the splash opens (static state of a fresh process).
   static void AddProcessReset(std::function<void()> fn);
@@ -37,6 +41,7 @@ private:
   void TearDown();
   void OpenAudio();
   Options _options;
+  std::vector<std::string> _settingErrors;
   std::unique_ptr<audio::ClipSynth> _clips;      // outlives the device
   std::unique_ptr<audio::AudioDevice> _audio;    // one for the whole process
   std::unique_ptr<engine::Engine> _engine;

@@ -12,7 +12,9 @@
 #include "app/scenario_runner.hpp"
 #include "app/version.hpp"
 #include "app/window_loop.hpp"
+#include "engine/instance_lock.hpp"
 #include "engine/log.hpp"
+#include "engine/settings_file.hpp"
 #include "game/data/constants.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "render/render_system.hpp"
@@ -55,6 +57,20 @@ int main(int argc, char** argv) {
     return app::RunAutoplay(*options, std::cout);
   }
 
+  const std::string dataDir = options->DataDir.empty() ? engine::Paths::DefaultDataDir() : options->DataDir;
+  if (const std::string why = app::PrepareDataDir(dataDir); !why.empty()) {
+    std::cerr << "parkora: " << why << '\n';
+    return 2;
+  }
+  // One copy of the game a data folder: a second would play on a store it cannot write.
+  engine::InstanceLock instance;
+  std::string lockError;
+  if (instance.Acquire(dataDir + "/parkora.lock", lockError) == engine::InstanceLock::State::HeldByAnother) {
+    std::cerr << "parkora: the game is already running with the data folder " << dataDir
+              << "; close that copy first\n";
+    return 1;
+  }
+
   // A scenario's output is its JSON lines; the log goes to the log file only.
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
   // Declared before the game so the window and renderer outlive every engine the game makes.
@@ -62,6 +78,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<render::RenderSystem> renderer;
   app::GameApp game(*options);
   app::SetAutomationApp(&game);
+  if (!game.SettingErrors().empty()) {
+    for (const std::string& why : game.SettingErrors()) std::cerr << "parkora: " << why << '\n';
+    return 2;
+  }
 
   // A window (real or offscreen) whenever frames are to be drawn; headless runs draw nothing.
   if (!options->Headless || offscreen) {

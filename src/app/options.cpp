@@ -1,8 +1,18 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <filesystem>
 
 namespace app {
+
+std::string PrepareDataDir(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return "the data folder " + dir + " is a file, not a folder";
+  if (!fs::exists(dir, ec) && !fs::create_directories(dir, ec))
+    return "the data folder " + dir + " cannot be made (" + ec.message() + ")";
+  return "";
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
@@ -50,6 +60,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       auto v = value("--data-dir");
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir takes a folder, not an empty text";
+        return std::nullopt;
+      }
       o.DataDir = *v;
     } else if (a == "--content-dir") {
       auto v = value("--content-dir");

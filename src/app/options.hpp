@@ -25,6 +25,8 @@ struct Options {
 
 /// Parses the arguments; on a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+/// Makes the data folder when it is missing; the reason when it cannot serve as one ("" when it can).
+std::string PrepareDataDir(const std::string& dir);
 /// The --help text.
 std::string HelpText();
 

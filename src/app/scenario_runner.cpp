@@ -1,10 +1,13 @@
 #include "app/scenario_runner.hpp"
 
-#include <fstream>
-#include <ostream>
-
 #include "app/game_app.hpp"
 #include "engine/engine.hpp"
+#include "engine/json_depth.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
 
 namespace app {
 namespace {
@@ -26,36 +29,40 @@ public:
 };
 
 std::string StepName(const Json& step) { return step.begin().key(); }
+
+// Values read from the game may hold any bytes (a stored text, a file name): lines stay UTF-8.
+std::string Line(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 }  // namespace
 
 ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    _out << Json{{"error", "scenario " + path + ": cannot be opened"}}.dump() << '\n';
+  auto malformed = [&](const std::string& why) {
+    _out << Line(Json{{"error", "scenario " + path + ": " + why}}) << '\n';
     return Malformed;
-  }
-  Json steps = Json::parse(in, nullptr, false);
-  if (steps.is_discarded()) {
-    _out << Json{{"error", "scenario " + path + ": not valid JSON"}}.dump() << '\n';
-    return Malformed;
-  }
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return malformed("is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return malformed("cannot be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return malformed("cannot be read");
+  const std::string body = text.str();
+  if (!engine::JsonDepthWithin(body, engine::kMaxJsonDepth))
+    return malformed("nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
+  Json steps = Json::parse(body, nullptr, false);
+  if (steps.is_discarded()) return malformed("not valid JSON");
   return Run(steps);
 }
 
 ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
   if (!steps.is_array()) {
-    _out << Json{{"error", "a scenario is a JSON array of steps"}}.dump() << '\n';
+    _out << Line(Json{{"error", "a scenario is a JSON array of steps"}}) << '\n';
     return Malformed;
   }
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    const Json& s = steps[i];
-    std::string why;
-    if (!s.is_object() || s.empty())
-      why = "a step is an object such as {\"wait\":1}";
-    else
-      why = engine::Automation::ValidateStep(StepName(s), s.begin().value());
+    const std::string why = engine::Automation::ValidateWholeStep(steps[i]);
     if (!why.empty()) {
-      _out << Json{{"step", i}, {"error", why}}.dump() << '\n';
+      _out << Line(Json{{"step", i}, {"error", why}}) << '\n';
       return Malformed;
     }
   }
@@ -70,11 +77,11 @@ ScenarioRunner::Result ScenarioRunner::Run(const Json& steps) {
     if (outcome.Output) {
       Json line{{"step", i}};
       for (auto& [k, v] : outcome.Output->items()) line[k] = v;
-      _out << line.dump() << '\n';
+      _out << Line(line) << '\n';
     }
     if (!outcome.Ok) {
       result = Failed;
-      if (!outcome.Output) _out << Json{{"step", i}, {StepName(s), s.begin().value()}, {"error", outcome.Error}}.dump() << '\n';
+      if (!outcome.Output) _out << Line(Json{{"step", i}, {StepName(s), s.begin().value()}, {"error", outcome.Error}}) << '\n';
       // A failed expect lets the rest run; any other failed step leaves the game in an unknown state.
       if (StepName(s) != "expect") break;
     }

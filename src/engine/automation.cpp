@@ -1,5 +1,7 @@
 #include "engine/automation.hpp"
 
+#include <iterator>
+
 #include <algorithm>
 #include <map>
 
@@ -9,6 +11,7 @@ struct Registry {
   std::map<std::string, Automation::PathReader> paths;
   std::map<std::string, Automation::Call> calls;
   std::map<std::string, std::pair<Automation::StepValidator, Automation::StepRunner>> steps;
+  std::map<std::string, Automation::StepValidator> stepMembers;  // checks of members beside the step's own
 };
 Registry& Reg() {
   static Registry r;
@@ -67,6 +70,21 @@ void Automation::RegisterSteps(std::span<const StepDefinition> steps) {
   for (const StepDefinition& s : steps) RegisterStep(s.Name, s.Validate, s.Run);
 }
 bool Automation::HasStep(const std::string& name) { return Reg().steps.count(name) > 0; }
+
+void Automation::RegisterStepMembers(const std::string& name, StepValidator validate) {
+  Reg().stepMembers[name] = std::move(validate);
+}
+
+std::string Automation::ValidateWholeStep(const Json& step) {
+  if (!step.is_object() || step.empty()) return "a step is an object such as {\"wait\":1}";
+  const std::string name = step.begin().key();
+  if (std::string why = ValidateStep(name, step.begin().value()); !why.empty()) return why;
+  if (step.size() == 1) return "";
+  auto it = Reg().stepMembers.find(name);
+  if (it == Reg().stepMembers.end())
+    return "step \"" + name + "\" takes no other member, found \"" + std::next(step.begin()).key() + "\"";
+  return it->second(step);
+}
 
 std::string Automation::ValidateStep(const std::string& name, const Json& arg) {
   auto it = Reg().steps.find(name);

@@ -71,7 +71,12 @@ public:
   /// Registers every step of a table.
   static void RegisterSteps(std::span<const StepDefinition> steps);
   static bool HasStep(const std::string& name);
+  /// Lets a step carry members beside its own ({"wait_until":{…},"timeout":5}); `validate` sees the
+  /// whole step object and checks them. A step without one takes no other member.
+  static void RegisterStepMembers(const std::string& name, StepValidator validate);
   static std::string ValidateStep(const std::string& name, const Json& arg);
+  /// Checks a whole step object: its argument, then any member beside it.
+  static std::string ValidateWholeStep(const Json& step);
   static StepOutcome RunStep(const std::string& name, const Json& arg, ScenarioContext& ctx);
 
   /// Looks a dotted sub-path ("PlayerData.Gold", "Cars.0") up in a JSON value.

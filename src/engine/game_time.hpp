@@ -25,7 +25,10 @@ public:
   double RealSeconds() const { return TicksToSeconds(_realTicks); }
   std::int64_t FrameCount() const { return _frame; }
   float TimeScale() const { return _timeScale; }
-  void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+  /// The fastest game time may run against real time; far beyond any use, far inside the tick counter.
+  static constexpr float kMaxTimeScale = 100.0f;
+  /// Sets the scale, held to 0..kMaxTimeScale (a NaN reads 0).
+  void SetTimeScale(float scale) { _timeScale = scale > 0 ? (scale < kMaxTimeScale ? scale : kMaxTimeScale) : 0; }
   /// Frames per second the game aims for (the headless frame is always 1/60 s).
   int TargetFrameRate = 60;
 

@@ -2,6 +2,21 @@
 
 namespace engine {
 
+bool Input::IsKeyName(const std::string& key) {
+  static const std::set<std::string> kNamed{
+      "Up",      "Down",      "Left",    "Right",        "Space",           "Return",           "Escape",
+      "Tab",     "Shift",     "Ctrl",    "Backspace",    "Delete",          "Home",             "End",
+      "PageUp",  "PageDown",  "PadA",    "PadB",         "PadX",            "PadY",             "PadBack",
+      "PadStart", "PadLeftShoulder", "PadRightShoulder", "PadLeftStick", "PadRightStick", "PadUp", "PadDown",
+      "PadLeft", "PadRight"};
+  if (key.size() == 1) return (key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9');
+  if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key.find_first_not_of("0123456789", 1) == std::string::npos) {
+    const int n = std::stoi(key.substr(1));
+    return n >= 1 && n <= 12 && key[1] != '0';
+  }
+  return kNamed.count(key) > 0;
+}
+
 void Input::PushKey(const std::string& key, bool down) {
   if (down) {
     if (_held.insert(key).second) _down.insert(key);

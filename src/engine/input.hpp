@@ -24,6 +24,8 @@ public:
   /// "Space", "Return", "Escape", "Tab", "F1".."F12", "Shift", "Ctrl", and for text editing
   /// "Backspace", "Delete", "Home", "End".
   void PushKey(const std::string& key, bool down);
+  /// Whether `key` is one of the key and gamepad-button names above (what a device can push).
+  static bool IsKeyName(const std::string& key);
   void PushPointer(const PointerEvent& e);
   /// Adds typed text (UTF-8, from the keyboard or an input method) for the focused input field.
   void PushText(const std::string& utf8) { _text += utf8; }

@@ -8,7 +8,12 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+/// The text with every byte sequence that is not UTF-8 replaced by U+FFFD, so log lines and the
+/// JSON made of them are always valid (a file name or value may carry any bytes).
+std::string ValidUtf8(std::string_view text);
+
 /// The engine's log: stderr, the log file of the data directory, and a memory of error lines.
+/// Every line is valid UTF-8 (see ValidUtf8).
 class Log {
 public:
   static void Info(std::string_view message);

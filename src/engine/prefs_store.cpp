@@ -1,7 +1,10 @@
 #include "engine/prefs_store.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include <sqlite3.h>
@@ -25,7 +28,9 @@ struct Store {
   sqlite3_stmt* remove = nullptr;
   std::string path;
   bool open = false;
+  bool readOnly = false;  // the file was read but cannot be written
   bool writeFailureLogged = false;
+  std::string problem;  // why values set now may not be on disk ("" when they are)
   std::map<std::string, PrefValue> cache;
   std::map<std::string, int> writes;  // sets per key since the store opened
 
@@ -56,6 +61,83 @@ std::string DbError(sqlite3* db, int rc) {
   return db ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc));
 }
 
+// The column as text, whatever storage class holds it (a BLOB is its bytes, a number its decimal form).
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const int storage = sqlite3_column_type(row, column);
+  if (storage == SQLITE_BLOB) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<float> Number(const std::string& text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(v)) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+// The value of a row as its type tag says, read from whichever storage class holds it; a tag the
+// store does not know takes the type of the storage class. Nullopt when nothing usable is there
+// (a NULL, a number out of range, text that is no number).
+std::optional<PrefValue> RowValue(sqlite3_stmt* row, int type) {
+  const int storage = sqlite3_column_type(row, 2);
+  if (storage == SQLITE_NULL) return std::nullopt;
+  if (type != kInt && type != kFloat && type != kString)
+    type = storage == SQLITE_INTEGER ? kInt : storage == SQLITE_FLOAT ? kFloat : kString;
+  if (type == kString) return PrefValue(ColumnText(row, 2));
+  if (type == kFloat) {
+    if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
+    if (auto v = Number(ColumnText(row, 2))) return PrefValue(*v);
+    return std::nullopt;
+  }
+  if (storage == SQLITE_INTEGER) {
+    const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return PrefValue(static_cast<int>(v));
+  }
+  if (storage == SQLITE_FLOAT) {
+    const double d = sqlite3_column_double(row, 2);
+    if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return std::nullopt;
+    return PrefValue(static_cast<int>(d));
+  }
+  if (auto v = WholeNumber(ColumnText(row, 2))) return PrefValue(*v);
+  return std::nullopt;
+}
+
+// A row the store cannot read is copied, as it is, under "<key>_unreadable_<stamp>" before
+// anything can write the key, so its bytes outlive the next save. Copies are not copied again.
+std::string KeepAside(Store& s, const std::string& key) {
+  static constexpr const char* kMark = "_unreadable_";
+  if (key.find(kMark) != std::string::npos) return "";
+  std::string backup = key + kMark + NowStamp();
+  sqlite3_stmt* copy = nullptr;
+  if (sqlite3_prepare_v2(s.db, "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1",
+                         -1, &copy, nullptr) != SQLITE_OK)
+    return "";
+  int rc = SQLITE_CONSTRAINT;
+  for (int n = 2; n < 100 && (rc & 0xff) == SQLITE_CONSTRAINT; ++n) {
+    sqlite3_reset(copy);
+    sqlite3_bind_text(copy, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(copy, 2, backup.data(), static_cast<int>(backup.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(copy);
+    if ((rc & 0xff) == SQLITE_CONSTRAINT) backup = key + kMark + NowStamp() + "_" + std::to_string(n);
+  }
+  sqlite3_finalize(copy);
+  return rc == SQLITE_DONE ? backup : "";
+}
+
 OpenResult LoadRows(Store& s, std::string& error) {
   sqlite3_stmt* select = nullptr;
   int rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
@@ -63,26 +145,18 @@ OpenResult LoadRows(Store& s, std::string& error) {
     error = DbError(s.db, rc);
     return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
   }
+  std::vector<std::string> unreadable;
   int skipped = 0;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    const int type = sqlite3_column_int(select, 1);
-    const int storage = sqlite3_column_type(select, 2);
-    if (!keyText) {
+    if (sqlite3_column_type(select, 0) == SQLITE_NULL) {
       ++skipped;
       continue;
     }
-    std::string key(keyText);
-    if (type == kInt && storage == SQLITE_INTEGER) {
-      s.cache[key] = sqlite3_column_int(select, 2);
-    } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-      s.cache[key] = static_cast<float>(sqlite3_column_double(select, 2));
-    } else if (type == kString && storage == SQLITE_TEXT) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-      s.cache[key] = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
-    } else {
-      ++skipped;
-    }
+    std::string key = ColumnText(select, 0);
+    if (auto value = RowValue(select, sqlite3_column_int(select, 1)))
+      s.cache[key] = std::move(*value);
+    else
+      unreadable.push_back(std::move(key));
   }
   sqlite3_finalize(select);
   if (rc != SQLITE_DONE) {
@@ -91,8 +165,12 @@ OpenResult LoadRows(Store& s, std::string& error) {
     return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
   }
   if (skipped > 0)
-    Log::Warning("preference store " + s.path + ": " + std::to_string(skipped) +
-                 " row(s) with a value that does not match their type were left out");
+    Log::Warning("preference store " + s.path + ": " + std::to_string(skipped) + " row(s) without a key were left out");
+  for (const std::string& key : unreadable) {
+    const std::string backup = s.readOnly ? "" : KeepAside(s, key);
+    Log::Warning("preference store " + s.path + ": the value under \"" + key + "\" cannot be read" +
+                 (backup.empty() ? std::string(" and is left as it is") : "; it is kept as it was under \"" + backup + "\""));
+  }
   return OpenResult::Ok;
 }
 
@@ -105,6 +183,12 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& error) {
     return OpenResult::Unavailable;
   }
   sqlite3_busy_timeout(s.db, 2000);
+  if (sqlite3_db_readonly(s.db, "main") == 1) {
+    // SQLite opens a file it may not write for reading; writes would fail one by one later.
+    error = "the file is read-only";
+    s.CloseDb();
+    return OpenResult::Unavailable;
+  }
   // Everything that decides whether the file is readable only reads it, so a file that is moved
   // aside afterwards is exactly what was found. A damaged page may show only when it is read;
   // the store is small, so it is checked whole.
@@ -171,6 +255,37 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& error) {
   return OpenResult::Ok;
 }
 
+// Opens the file for reading only (a read-only folder or file, a store another process holds):
+// the player's values are there to see even when nothing can be written back. A WAL file that
+// cannot be shared through its index is read as it is on disk when no WAL content is waiting.
+OpenResult TryOpenReadOnly(Store& s, const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return OpenResult::Unavailable;
+  const bool walWaiting = fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0;
+  std::vector<std::string> uris{"file:" + path + "?mode=ro"};
+  if (!walWaiting) uris.push_back("file:" + path + "?immutable=1");
+  for (const std::string& uri : uris) {
+    s.path = path;
+    int rc = sqlite3_open_v2(uri.c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(s.db, 2000);
+      s.readOnly = true;
+      if (LoadRows(s, error) == OpenResult::Ok) {
+        s.path = path;
+        s.open = true;
+        return OpenResult::Ok;
+      }
+      s.cache.clear();
+    } else {
+      error = DbError(s.db, rc);
+    }
+    s.readOnly = false;
+    s.CloseDb();
+  }
+  return OpenResult::Unavailable;
+}
+
 // Renames the file and its WAL companions to "<path>.unreadable-<stamp>[-n]"; returns the new name
 // or "" when the rename failed.
 std::string MoveAside(const std::string& path, std::string& error) {
@@ -205,7 +320,13 @@ void Write(const std::string& key, int type, const PrefValue& value) {
   Store& s = Ready();
   s.cache[key] = value;
   ++s.writes[key];
-  if (!s.upsert) return;
+  if (!s.upsert) {
+    if (s.readOnly && !s.writeFailureLogged) {
+      Log::Error("preference store " + s.path + ": writing \"" + key + "\" failed (the store is read-only)");
+      s.writeFailureLogged = true;
+    }
+    return;
+  }
   sqlite3_reset(s.upsert);
   sqlite3_bind_text(s.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(s.upsert, 2, type);
@@ -224,6 +345,7 @@ void Write(const std::string& key, int type, const PrefValue& value) {
     // One line per run of failures: the value stays readable for this run.
     Log::Error("preference store " + s.path + ": writing \"" + key + "\" failed (" + DbError(s.db, rc) + ")");
     s.writeFailureLogged = true;
+    if (!s.path.empty()) s.problem = "saving failed (" + DbError(s.db, rc) + ")";
   }
 }
 
@@ -258,6 +380,7 @@ bool PlayerPrefs::Open(const std::string& dbPath) {
       Log::Error("preference store " + dbPath + ": unreadable (" + error + ") and cannot be moved aside (" +
                  moveError + "); using a store in memory for this run");
       OpenMemory(s);
+      s.problem = "the save file is damaged and cannot be replaced (" + moveError + ")";
       return false;
     }
     Log::Error("preference store " + dbPath + ": unreadable (" + error + "); kept as " + aside +
@@ -265,9 +388,17 @@ bool PlayerPrefs::Open(const std::string& dbPath) {
     r = TryOpen(s, dbPath, error);
   }
   if (r != OpenResult::Ok) {
+    std::string readError;
+    if (TryOpenReadOnly(s, dbPath, readError) == OpenResult::Ok) {
+      s.problem = "the save file cannot be written (" + error + ")";
+      Log::Error("preference store " + dbPath + ": cannot be written (" + error +
+                 "); its values are read, and changes last only for this run");
+      return false;
+    }
     Log::Error("preference store " + dbPath + ": cannot be opened (" + error +
                "); using a store in memory for this run");
     OpenMemory(s);
+    s.problem = "the save file cannot be opened (" + error + ")";
     return false;
   }
   return true;
@@ -285,10 +416,14 @@ void PlayerPrefs::Close() {
   s.writes.clear();
   s.path.clear();
   s.open = false;
+  s.readOnly = false;
   s.writeFailureLogged = false;
+  s.problem.clear();
 }
 
 bool PlayerPrefs::IsOpen() { return S().open; }
+bool PlayerPrefs::IsReadOnly() { return S().readOnly; }
+const std::string& PlayerPrefs::Problem() { return S().problem; }
 const std::string& PlayerPrefs::Path() { return S().path; }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Write(key, kInt, value); }

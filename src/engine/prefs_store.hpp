@@ -18,13 +18,17 @@ using PrefValue = std::variant<int, float, std::string>;
 /// leaves a torn file. FULL would add an fsync to every write (milliseconds on most disks,
 /// paid on every gold change) for a guarantee a game save does not need.
 ///
-/// A key holds one type; reading it as another type gives the default. All calls run on the
+/// A key holds one type; reading it as another type gives the default. A stored row is read from
+/// whichever SQLite storage class holds it; a row that cannot be read at all is copied under
+/// "<key>_unreadable_<stamp>" when the store opens, before anything can write the key. All calls run on the
 /// main thread. The first call opens prefs.db of Paths::DataDir() unless Open or OpenInMemory
 /// came first.
 class PlayerPrefs {
 public:
   /// Opens (or creates) the store at that file; an unreadable file is moved aside and a fresh
-  /// store started. False when no file could be used (the store then runs in memory).
+  /// store started. A file that can be read but not written (a read-only folder, a store held by
+  /// another process) is read and kept unchanged. False when the file cannot be written (the
+  /// store then keeps its values in memory) and Problem() says why.
   static bool Open(const std::string& dbPath);
   /// Opens an empty store that lives in memory only (tests, tools).
   static void OpenInMemory();
@@ -32,6 +36,10 @@ public:
   static void Close();
   /// Whether a store is open.
   static bool IsOpen();
+  /// Whether the store was read from a file it cannot write.
+  static bool IsReadOnly();
+  /// Why values set now may not reach the disk, for the player ("" while every set is saved).
+  static const std::string& Problem();
   /// The open file ("" for the in-memory store).
   static const std::string& Path();
 

@@ -1,5 +1,7 @@
 #include "engine/settings_file.hpp"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,26 @@ bool BuildSettings::Override(const std::string& assignment) {
     node = &(*node)[part];
     start = dot + 1;
   }
+}
+
+std::string BuildSettings::CheckOverride(const std::string& assignment) {
+  const auto eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0) return "a setting is name=value, not \"" + assignment + "\"";
+  const std::string key = assignment.substr(0, eq);
+  const std::string text = assignment.substr(eq + 1);
+  const auto shipped = Automation::SubPath(Settings(), key);
+  if (!shipped || shipped->is_object()) return "\"" + key + "\" is not a build setting";
+  Json value = Json::parse(text, nullptr, false);
+  if (value.is_discarded()) value = text;
+  const auto numbers = [](const Json& o) {
+    return o.is_object() && !o.empty() && std::all_of(o.begin(), o.end(), [](const Json& v) { return v.is_number(); });
+  };
+  const bool fits = shipped->is_number()    ? value.is_number() || numbers(value)
+                    : shipped->is_boolean() ? value.is_boolean()
+                    : shipped->is_string()  ? value.is_string()
+                                            : value.type() == shipped->type();
+  if (!fits) return "\"" + key + "\" takes " + std::string(shipped->type_name()) + ", not " + text;
+  return "";
 }
 
 const Json& BuildSettings::All() { return Settings(); }

@@ -12,6 +12,10 @@ public:
   static bool Load(const std::string& path);
   /// Replaces one dotted value ("ads.fill=0.5"); the text is read as JSON when it parses, else as a string.
   static bool Override(const std::string& assignment);
+  /// Why an override would be wrong ("" when it is fine): not name=value, a name the build
+  /// settings do not have, or a value of another kind than the setting's (a number setting takes
+  /// a number, or an object of numbers where its reader takes per-kind values).
+  static std::string CheckOverride(const std::string& assignment);
   static const Json& All();
   static Json& Mutable();
   static double Number(const std::string& dottedPath, double fallback);

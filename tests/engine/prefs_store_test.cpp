@@ -1,6 +1,7 @@
 #include "engine/prefs_store.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/instance_lock.hpp"
 #include "engine/log.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,4 +221,114 @@ TEST_F(PrefsFileTest, AnUnusablePathLeavesItAloneAndRunsInMemory) {
   PlayerPrefs::SetInt("k", 4);
   EXPECT_EQ(PlayerPrefs::GetInt("k"), 4);
   EXPECT_FALSE(engine::Log::Errors().empty());
+}
+
+namespace {
+// Writes rows straight into a store file, as another program or an old version may have left them.
+void WriteRaw(const fs::path& db, const std::string& sql) {
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+  sqlite3_close(h);
+}
+}  // namespace
+
+// A row is read from whatever storage class holds it; only rows with nothing usable are copied
+// aside, byte for byte, before anything writes their key.
+TEST_F(PrefsFileTest, RowsOfAnyStorageClassAreReadAndUnreadableOnesKept) {
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  PlayerPrefs::Close();
+  WriteRaw(db,
+           "INSERT INTO prefs VALUES('blob', 2, CAST('{\"Gold\":777}' AS BLOB));"
+           "INSERT INTO prefs VALUES('numberAsString', 2, 12);"
+           "INSERT INTO prefs VALUES('textInt', 0, '42');"
+           "INSERT INTO prefs VALUES('wholeFloatInt', 0, 3.0);"
+           "INSERT INTO prefs VALUES('textFloat', 1, '2.5');"
+           "INSERT INTO prefs VALUES('tag9Text', 9, 'hello');"
+           "INSERT INTO prefs VALUES('tag9Int', 9, 5);"
+           "INSERT INTO prefs VALUES('nullValue', 2, NULL);"
+           "INSERT INTO prefs VALUES('hugeInt', 0, 99999999999);"
+           "INSERT INTO prefs VALUES('wordInt', 0, 'many');");
+  engine::Log::ClearErrors();
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  EXPECT_EQ(PlayerPrefs::GetString("blob"), "{\"Gold\":777}");
+  EXPECT_EQ(PlayerPrefs::GetString("numberAsString"), "12");
+  EXPECT_EQ(PlayerPrefs::GetInt("textInt"), 42);
+  EXPECT_EQ(PlayerPrefs::GetInt("wholeFloatInt"), 3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("textFloat"), 2.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("tag9Text"), "hello");
+  EXPECT_EQ(PlayerPrefs::GetInt("tag9Int"), 5);
+  for (const char* key : {"nullValue", "hugeInt", "wordInt"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(PlayerPrefs::HasKey(key));
+    PlayerPrefs::SetInt(key, 1);  // the game writes over it
+  }
+  PlayerPrefs::Close();
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  const std::vector<std::pair<std::string, std::string>> kept{{"nullValue", "NULL"},
+                                                               {"hugeInt", "99999999999"},
+                                                               {"wordInt", "'many'"}};
+  for (const auto& [key, quoted] : kept) {
+    const std::string like = key + "_unreadable_%";
+    sqlite3_stmt* find = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT quote(value) FROM prefs WHERE key LIKE ?1", -1, &find, nullptr), SQLITE_OK);
+    sqlite3_bind_text(find, 1, like.c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(find), SQLITE_ROW) << key;
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(find, 0)), quoted);
+    EXPECT_EQ(sqlite3_step(find), SQLITE_DONE) << "one copy of " << key;
+    sqlite3_finalize(find);
+  }
+  sqlite3_close(h);
+  // Reopening makes no copy of a copy.
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  for (const auto& k : PlayerPrefs::Keys()) EXPECT_EQ(k.find("_unreadable_"), k.rfind("_unreadable_")) << k;
+}
+
+// A store in a folder it may not write (or a file held read-only) is read, said to be read-only,
+// and left unchanged.
+TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsStillRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  PlayerPrefs::SetInt("gold", 5000);
+  PlayerPrefs::Close();  // the last close merges the WAL and removes it
+  for (const bool folderReadOnly : {false, true}) {
+    SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+    // With its WAL companions present a store in a read-only folder is still writable.
+    for (const char* companion : {"-wal", "-shm"}) fs::remove(db.string() + companion);
+    if (folderReadOnly)
+      fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    else
+      fs::permissions(db, fs::perms::owner_read);
+    const std::string before = ReadFile(db);
+    engine::Log::ClearErrors();
+    EXPECT_FALSE(PlayerPrefs::Open(db.string()));
+    EXPECT_TRUE(PlayerPrefs::IsReadOnly());
+    EXPECT_NE(PlayerPrefs::Problem().find("cannot be written"), std::string::npos) << PlayerPrefs::Problem();
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 5000);
+    PlayerPrefs::SetInt("gold", 6000);  // lasts for the run
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 6000);
+    PlayerPrefs::Close();
+    EXPECT_EQ(ReadFile(db), before);
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  ASSERT_TRUE(PlayerPrefs::Open(db.string()));
+  EXPECT_TRUE(PlayerPrefs::Problem().empty());
+  EXPECT_EQ(PlayerPrefs::GetInt("gold"), 5000);
+}
+
+// One copy of the game holds the data folder; a second finds it taken until the first lets go.
+TEST_F(PrefsFileTest, TheInstanceLockIsHeldByOneCopy) {
+  const std::string path = (dir / "parkora.lock").string();
+  std::string error;
+  auto first = std::make_unique<engine::InstanceLock>();
+  EXPECT_EQ(first->Acquire(path, error), engine::InstanceLock::State::Held);
+  engine::InstanceLock second;
+  EXPECT_EQ(second.Acquire(path, error), engine::InstanceLock::State::HeldByAnother);
+  first.reset();
+  EXPECT_EQ(second.Acquire(path, error), engine::InstanceLock::State::Held);
+  engine::InstanceLock nowhere;
+  EXPECT_EQ(nowhere.Acquire((dir / "missing" / "parkora.lock").string(), error), engine::InstanceLock::State::Unavailable);
+  EXPECT_FALSE(error.empty());
 }

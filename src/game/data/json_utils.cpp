@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/json_depth.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_file.hpp"
 
@@ -82,7 +83,30 @@ void Read(const Json& in, std::string& v, const std::string& where) {
   v = in.get<std::string>();
 }
 
+namespace {
+thread_local SalvageScope* g_salvage = nullptr;
+}
+
+SalvageScope::SalvageScope() : _outer(g_salvage) { g_salvage = this; }
+SalvageScope::~SalvageScope() { g_salvage = _outer; }
+SalvageScope* SalvageScope::Current() { return g_salvage; }
+SalvageScope::Paused::Paused() : _saved(g_salvage) { g_salvage = nullptr; }
+SalvageScope::Paused::~Paused() { g_salvage = _saved; }
+
 }  // namespace jsonio
+
+bool JsonUtils::Parse(const std::string& text, Json& out, std::string& error) {
+  if (!engine::JsonDepthWithin(text, engine::kMaxJsonDepth)) {
+    error = "nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
+    return false;
+  }
+  out = Json::parse(text, nullptr, false);
+  if (out.is_discarded()) {
+    error = "not valid JSON";
+    return false;
+  }
+  return true;
+}
 
 std::string JsonUtils::ParserContentDataToText(const std::string& name) {
   const std::string base = engine::Paths::ContentDir() + "/resources/" + name;

@@ -66,6 +66,37 @@ void Read(const Json& in, T& record, const std::string& where);
 /// Throws a ReadError naming the member and what it holds.
 [[noreturn]] void Fail(const Json& in, const char* wanted, const std::string& where);
 
+/// While one lives, a record member that cannot be read keeps its zero value and its error is
+/// collected here instead of rejecting the whole record (one bad field costs only that field).
+class SalvageScope {
+public:
+  SalvageScope();
+  ~SalvageScope();
+  SalvageScope(const SalvageScope&) = delete;
+  SalvageScope& operator=(const SalvageScope&) = delete;
+  /// The errors of the members left at their zero value, in reading order.
+  const std::vector<std::string>& Errors() const { return _errors; }
+  /// The scope in force on this thread, or nullptr.
+  static SalvageScope* Current();
+  /// Records one member's error.
+  void Add(std::string error) { _errors.push_back(std::move(error)); }
+  /// While one lives, reading is strict again (no scope in force).
+  class Paused {
+  public:
+    Paused();
+    ~Paused();
+    Paused(const Paused&) = delete;
+    Paused& operator=(const Paused&) = delete;
+
+  private:
+    SalvageScope* _saved;
+  };
+
+private:
+  std::vector<std::string> _errors;
+  SalvageScope* _outer;
+};
+
 template <typename T>
 void Write(Json& out, const std::optional<T>& v) {
   if (v)
@@ -106,9 +137,23 @@ void Read(const Json& in, std::vector<T>& v, const std::string& where) {
   if (!in.is_array()) Fail(in, "a list", where);
   v.clear();
   v.reserve(in.size());
+  SalvageScope* salvage = SalvageScope::Current();
   for (std::size_t i = 0; i < in.size(); ++i) {
     T e{};
-    Read(in[i], e, where + "[" + std::to_string(i) + "]");
+    const std::string path = where + "[" + std::to_string(i) + "]";
+    if (!salvage) {
+      Read(in[i], e, path);
+    } else {
+      // An element is read whole or left out: a half-read entry (a mirror of car 0 instead of
+      // car "x") would pass for data the player never had.
+      SalvageScope::Paused paused;
+      try {
+        Read(in[i], e, path);
+      } catch (const ReadError& error) {
+        salvage->Add(std::string(error.what()) + " (the entry is left out)");
+        continue;
+      }
+    }
     v.push_back(std::move(e));
   }
 }
@@ -124,7 +169,15 @@ void Read(const Json& in, T& record, const std::string& where) {
             [&] {
               auto it = in.find(field.Name);
               if (it == in.end() || it->is_null()) return;
-              Read(*it, record.*(field.Member), where.empty() ? field.Name : where + "." + field.Name);
+              const std::string path = where.empty() ? field.Name : where + "." + field.Name;
+              SalvageScope* salvage = SalvageScope::Current();
+              if (!salvage) return Read(*it, record.*(field.Member), path);
+              try {
+                Read(*it, record.*(field.Member), path);
+              } catch (const ReadError& e) {
+                record.*(field.Member) = {};
+                salvage->Add(e.what());
+              }
             }(),
             ...);
       },
@@ -171,13 +224,13 @@ public:
   /// Builds a record from JSON text; false with `error` set when the text is not JSON or does not fit.
   template <typename T>
   static bool TryParserDataFromJsonString(const std::string& text, T& out, std::string& error) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-      error = "not valid JSON";
-      return false;
-    }
+    Json j;
+    if (!Parse(text, j, error)) return false;
     return TryFromJson(j, out, error);
   }
+
+  /// Parses JSON text nested no deeper than engine::kMaxJsonDepth; false with `error` set otherwise.
+  static bool Parse(const std::string& text, Json& out, std::string& error);
 
   /// A record built from JSON text; the zero record (and one log line) when the text does not fit.
   template <typename T>

@@ -15,8 +15,23 @@ void EnsureList(std::optional<std::vector<T>>& list) {
   if (!list) list.emplace();
 }
 
-// Reads a record from its key. A text that cannot be read is kept under a dated backup key
-// before the record starts empty, so the next save never destroys the only copy.
+// Keeps the stored text under a dated backup key, so the next save never destroys the only copy.
+std::string KeepBackup(const std::string& key, const std::string& text) {
+  std::string backup = key + "_unreadable_" + engine::NowStamp();
+  for (int n = 2; PlayerPrefs::HasKey(backup); ++n) backup = key + "_unreadable_" + engine::NowStamp() + "_" + std::to_string(n);
+  PlayerPrefs::SetString(backup, text);
+  return backup;
+}
+
+std::string JoinLines(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
+  return out;
+}
+
+// Reads a record from its key. A text that does not fit is kept under a backup key first; then
+// every member that reads correctly is kept and the bad ones take their zero values. Text that
+// is not a record at all (not JSON, not an object) starts the record empty.
 template <typename T>
 T LoadRecord(const std::string& key) {
   const std::string text = PlayerPrefs::GetString(key);
@@ -24,12 +39,32 @@ T LoadRecord(const std::string& key) {
   if (text.empty()) return record;
   std::string error;
   if (JsonUtils::TryParserDataFromJsonString(text, record, error)) return record;
-  std::string backup = key + "_unreadable_" + engine::NowStamp();
-  for (int n = 2; PlayerPrefs::HasKey(backup); ++n) backup = key + "_unreadable_" + engine::NowStamp() + "_" + std::to_string(n);
-  PlayerPrefs::SetString(backup, text);
+  const std::string backup = KeepBackup(key, text);
+  JsonUtils::Json json;
+  if (JsonUtils::Parse(text, json, error)) {
+    jsonio::SalvageScope salvage;
+    if (JsonUtils::TryFromJson(json, record, error)) {
+      engine::Log::Error("saved record \"" + key + "\" has members that cannot be read (" + JoinLines(salvage.Errors()) +
+                         "); they take their defaults, the rest is kept, and the text as it was is under \"" + backup + "\"");
+      return record;
+    }
+  }
   engine::Log::Error("saved record \"" + key + "\" is unreadable (" + error + "); its text is kept under \"" +
                      backup + "\" and the record starts empty");
   return T{};
+}
+
+// Balances never go below 0; an older or edited record may hold a negative one.
+void ClampBalances(::KestConfig& c) {
+  for (int* balance : {&c.PlayerData->Gold, &c.PlayerData->Key, &c.ItemData->ShieldAmount})
+    if (*balance < 0) *balance = 0;
+}
+
+// Whether the record holds anything a player earned: such a record went through the first step.
+bool HoldsProgress(const ::KestConfig& c) {
+  const ::PlayerData& p = *c.PlayerData;
+  return p.Gold > 0 || p.Key > 0 || p.ParkingMaxLevel > 0 || p.LicenseMaxLevel > 0 || p.VodidMaxLevel > 0 ||
+         !c.CarData->Cars->empty() || c.ItemData->ShieldAmount > 0;
 }
 
 std::optional<MirrorCoordinate> DefaultCoordinate(float v) {
@@ -69,12 +104,35 @@ void KestSave::Complete(::KestConfig& c) {
 void KestSave::LoadKestConfig() {
   KestConfig = LoadRecord<::KestConfig>(KestConfigKey);
   Complete(KestConfig);
+  ClampBalances(KestConfig);
   MirrorConfig = LoadRecord<::MirrorConfig>(MirrorConfigKey);
   EnsureList(MirrorConfig.MirrorDataList);
 }
 
+void KestSave::CompleteFlags() {
+  std::vector<std::string> set;
+  if (!KestConfig.IsFirst && HoldsProgress(Root())) {
+    KestConfig.IsFirst = true;
+    set.push_back("IsFirst");
+  }
+  if (!KestConfig.IsSecond && MirrorConfig.MirrorDataList && !MirrorConfig.MirrorDataList->empty()) {
+    KestConfig.IsSecond = true;
+    set.push_back("IsSecond");
+  }
+  if (!KestConfig.IsThird && Root().PlayerData->VodidMaxLevel > 0) {
+    KestConfig.IsThird = true;
+    set.push_back("IsThird");
+  }
+  std::string names;
+  for (const std::string& n : set) names += (names.empty() ? "" : ", ") + n;
+  if (!set.empty())
+    engine::Log::Warning("saved record \"" + std::string(KestConfigKey) + "\" holds progress but lacks " + names +
+                         "; set from what it holds, so its one-time steps do not run again");
+}
+
 void KestSave::StartSequence() {
   LoadKestConfig();
+  CompleteFlags();
   const bool first = !KestConfig.IsFirst, third = !KestConfig.IsThird;
   // The default mirror list is made from the car catalogue: a start without one (its fault was
   // logged when it was read) leaves the step to the next start that has the cars.

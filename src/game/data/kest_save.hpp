@@ -39,8 +39,13 @@ public:
   /// load, then each one-time step not yet done (the mirror step only once the car catalogue has
   /// cars), then one save of each record the steps changed.
   static void StartSequence();
-  /// Reads both keys and builds both records, completing missing sub-records; does not save.
+  /// Reads both keys and builds both records, completing missing sub-records and clamping
+  /// negative balances to 0; does not save. A record with unreadable members keeps the rest
+  /// (its text is kept under a backup key first).
   static void LoadKestConfig();
+  /// Sets each one-time flag a loaded record lacks although it holds that step's results (gold,
+  /// levels or cars; the mirror list; Vodid progress), so a record with progress is never reset.
+  static void CompleteFlags();
   /// First one-time step: starting values, car 0, 2 shields in the live record (not saved); writes
   /// the music, sound, current-level and settings keys.
   static void Init();

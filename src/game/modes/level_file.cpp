@@ -49,6 +49,15 @@ int NumberInFileName(const std::string& name) {
   return -1;
 }
 
+// The game type whose level folder holds the file ("parking/level_012.json"), or None.
+CarEnum::GameType ModeOfFolder(const std::string& name) {
+  const std::string folder = std::filesystem::path(name).parent_path().filename().string();
+  for (auto mode : {CarEnum::GameType::Parking, CarEnum::GameType::License, CarEnum::GameType::Vodid,
+                    CarEnum::GameType::Bonus})
+    if (folder == LevelFolder(mode)) return mode;
+  return CarEnum::GameType::None;
+}
+
 float F(double v) { return static_cast<float>(v); }
 
 // The highest model id a parked car may show: the car catalogue's last. Without a catalogue (its
@@ -224,6 +233,9 @@ LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   if (d.Format > kLevelFormat)
     top.Fail("Format", std::to_string(d.Format) + " is newer than this game reads (" + std::to_string(kLevelFormat) + ")");
   d.Mode = kModeTypes[top.Choice("Mode", kModes, "a game type")];
+  // The game finds a level by its folder: one of another mode would be played by the wrong rules.
+  if (const auto folder = ModeOfFolder(fileName); folder != CarEnum::GameType::None && folder != d.Mode)
+    top.Fail("Mode", std::string("\"") + CarEnum::Name(d.Mode) + "\" does not match the folder " + LevelFolder(folder) + "/");
   d.Level = top.Int("Level", 1, 9999);
   const int named = NumberInFileName(fileName);
   if (named >= 0 && named != d.Level)

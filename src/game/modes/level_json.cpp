@@ -1,5 +1,8 @@
 #include "game/modes/level_json.hpp"
 
+#include "engine/json_depth.hpp"
+#include "engine/log.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -92,6 +95,7 @@ double LevelJson::Number(const std::string& key, double min, double max, double 
 double LevelJson::Positive(const std::string& key, double max) const {
   const engine::Json& v = Raw(key);
   if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0.0) Fail(key, "must be a positive number");
+  if (v.get<double>() < kMinSize) Fail(key, "must be at least " + Num(kMinSize));
   if (v.get<double>() > max) Fail(key, "must be at most " + Num(max));
   return v.get<double>();
 }
@@ -164,6 +168,8 @@ engine::Vec3 LevelJson::Size3(const std::string& key) const {
   const auto n = Numbers(key, 3, -kMaxSize, kMaxSize, "positive numbers (x, y, z)");
   for (int i = 0; i < 3; ++i)
     if (n[i] <= 0.0) throw LevelFormatError(PathOf(key) + "[" + std::to_string(i) + "] must be a positive number");
+    else if (n[i] < kMinSize)
+      throw LevelFormatError(PathOf(key) + "[" + std::to_string(i) + "] must be at least " + Num(kMinSize));
   return {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2])};
 }
 
@@ -171,6 +177,8 @@ engine::Vec2 LevelJson::Size2(const std::string& key) const {
   const auto n = Numbers(key, 2, -kMaxSize, kMaxSize, "positive numbers (x, z)");
   for (int i = 0; i < 2; ++i)
     if (n[i] <= 0.0) throw LevelFormatError(PathOf(key) + "[" + std::to_string(i) + "] must be a positive number");
+    else if (n[i] < kMinSize)
+      throw LevelFormatError(PathOf(key) + "[" + std::to_string(i) + "] must be at least " + Num(kMinSize));
   return {static_cast<float>(n[0]), static_cast<float>(n[1])};
 }
 
@@ -217,13 +225,15 @@ engine::Json ParseLevelJson(const std::string& text) {
       duplicate = parsed.get<std::string>();
     return true;
   };
+  if (!engine::JsonDepthWithin(text, engine::kMaxJsonDepth))
+    throw LevelFormatError("nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
   engine::Json j;
   try {
     j = engine::Json::parse(text, callback);
   } catch (const engine::Json::parse_error& e) {
-    throw LevelFormatError("not valid JSON at " + LineColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + Reason(e.what()));
+    throw LevelFormatError("not valid JSON at " + LineColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + engine::ValidUtf8(Reason(e.what())));
   } catch (const engine::Json::exception& e) {
-    throw LevelFormatError("not valid JSON: " + Reason(e.what()));
+    throw LevelFormatError("not valid JSON: " + engine::ValidUtf8(Reason(e.what())));
   }
   if (!duplicate.empty()) throw LevelFormatError("the field \"" + duplicate + "\" appears twice in one object");
   return j;

@@ -20,6 +20,9 @@ public:
   static constexpr double kMaxCoordinate = 5000.0;
   /// Largest extent of one shape, metres.
   static constexpr double kMaxSize = 2000.0;
+  /// The smallest length a size may have: level files keep numbers to 0.001, so anything
+  /// smaller would be written back as 0 (a bay nothing fits in).
+  static constexpr double kMinSize = 0.001;
 
   /// Wraps `value`, which must be an object; `path` is its dotted path ("" for the top level).
   LevelJson(const engine::Json& value, std::string path);

@@ -25,6 +25,7 @@
 #include "game/ui/menu_manager.hpp"
 #include "game/ui/menu_scene_parts.hpp"
 #include "game/ui/menu_toast.hpp"
+#include "game/ui/save_banner.hpp"
 #include "game/ui/mode_ui.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/new_panel_bottom.hpp"
@@ -303,6 +304,7 @@ void BuildMenuContent() {
   PopupFavoriteInfo::Create(canvas);
   PopupUI::Create(canvas);
   MenuToast::Create(canvas, g_managers);
+  SaveBanner::Create(canvas, g_managers);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/core_automation.hpp"
 #include "app/game_app.hpp"
@@ -18,9 +19,16 @@ struct ScenarioFixture : ::testing::Test {
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("parkora-scenario-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    Restart();
+  }
+  /// A new game process on the data directory as it is now, started with those --set values.
+  void Restart(const std::vector<std::string>& settings = {}) {
+    app::SetAutomationApp(nullptr);
+    game.reset();
     app::Options o;
     o.Headless = true;
     o.DataDir = dir.string();
+    o.Settings = settings;
     game = std::make_unique<app::GameApp>(o);
     app::SetAutomationApp(game.get());
   }

@@ -276,14 +276,14 @@ TEST_F(SaveTest, ARecordWithoutFavouritesGetsTheMemberOnTheNextSave) {
   EXPECT_NE(PlayerPrefs::GetString("kestConfig").find(R"("FavoriteData":{"Owners":[]})"), std::string::npos);
 }
 
-// An unreadable stored text is kept under a dated backup key before the record starts empty.
+// An unreadable stored text is kept under a dated backup key before the record starts empty (or,
+// holding no progress, starts over).
 TEST_F(SaveTest, UnreadableStoredTextIsKeptBeforeAFreshStart) {
   const std::vector<const char*> texts{
       "{\"IsFirst\":true,\"PlayerData\":{\"Gold\":9000",  // cut off
       "not json at all",
       R"([1,2,3])",
       R"({"PlayerData":{"Gold":"lots"}})",
-      R"({"CarData":{"Cars":[1,"two"]}})",
       R"({"PlayerData":{"Gold":1e12}})",
       R"({"IsFirst":1})",
   };
@@ -362,4 +362,75 @@ TEST_F(SaveTest, EveryFieldRoundTripsAndBadTextInAStringStillSaves) {
   EXPECT_EQ(back.PlayerData->DriverLicenseInfo->Gender, 2);
   ASSERT_TRUE(back.PlayerData->UserName.has_value());  // replaced characters, not a lost save
   EXPECT_EQ(JsonUtils::ExportDataString(Stored()), PlayerPrefs::GetString("kestConfig"));
+}
+
+// A stored record never loses what reads correctly: bad members take their defaults (the text is
+// kept under a backup key first), missing one-time flags are completed from the progress it
+// holds, and negative balances are clamped.
+TEST_F(SaveTest, ARecordWithProgressIsNeverReset) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int gold, key, parking, shields;
+    bool backup;
+    std::vector<const char*> logged;  // what the one log line names
+  };
+  const std::vector<Case> cases{
+      {"flags missing", R"({"PlayerData":{"Gold":5000,"ParkingMaxLevel":50,"LicenseMaxLevel":1}})", 5000, 0, 50, 0,
+       false, {}},
+      {"flags null", R"({"IsFirst":null,"PlayerData":{"Gold":777,"ParkingMaxLevel":3},"CarData":{"Cars":[0,4]}})",
+       777, 0, 3, 0, false, {}},
+      {"bad members", R"({"IsFirst":true,"PlayerData":{"Gold":"lots","Key":1e12,"ParkingMaxLevel":30},)"
+                      R"("ItemData":{"ShieldAmount":4}})",
+       0, 0, 30, 4, true, {"PlayerData.Gold", "PlayerData.Key"}},
+      {"a bad member and no flags", R"({"PlayerData":{"Gold":900,"UserName":7}})", 900, 0, 0, 0, true,
+       {"PlayerData.UserName"}},
+      {"negative balances", R"({"IsFirst":true,"PlayerData":{"Gold":-50,"Key":-2,"ParkingMaxLevel":4},)"
+                            R"("ItemData":{"ShieldAmount":-1}})",
+       0, 0, 4, 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::DeleteAll();
+    ForgetRecords();
+    engine::Log::ClearErrors();
+    PlayerPrefs::SetString("kestConfig", c.text);
+    KestSave::StartSequence();
+    const KestConfig stored = Stored();
+    EXPECT_TRUE(stored.IsFirst);
+    EXPECT_EQ(stored.PlayerData->Gold, c.gold);
+    EXPECT_EQ(stored.PlayerData->Key, c.key);
+    EXPECT_EQ(stored.PlayerData->ParkingMaxLevel, c.parking);
+    EXPECT_EQ(stored.ItemData->ShieldAmount, c.shields);
+    EXPECT_EQ(PlayerPrefs::HasKey("kestConfig_unreadable_20261222T203000"), c.backup);
+    if (c.backup) {
+      EXPECT_EQ(PlayerPrefs::GetString("kestConfig_unreadable_20261222T203000"), c.text);
+    }
+    ASSERT_EQ(engine::Log::Errors().size(), c.logged.empty() ? 0u : 1u);
+    for (const char* member : c.logged) EXPECT_NE(engine::Log::Errors()[0].find(member), std::string::npos) << member;
+  }
+}
+
+// Text nested far deeper than any record is refused before parsing (it used to exhaust the stack).
+TEST_F(SaveTest, DeeplyNestedStoredTextIsKeptAndRefused) {
+  const std::string text = R"({"IsFirst":true,"X":)" + std::string(100000, '[') + std::string(100000, ']') +
+                           R"(,"PlayerData":{"Gold":5}})";
+  PlayerPrefs::SetString("kestConfig", text);
+  KestSave::StartSequence();
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig_unreadable_20261222T203000"), text);
+  ASSERT_EQ(engine::Log::Errors().size(), 1u);
+  EXPECT_NE(engine::Log::Errors()[0].find("nested deeper than"), std::string::npos) << engine::Log::Errors()[0];
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig"), kFirstRunText);
+}
+
+// A list keeps its readable entries; an entry that does not read whole is left out.
+TEST_F(SaveTest, AListKeepsItsReadableEntries) {
+  const std::string text = R"({"IsFirst":true,"CarData":{"Cars":[1,"two",3],"CarActive":3}})";
+  PlayerPrefs::SetString("kestConfig", text);
+  KestSave::StartSequence();
+  EXPECT_EQ(*Stored().CarData->Cars, (std::vector<int>{1, 3}));
+  EXPECT_EQ(Stored().CarData->CarActive, 3);
+  EXPECT_EQ(PlayerPrefs::GetString("kestConfig_unreadable_20261222T203000"), text);
+  ASSERT_EQ(engine::Log::Errors().size(), 1u);
+  EXPECT_NE(engine::Log::Errors()[0].find("CarData.Cars[1]"), std::string::npos) << engine::Log::Errors()[0];
 }

@@ -53,7 +53,7 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
   const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
     {"expect":{"ui.Canvas/MenuMain/BottomBar/ButtonRank.active":true}},
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
-    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":3600},
+    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":600},
     {"expect":{"ui.)" + kRank + R"(ButtonFacebook.active":true,"ui.)" + kRank + R"(MyRankSlot.active":false,
                "ui.)" + kRank + R"(Tabs/TabCountry.text":"Germany"}},
     {"wait":0.5},{"click":")" + kRank + R"(ButtonFacebook"},{"wait":0.4},
@@ -61,7 +61,7 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
     {"expect":{"ui.Canvas/PopupSignIn/Panel/Body/TxtStatus.text":"Type the name other drivers will see."}},
     {"click":"Canvas/PopupSignIn/Panel/Body/InputUsername"},{"text":"Ann"},
     {"click":"Canvas/PopupSignIn/Panel/Buttons/ButtonSubmit"},
-    {"wait_until":{"path":"ui.)" + kRank + R"(MyRankSlot.active","equals":true},"timeout":3600},
+    {"wait_until":{"path":"ui.)" + kRank + R"(MyRankSlot.active","equals":true},"timeout":600},
     {"expect":{"ui.)" + kRank + R"(MyRankSlot/TxtUsername.text":"Ann","ui.)" + kRank + R"(MyRankSlot/TxtStt.text":"#",
                "ui.)" + kRank + R"(MyRankSlot/Flag/TxtCountry.text":"DE","ui.)" + kRank + R"(ButtonFacebook.active":false,
                "KestConfig.PlayerData.UserName":"Ann","KestConfig.PlayerData.CountryCode":"DE"}},
@@ -72,12 +72,12 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
   ASSERT_EQ(srv.Store().Top("", 50).at(0).LevelParking, 1);
   const std::string next = R"([{"boot":{}},)" + std::string(kWinFromTheMenu) + R"(,
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
-    {"wait_until":{"path":"ui.)" + kList + R"(Row_1.active","equals":true},"timeout":3600},
+    {"wait_until":{"path":"ui.)" + kList + R"(Row_1.active","equals":true},"timeout":600},
     {"expect":{"ui.)" + kList + R"(Row_1/TxtUsername.text":"Ann","ui.)" + kList + R"(Row_1/TxtParking.text":"2",
                "ui.)" + kList + R"(Row_1/TxtLicense.text":"1","ui.)" + kList + R"(Row_1/Flag/TxtCountry.text":"DE",
                "ui.)" + kList + R"(Row_1/MedalImage.active":true,"ui.)" + kList + R"(Row_1/Avatar.active":true}},
     {"wait":0.5},{"click":")" + kRank + R"(Tabs/TabCountry"},
-    {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Ann"},"timeout":3600}])";
+    {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Ann"},"timeout":600}])";
   EXPECT_EQ(Run(next.c_str()), app::ScenarioRunner::Passed) << out.str();
   const std::vector<server::RankRow> rows = srv.Store().Top("DE", 50);
   ASSERT_EQ(rows.size(), 1u);
@@ -107,11 +107,11 @@ TEST_F(RankScenarioTest, WithNoServerTheScreenSaysSoAndSignInChangesNothing) {
   }
   const std::string text = "[" + Settings(base) + R"(,{"boot":{}},
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
-    {"wait_until":{"path":")" + kStatus + R"(","equals":"The leaderboard server does not answer. Try again later."},"timeout":3600},
+    {"wait_until":{"path":")" + kStatus + R"(","equals":"The leaderboard server does not answer. Try again later."},"timeout":600},
     {"wait":0.5},{"click":")" + kRank + R"(ButtonFacebook"},{"wait":0.4},
     {"click":"Canvas/PopupSignIn/Panel/Body/InputUsername"},{"text":"Ann"},{"key":"Return"},
     {"wait_until":{"path":"ui.Canvas/PopupSignIn/Panel/Body/TxtStatus.text",
-                   "equals":"The sign-in server does not answer. Nothing was changed."},"timeout":3600},
+                   "equals":"The sign-in server does not answer. Nothing was changed."},"timeout":600},
     {"expect":{"KestConfig.PlayerData.FbId":null,"KestConfig.PlayerData.UserName":null,"prefs.online_credential":null}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
@@ -123,12 +123,12 @@ TEST_F(RankScenarioTest, ThePlayerPicksAnotherCountryAndSeesItsList) {
   const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},{"wait":0.5},
     {"click":")" + kRank + R"(Tabs/TabCountry"},
-    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":3600},
+    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":600},
     {"click":")" + kRank + R"(Tabs/ButtonCountry"},{"wait":0.5},
     {"click":"Canvas/PopupCountry/Panel/Body/Scroll/Viewport/Content/Country_AF"},{"wait":0.5},
     {"expect":{"KestConfig.PlayerData.CountryCode":"AF","KestConfig.PlayerData.CountryName":"Afghanistan",
                "ui.)" + kRank + R"(Tabs/TabCountry.text":"Afghanistan","ui.visible":["MenuMain","PopupRank"]}},
-    {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Kabul Driver"},"timeout":3600}])";
+    {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Kabul Driver"},"timeout":600}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
@@ -140,7 +140,7 @@ TEST_F(RankScenarioTest, ThePadOpensTheRankScreenAndBackClosesIt) {
     {"key":"PadA"},{"wait":0.5},
     {"expect":{"ui.visible":["MenuMain","PopupRank"],"ui.focus":")" + kRank + R"(Tabs/TabGlobal"}},
     {"key":"PadRight"},{"key":"PadA"},
-    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":3600},
+    {"wait_until":{"path":")" + kStatus + R"(","equals":"No driver is on this list yet."},"timeout":600},
     {"key":"PadB"},{"wait":0.5},
     {"expect":{"ui.visible":["MenuMain"]}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
@@ -164,7 +164,7 @@ TEST_F(RankScenarioTest, ASlowBrokenOrFailingServerLeavesTheScreenHonest) {
         c.Hold ? R"({"expect":{"ui.)" + kRank + R"(LoadingRotate/Spinner.active":true}},)" : std::string();
     const std::string text = "[" + Settings(base, c.Hold ? 1 : 0.2) + R"(,{"boot":{}},
       {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},)" + spinning + R"(
-      {"wait_until":{"path":")" + kStatus + R"(","equals":"The leaderboard server does not answer. Try again later."},"timeout":3600},
+      {"wait_until":{"path":")" + kStatus + R"(","equals":"The leaderboard server does not answer. Try again later."},"timeout":600},
       {"expect":{"ui.)" + kRank + R"(LoadingRotate/Spinner.active":false,"ui.)" + kList + R"(Row_1.active":false}}])";
     EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << c.Name << "\n" << out.str();
   }

@@ -282,6 +282,17 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
        "Objects[0] has an unknown field \"TimeTrafic\""},
       {"route P with distance", edit([](Json& j) { j["Route"][1]["Distance"] = 1; }),
        "Route[1].Gear P stands still and takes no Distance or Turn"},
+      {"width that rounds to 0", edit([](Json& j) { j["Bays"][1]["Width"] = 5e-324; }),
+       "Bays[1].Width must be at least 0.001"},
+      {"size that rounds to 0", edit([](Json& j) { j["Obstacles"][0]["Size"][1] = 1e-9; }),
+       "Obstacles[0].Size[1] must be at least 0.001"},
+      {"mode of another folder", edit([](Json& j) { j["Mode"] = "License"; }),
+       "Mode \"License\" does not match the folder parking/"},
+      {"bytes that are not UTF-8", [] { return std::string("{\"Format\": 1, \"Mode\": \"Park\xFF\xFEing\"}"); },
+       "not valid JSON at line 1, column *"},
+      {"nesting deeper than any level",
+       [] { return "{\"Format\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"Mode\": 1}"; },
+       "nested deeper than 64 levels"},
   };
   TempDir t;
   for (const Case& c : cases) {
@@ -289,13 +300,19 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
     LevelDefinition d;
     d.Level = 77;
     std::string error;
-    EXPECT_FALSE(LoadLevelFile(t.Write("level_012.json", c.text()).string(), d, error));
-    const std::string prefix = "parking/level_012.json: ";
+    // A city's cases are read as the city's file: a level names its folder's mode.
+    const bool city = std::string(c.what).rfind("city", 0) == 0;
+    if (city)
+      EXPECT_FALSE(ParseLevelText(c.text(), "vodid/level_012.json", d, error));
+    else
+      EXPECT_FALSE(LoadLevelFile(t.Write("level_012.json", c.text()).string(), d, error));
+    const std::string prefix = city ? "vodid/level_012.json: " : "parking/level_012.json: ";
     if (!c.error.empty() && c.error.back() == '*')
       EXPECT_EQ(error.substr(0, prefix.size() + c.error.size() - 1), prefix + c.error.substr(0, c.error.size() - 1));
     else
       EXPECT_EQ(error, prefix + c.error);
     EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(engine::ValidUtf8(error), error) << "the error goes into the log and JSON lines as it is";
     EXPECT_EQ(d.Level, 77) << "a failed load leaves the definition as it was";
   }
   std::string error;
@@ -521,7 +538,9 @@ TEST(LevelFile, LicenseLevelsKeepTheirClockAndNeedAFinishAndRealBaysForFailZones
     Json j = license;
     c.edit(j);
     LevelDefinition out;
-    EXPECT_FALSE(ParseLevelText(j.dump(), "license/level_012.json", out, error));
-    EXPECT_EQ(error, "license/level_012.json: " + c.error);
+    // A file read from the folder of the mode it names, so the mode's own rule speaks.
+    const std::string file = std::string(j["Mode"] == "Parking" ? "parking" : "license") + "/level_012.json";
+    EXPECT_FALSE(ParseLevelText(j.dump(), file, out, error));
+    EXPECT_EQ(error, file + ": " + c.error);
   }
 }
