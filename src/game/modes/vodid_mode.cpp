@@ -48,8 +48,8 @@ int CityFareCount() {
 
 // The player's car drives the fares as a taxi: a lit yellow sign stands on its roof.
 void AddTaxiSign(Cars& car) {
-  const CarSpec* spec = CarSpecs::Get(car.Id);
-  const float roof = spec ? spec->Height : 1.48f;
+  const CarSpec* model = CarSpecs::Get(car.Id);
+  const float roof = model ? model->Height : 1.48f;
   engine::GameObject* sign = engine::GameObject::Create("TaxiSign", &car.gameObject());
   sign->transform().localPosition = engine::Vec3(0.0f, roof, -0.1f);
   engine::AddShape(sign, "Base", engine::ShapeRenderer::Kind::Box, engine::Vec3(0.0f, 0.03f, 0.0f),

@@ -187,14 +187,7 @@ PopupParkingWin& PopupParkingWin::Create(engine::GameObject* canvas) {
   UiBuilder::OnClick(favorite, on(&PopupParkingWin::OnClickFavorite));
   WinPopupParts::Caption(favorite, "FAVORITE");
 
-  popup->TxtGold = parts.TxtGold->GetHandle<engine::ui::Text>();
-  popup->TxtTime = parts.TxtTime->GetHandle<engine::ui::Text>();
-  popup->TxtLevel = parts.TxtLevel->GetHandle<engine::ui::Text>();
-  popup->ButtonX2 = parts.CheckX2->gameObject().GetHandle();
-  popup->ButtonNext = parts.ButtonNext->gameObject().GetHandle();
-  popup->ButtonPrev = parts.ButtonPrev->GetHandle();
+  parts.Wire(*popup);
   popup->ButtonFavorite = favorite.gameObject().GetHandle();
-  popup->ButtonCheckX2 = parts.CheckX2->GetHandle<AdsButtonCheck>();
-  popup->Coin = parts.Coin->GetHandle();
   return *popup;
 }

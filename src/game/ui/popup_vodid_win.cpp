@@ -122,13 +122,6 @@ PopupVodidWin& PopupVodidWin::Create(engine::GameObject* canvas) {
   const WinPopupParts parts =
       WinPopupParts::Build(p, "CITY CAR DRIVING LEVEL", on(&PopupVodidWin::OnClickX3), on(&PopupVodidWin::OnClickMenu),
                            on(&PopupVodidWin::OnClickReplay), on(&PopupVodidWin::OnClickNext));
-  popup->TxtGold = parts.TxtGold->GetHandle<engine::ui::Text>();
-  popup->TxtTime = parts.TxtTime->GetHandle<engine::ui::Text>();
-  popup->TxtLevel = parts.TxtLevel->GetHandle<engine::ui::Text>();
-  popup->ButtonX2 = parts.CheckX2->gameObject().GetHandle();
-  popup->ButtonNext = parts.ButtonNext->gameObject().GetHandle();
-  popup->ButtonPrev = parts.ButtonPrev->GetHandle();
-  popup->ButtonCheckX2 = parts.CheckX2->GetHandle<AdsButtonCheck>();
-  popup->Coin = parts.Coin->GetHandle();
+  parts.Wire(*popup);
   return *popup;
 }

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ads/ads_button_check.hpp"
 
-namespace engine::ui {
-class Button;
-class Text;
-}  // namespace engine::ui
-class AdsButtonCheck;
 struct PopupLayout;
 
 /// What the level-win popups share: the level line, the gold with its coin burst, the ×3 video
@@ -30,6 +28,18 @@ struct WinPopupParts {
                              std::function<void()> onMenu, std::function<void()> onReplay, std::function<void()> onNext);
   /// A round button's name under it (the icon alone does not say what it does).
   static void Caption(engine::ui::Button& button, const char* text);
+  /// Hands the parts to a win popup's fields of the same names.
+  template <typename Popup>
+  void Wire(Popup& popup) const {
+    popup.TxtGold = TxtGold->template GetHandle<engine::ui::Text>();
+    popup.TxtTime = TxtTime->template GetHandle<engine::ui::Text>();
+    popup.TxtLevel = TxtLevel->template GetHandle<engine::ui::Text>();
+    popup.ButtonX2 = CheckX2->gameObject().GetHandle();
+    popup.ButtonNext = ButtonNext->gameObject().GetHandle();
+    popup.ButtonPrev = ButtonPrev->GetHandle();
+    popup.ButtonCheckX2 = CheckX2->template GetHandle<AdsButtonCheck>();
+    popup.Coin = Coin->GetHandle();
+  }
   /// Shows the coin burst with a pop (also in a paused game).
   static void BurstCoins(engine::GameObject* coin);
 };

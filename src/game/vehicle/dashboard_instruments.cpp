@@ -33,8 +33,12 @@ float DashboardInstruments::NeedleDegrees(float kmh) {
   return SweepDegrees * (std::clamp(kmh / FullScaleKmh, 0.0f, 1.0f) - 0.5f);
 }
 
+void DashboardInstruments::Start() {
+  if (Cars* car = gameObject().GetComponentInParent<Cars>()) _car = car->GetHandle<Cars>();
+}
+
 void DashboardInstruments::Update() {
-  Cars* car = gameObject().GetComponentInParent<Cars>();
+  Cars* car = _car.Get();
   if (!car) return;
   if (engine::GameObject* n = Needle.Get()) n->transform().SetLocalEulerAngles({0, NeedleDegrees(car->Speed() * 3.6f), 0});
   // The lever belongs to the car being driven; any other car's cluster stays dark.

@@ -5,6 +5,8 @@
 #include "engine/shape_renderer.hpp"
 #include "game/framework/component_base.hpp"
 
+class Cars;
+
 /// The instrument cluster in front of the driver: a speedometer needle that follows the car's
 /// speed, the engaged gear lit in a row of four lamps (P, R, N, D) and the two signal tell-tales
 /// blinking with the signals.
@@ -23,7 +25,11 @@ public:
   /// The needle's turn for a speed: −SweepDegrees/2 at rest to +SweepDegrees/2 at full scale.
   static float NeedleDegrees(float kmh);
 
+  void Start() override;
   void Update() override;
+
+private:
+  engine::Handle<Cars> _car;  // the car the cluster sits in, found once
 };
 
 /// Builds the cluster under `parent` at `position`, its face turned towards `eye` (both in the
