@@ -2,12 +2,7 @@
 
 #include "game/data/game_context.hpp"
 #include "game/vehicle/game_run.hpp"
-
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-}  // namespace
+#include "game/ui/node_toggle.hpp"
 
 void ParkingCameraIntro::Init() {
   _played = false;

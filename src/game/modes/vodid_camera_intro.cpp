@@ -1,12 +1,7 @@
 #include "game/modes/vodid_camera_intro.hpp"
 
 #include "game/vehicle/game_run.hpp"
-
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-}  // namespace
+#include "game/ui/node_toggle.hpp"
 
 void VodidCameraIntro::Init(VodidLotManager&) {
   SetShown(CanvasUI, true);

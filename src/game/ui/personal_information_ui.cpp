@@ -8,13 +8,11 @@
 #include "game/ui/mode_ui.hpp"
 #include "game/ui/popup_ads.hpp"
 #include "game/ui/popup_driver_license.hpp"
+#include "game/ui/node_toggle.hpp"
 
 #include <cstdio>
 
 namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
 
 // Text with the spaces at both ends taken off: a name of blanks is no name.
 std::string Trimmed(const std::string& s) {

@@ -19,17 +19,9 @@
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/node_toggle.hpp"
 
 using engine::Vec2;
-
-namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
-  if (auto* t = h.Get()) t->text = text;
-}
-}  // namespace
 
 void PopupLicenseWin::Show() {
   if (auto* base = PopupBase.Get()) base->Show();

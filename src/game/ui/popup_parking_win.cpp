@@ -27,16 +27,11 @@
 #include "game/ui/ui_builder.hpp"
 #include "game/ui/win_popup_parts.hpp"
 #include "game/vehicle/game_run.hpp"
+#include "game/ui/node_toggle.hpp"
 
 using engine::Vec2;
 
 namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
-  if (auto* t = h.Get()) t->text = text;
-}
 
 // The three stars under the level's name, lit as many as the win earned.
 void BuildStars(PopupParkingWin& popup, engine::GameObject* body) {

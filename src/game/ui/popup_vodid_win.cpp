@@ -21,16 +21,11 @@
 #include "game/ui/win_popup_parts.hpp"
 #include "game/vehicle/hud_ui.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
+#include "game/ui/node_toggle.hpp"
 
 using engine::Vec2;
 
 namespace {
-void SetShown(const engine::Handle<engine::GameObject>& h, bool shown) {
-  if (auto* o = h.Get()) o->SetActive(shown);
-}
-void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
-  if (auto* t = h.Get()) t->text = text;
-}
 void BurstCoins(const engine::Handle<engine::GameObject>& h) { WinPopupParts::BurstCoins(h.Get()); }
 }  // namespace
 
