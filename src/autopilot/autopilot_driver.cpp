@@ -63,7 +63,8 @@ const char* ToString(DriverResult result) {
   return "?";
 }
 
-AutopilotDriver::AutopilotDriver(DriverConfig config) : _config(std::move(config)), _follower(CarGeometry{}) {
+AutopilotDriver::AutopilotDriver(DriverConfig config)
+    : _config(std::move(config)), _follower(CarGeometry{}), _street(CarGeometry{}) {
   if (_config.Margins.empty()) _config.Margins.push_back(_config.Planner.Margin);
 }
 
@@ -107,6 +108,10 @@ bool AutopilotDriver::SeeLevel() {
   follow.SteerRate = 0.85f * _config.WheelRate / lock * _car.MaxSteer;
   follow.MaxReverseSpeed = std::min(follow.MaxReverseSpeed, _creepReverse);
   _follower = PathFollower(_car, follow);
+  FollowerConfig street = _config.Street;
+  street.SteerRate = follow.SteerRate;
+  street.MaxReverseSpeed = follow.MaxReverseSpeed;
+  _street = PathFollower(_car, street);
   if (ParkingView::IsCity()) _config.Planner.MaxExpansions = std::max(_config.Planner.MaxExpansions, _config.CityMaxExpansions);
   _map = std::make_unique<LevelMap>(*level);
   _checker = std::make_unique<CollisionChecker>(_map->Map(), _car);
@@ -161,6 +166,9 @@ bool AutopilotDriver::Plan() {
     return false;
   }
   ++_plansForBay;
+  _onStreet = false;
+  _turning = false;
+  if (ParkingView::IsCity() && PlanStreets()) return true;
   Cars* car = GameManager::CurrentCar();
   const CarState s = ReadCar(*car, _car);
   PlanStatus last = PlanStatus::Unreachable;
@@ -171,10 +179,14 @@ bool AutopilotDriver::Plan() {
     cfg.AllowReverse = _allowReverse;
     const HybridAStarPlanner planner(*_checker, cfg);
     // A bay without a direction spot takes the car either way round: plan both, keep the shorter.
+    // At a kerb the car comes along the street: it parks the way it faces unless that fails.
+    const bool kerbside = ParkingView::IsCity() && !bay->Bay.DirectionRequired;
+    const bool facing = std::fabs(WrapAngle(s.Pose.yaw - bay->Bay.Yaw)) > 0.5f * engine::kPi;
     std::optional<PlanResult> best;
     float bestCost = 0.0f;
-    for (bool flipped : {false, true}) {
-      if (flipped && bay->Bay.DirectionRequired) break;
+    for (bool second : {false, true}) {
+      if (second && (bay->Bay.DirectionRequired || (kerbside && best))) break;
+      const bool flipped = kerbside ? second != facing : second;
       PlanResult r = planner.Plan(s.Pose, bay->Goal(_car, _headOffset, flipped));
       _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, margin});
       last = r.Status;
@@ -192,6 +204,53 @@ bool AutopilotDriver::Plan() {
   }
   Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": no plan (" + ToString(last) + ")");
   return false;
+}
+
+bool AutopilotDriver::Drivable(const PlannedPath& path) const {
+  const float maxCurvature = _config.Planner.SteerUsage * _car.MaxCurvature();
+  for (const PathSegment& seg : path.Segments) {
+    float next = 0.0f;
+    for (const PathPoint& p : seg.Points) {
+      if (std::fabs(p.Curvature) > maxCurvature + 1e-4f) return false;
+      if (p.S < next && &p != &seg.Points.back()) continue;
+      if (!_checker->IsFree(p.Pose, _config.StreetMargin)) return false;
+      next = p.S + 0.3f;
+    }
+  }
+  return true;
+}
+
+bool AutopilotDriver::PlanStreets() {
+  const CarState s = ReadCar(*GameManager::CurrentCar(), _car);
+  std::vector<Vec2> corners = LaneCorners(s.Pose.Position(), ParkingView::Route(), _map->Map(), _config.Lane);
+  PlannedPath lane = FilletedPath(corners, _config.Lane);
+  // Near the bay (or with no route) the planner parks from here.
+  if (lane.Empty() || lane.Length() < _config.Lane.LeadIn) return false;
+  if (std::fabs(WrapAngle(s.Pose.yaw - lane.Segments.front().Points.front().Pose.yaw)) > _config.JoinHeading) {
+    // The lane runs another way than the car faces: the planner turns it round onto the lane.
+    corners.erase(corners.begin());
+    const PlannedPath along = FilletedPath(corners, _config.Lane);
+    if (along.Length() < _config.JoinDistance + _config.Lane.LeadIn) return false;
+    const Pose2 join = PathFrom(along, _config.JoinDistance).Segments.front().Points.front().Pose;
+    PlannerConfig cfg = _config.Planner;
+    cfg.Margin = _config.Margins.front();
+    PlanResult r = HybridAStarPlanner(*_checker, cfg).Plan(s.Pose, {join, 0.3f, 0.1f, false});
+    _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, cfg.Margin});
+    if (!r.Ok()) return false;
+    _follower.SetPath(std::move(r.Path));
+    _turning = true;
+    _stalledSince = -1.0;
+    return true;
+  }
+  if (!Drivable(lane)) {
+    engine::Log::Info("autopilot: the lane to bay " + std::to_string(_bay) + " is blocked; planning the whole way");
+    return false;
+  }
+  _plans.push_back({_bay, PlanStatus::Found, 0, lane.Length(), 0, _config.StreetMargin});
+  _street.SetPath(std::move(lane));
+  _onStreet = true;
+  _stalledSince = -1.0;
+  return true;
 }
 
 bool AutopilotDriver::RedLightAhead(const Cars& car, int direction) const {
@@ -242,16 +301,18 @@ void AutopilotDriver::Drive() {
     _stalledSince = -1.0;
     return;
   }
-  const FollowCommand cmd = _follower.Update(s.Pose, s.Speed, s.Steer);
+  PathFollower& follower = Follower();
+  const FollowCommand cmd = follower.Update(s.Pose, s.Speed, s.Steer);
   _steer = cmd.Steer;
   const float lock = _controls.WheelLock();
   _controls.SteerTowards(cmd.Steer / std::max(1e-3f, _car.MaxSteer) * lock, _config.WheelRate / 60.0f);
-  if (cmd.Event == FollowEvent::GoalReached || _follower.Finished()) {
+  if (cmd.Event == FollowEvent::GoalReached || follower.Finished()) {
     HoldStill();
-    Go(Phase::Settling);
+    // The end of the street part or of a turn onto it: plan on from here.
+    Go(_onStreet || _turning ? Phase::Planning : Phase::Settling);
     return;
   }
-  if (_follower.WaitingForReplan()) {
+  if (follower.WaitingForReplan()) {
     HoldStill();
     if (std::fabs(s.Speed) < kStanding) Go(Phase::Planning);
     return;

@@ -2,6 +2,7 @@
 #include "autopilot/collision_checker.hpp"
 #include "autopilot/hud_controls.hpp"
 #include "autopilot/hybrid_a_star_planner.hpp"
+#include "autopilot/lane_path.hpp"
 #include "autopilot/level_map.hpp"
 #include "autopilot/path_follower.hpp"
 
@@ -42,9 +43,21 @@ struct DriverConfig {
   FollowerConfig Follower;
   /// Search settings; Margin is taken from Margins.
   PlannerConfig Planner;
-  /// Nodes a search may expand in a city, where a fare runs round whole blocks (a Parking lot
-  /// needs far fewer).
+  /// Nodes a search may expand in a city when a fare cannot follow its route along the streets
+  /// and is planned whole, round blocks (a Parking lot needs far fewer).
   int CityMaxExpansions = 200000;
+  /// In a city the car follows the route line along its lane; the planner parks it from
+  /// Lane.HandoffDistance before the bay.
+  LanePathConfig Lane;
+  /// Street driving: the follower's cruise speed (25 km/h), braking and sideways acceleration.
+  FollowerConfig Street{.Law = SteeringLaw::RearWheelFeedback, .MaxSpeed = 7.0f, .Deceleration = 1.5f,
+                        .LateralAcceleration = 1.8f, .ReplanCrossTrack = 1.0f, .ReplanHeading = 0.6f};
+  /// Heading off the lane's beyond which the car first turns round onto it with the planner, radians.
+  float JoinHeading = 0.6f;
+  /// How far along the lane such a turn joins it, metres.
+  float JoinDistance = 6.0f;
+  /// Free space the lane path keeps round the car's box, metres.
+  float StreetMargin = 0.1f;
 };
 
 /// How a drive ended, or that it goes on.
@@ -79,7 +92,8 @@ struct PlanRecord {
 /// the lit bay and drives there with the gear lever, the pedals and the HUD wheel, engages P once the
 /// bay turns green and goes on with the next bay until the level is won (a test: then into its
 /// finish zone). On the way it shows the turn signal a check asks for while near it, and waits
-/// behind a stop line while its light is red.
+/// behind a stop line while its light is red. In a city it drives along the route line in its
+/// lane and plans only the last metres into the bay (and any turn round onto the lane).
 /// Deterministic: every decision counts frames of game time and bounded retries.
 class AutopilotDriver {
 public:
@@ -111,6 +125,9 @@ private:
   void HoldStill();
   void Pedals(float speed, float alongGear);
   bool Plan();
+  bool PlanStreets();
+  bool Drivable(const PlannedPath& path) const;
+  PathFollower& Follower() { return _onStreet ? _street : _follower; }
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
   void Signals();
@@ -133,6 +150,11 @@ private:
   float _creepForward = 1.6f;
   float _creepReverse = 1.3f;
   PathFollower _follower;
+  // Follows the lane path along the streets; _onStreet while it drives.
+  PathFollower _street;
+  bool _onStreet = false;
+  // The parking follower turns the car round onto its lane.
+  bool _turning = false;
   std::vector<PlanRecord> _plans;
   int _bay = -1;
   int _plansForBay = 0;

@@ -1,6 +1,7 @@
 #include "autopilot/parking_view.hpp"
 
 #include "engine/engine.hpp"
+#include "game/modes/car_navigate.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/license_lot.hpp"
 #include "game/modes/license_lot_manager.hpp"
@@ -81,6 +82,13 @@ bool ParkingView::AllPassed() {
 }
 
 bool ParkingView::IsCity() { return City() != nullptr; }
+
+std::vector<Vec2> ParkingView::Route() {
+  std::vector<Vec2> route;
+  if (const CarNavigate* navigate = engine::Engine::Get().FindObjectOfType<CarNavigate>())
+    for (const engine::Vec3& p : navigate->Points()) route.emplace_back(p.x, p.z);
+  return route;
+}
 
 engine::GameObject* ParkingView::PlayButton() {
   ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists();

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/game_object.hpp"
+#include "autopilot/pose2.hpp"
 #include "game/modes/level_file.hpp"
+
+#include <vector>
 
 namespace autopilot {
 
@@ -23,6 +26,9 @@ public:
   static bool AllPassed();
   /// Whether the running level is a city of taxi fares (one destination at a time).
   static bool IsCity();
+  /// Corners (x, z) of the route line the car shows, from its front to the destination; empty
+  /// when it shows none.
+  static std::vector<Vec2> Route();
   /// The intro's play button while it is shown, else nullptr.
   static engine::GameObject* PlayButton();
 };

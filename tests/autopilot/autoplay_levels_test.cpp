@@ -1,8 +1,10 @@
 #include "autopilot/level_autoplay.hpp"
 #include "engine/engine.hpp"
 #include "engine/settings_file.hpp"
-#include "game/data/constants.hpp"
 #include "game/app/scenario_fixture.hpp"
+#include "game/data/constants.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/vehicle/cars.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,43 @@ TEST_F(AutoplayTest, WinsARepresentativeLevelOfEveryKind) {
     EXPECT_GT(out.Bays, 0);
     EXPECT_EQ(out.Level, c.level);
   }
+}
+
+// In the city the taxi drives its fares along the streets in the right-hand lane: up the middle
+// street to the first bay, then on north and left into the top street for the second.
+TEST_F(AutoplayTest, TheTaxiKeepsToTheRightHandLaneOfEachStreet) {
+  const struct Stretch {
+    const char* street;
+    engine::Vec2 min, max;          // the street's both lanes, (x, z)
+    engine::Vec2 laneMin, laneMax;  // where the car's middle may be in it
+  } stretches[] = {
+      {"middle street, northbound", {-5.0f, -15.0f}, {5.0f, 28.0f}, {0.9f, -15.0f}, {4.1f, 28.0f}},
+      {"top street, westbound", {-13.0f, 30.0f}, {-6.0f, 40.0f}, {-13.0f, 35.9f}, {-6.0f, 39.1f}},
+  };
+  engine::BuildSettings::Override("ads.fill=0");
+  game->Boot();
+  std::vector<std::string> strayed;
+  std::vector<int> seen(std::size(stretches), 0);
+  auto frame = [&] {
+    game->Engine().Frame(1.0 / 60.0);
+    const Cars* car = GameManager::CurrentCar();
+    if (!car) return;
+    const engine::Vec3 p = car->gameObject().transform().position();
+    for (std::size_t i = 0; i < std::size(stretches); ++i) {
+      const Stretch& s = stretches[i];
+      if (p.x < s.min.x || p.x > s.max.x || p.z < s.min.y || p.z > s.max.y) continue;
+      ++seen[i];
+      if (p.x < s.laneMin.x || p.x > s.laneMax.x || p.z < s.laneMin.y || p.z > s.laneMax.y)
+        strayed.push_back(std::string(s.street) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")");
+    }
+  };
+  for (int f = 0; f < 60 * 60 && game->Engine().ActiveSceneName() != Constants::MenuScene; ++f) frame();
+  std::vector<AutoplayOutcome> fares;
+  autopilot::PlayVodidFares(1, 2, frame, 300.0, [&](const AutoplayOutcome& out) { fares.push_back(out); });
+  ASSERT_EQ(fares.size(), 2u);
+  for (const AutoplayOutcome& out : fares) EXPECT_EQ(out.Result, DriverResult::Won) << out.ToJson().dump();
+  for (std::size_t i = 0; i < std::size(stretches); ++i) EXPECT_GT(seen[i], 0) << stretches[i].street << " never driven";
+  EXPECT_TRUE(strayed.empty()) << strayed.size() << " frames out of lane, first " << strayed.front();
 }
 
 TEST_F(AutoplayTest, TheScenarioStepDrivesTheOpenLevelToItsEnd) {

@@ -26,9 +26,11 @@ bool BrakeHeld() {
   return pedals && pedals->IsHeldBrake();
 }
 
-// The player's newest level is the stored current one: the first levels teach one gear each.
+// The player's newest Parking level is the stored current one: the first levels teach one gear
+// each (the other modes keep every gear).
 bool NewestLevelIs(int level) {
-  return GameContext::GetCurrentParking() == level && PlayerModels::GetPlayerData().ParkingMaxLevel == level;
+  return GameContext::IsParkingMode() && GameContext::GetCurrentParking() == level &&
+         PlayerModels::GetPlayerData().ParkingMaxLevel == level;
 }
 }  // namespace
 

@@ -81,6 +81,7 @@ TEST_F(GearBoxTest, TheFirstLevelsKeepReverseAndDriveOutButStillClick) {
     int level;
     int position;
   } cases[] = {{1, GearBox::PositionR}, {2, GearBox::PositionD}};
+  GameContext::GameType = CarEnum::GameType::Parking;
   for (const auto& c : cases) {
     GameContext::SetCurrentParking(c.level);
     PlayerModels::GetPlayerData().ParkingMaxLevel = c.level;
@@ -91,6 +92,16 @@ TEST_F(GearBoxTest, TheFirstLevelsKeepReverseAndDriveOutButStillClick) {
     EXPECT_EQ(Vc().Brake, 1.0f);
     EXPECT_EQ(gearClicks, clicks + 1);
   }
+  // The other modes keep every gear, whatever Parking level is the newest.
+  for (const CarEnum::GameType mode : {CarEnum::GameType::License, CarEnum::GameType::Vodid})
+    for (const auto& c : cases) {
+      GameContext::GameType = mode;
+      GameContext::SetCurrentParking(c.level);
+      PlayerModels::GetPlayerData().ParkingMaxLevel = c.level;
+      Shift(c.position);
+      EXPECT_EQ(GearBox::PositionOf(Gear().CurrentGear), c.position) << CarEnum::Name(mode) << ", level " << c.level;
+    }
+  GameContext::GameType = CarEnum::GameType::Parking;
   // Once the player is further on, the same level allows it.
   PlayerModels::GetPlayerData().ParkingMaxLevel = 5;
   Shift(GearBox::PositionD);
@@ -175,6 +186,8 @@ TEST_F(GearBoxTest, RefusedInputsSayWhyInTheTooltip) {
        "Start the engine first: the car does not move with the engine off"},
       {"D with the engine on", 5, false, GearBox::PositionD, nullptr},
   };
+  // The gear locks are the Parking levels'.
+  GameContext::GameType = CarEnum::GameType::Parking;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Shift(GearBox::PositionP);
