@@ -139,7 +139,8 @@ PlannedPath FilletedPath(const std::vector<Vec2>& corners, const LanePathConfig&
     const float inRoom = i == 1 ? glm::length(in) : 0.5f * glm::length(in);
     const float outRoom = i + 2 == n ? glm::length(out) : 0.5f * glm::length(out);
     const float halfTan = std::tan(0.5f * std::fabs(turn));
-    const float radius = std::min(config.TurnRadius, std::min(inRoom, outRoom) / halfTan);
+    const float wanted = std::max(config.TurnRadius, config.BendLength / std::fabs(turn));
+    const float radius = std::min(wanted, std::min(inRoom, outRoom) / halfTan);
     const Vec2 tangent = corners[i] - inDir * (radius * halfTan);
     const float straight = glm::dot(tangent - pose.Position(), inDir);
     if (straight > 1e-3f) {

@@ -19,6 +19,9 @@ struct LanePathConfig {
   float LaneJump = 1.5f;
   /// Radius of the rear axle's arc round a turn, metres (smaller where the legs are short).
   float TurnRadius = 5.5f;
+  /// Least arc length of a slight bend (joining the lane, a kerb that steps), metres: its arc is
+  /// wider than TurnRadius so the car need not slow for it.
+  float BendLength = 8.0f;
   /// Length of route left for the parking planner: the path ends this far before the route does.
   float HandoffDistance = 9.0f;
   /// Distance along its lane over which the car joins it from where it stands, metres.
