@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
+#include "game/modes/city_facades.hpp"
 #include "game/modes/city_nav_mesh.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_colliders.hpp"
@@ -124,6 +125,7 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   engine.BeginBuild();
   GameObject* root = BuildLevelObjects(level);
   if (parent) root->SetParent(parent, false);
+  if (level.Mode == CarEnum::GameType::Vodid) AddCityFacades(*root, level);
   AddLevelColliders(root);
   AddLevelVisuals(root);
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
