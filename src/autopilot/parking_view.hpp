@@ -23,7 +23,8 @@ public:
   static bool AllPassed();
   /// Whether the running level is a city of taxi fares (one destination at a time).
   static bool IsCity();
-  /// The intro's play button while it is shown, else nullptr.
+  /// What starts the run: the NEXT button of first-play pages over the intro, else the intro's play
+  /// button while it is shown; nullptr for neither.
   static engine::GameObject* PlayButton();
 };
 
