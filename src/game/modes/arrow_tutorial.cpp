@@ -275,13 +275,6 @@ void ArrowTutorial::Place() {
   if (engine::ui::Image* glow = ArrowGlow.Get()) glow->color.a = 0.25f + 0.2f * bob / BobAmplitude;
   if (TutorialManager* manager = TutorialManager::InstanceIfExists()) manager->FrameHole(t, origin);
   if (engine::ui::Text* text = TxtPrompt.Get()) text->text = prompt;
-  if (auto* panel = PromptPanel.Get()) {
-    if (auto* rt = panel->GetComponent<engine::ui::RectTransform>()) {
-      rt->anchorMin = rt->anchorMax = Vec2(0);
-      rt->pivot = Vec2(0.5f) + unit * 0.5f;
-      rt->anchoredPosition = centre - unit * (half + Gap + BobAmplitude + length + 8);
-    }
-  }
 }
 
 void ArrowTutorial::OnButtonEngine(bool engineOn) {

@@ -128,7 +128,8 @@ GameObject* Page(GameObject* card, int number, const PageText& page) {
     img.raycastTarget = false;
   }
   engine::ui::Text& body = UiBuilder::Label("TxtBody", node, page.Body, UiStyle::Body, UiStyle::TextLight);
-  UiBuilder::Place(body.rectTransform(), Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, 270), Vec2(1160, 110));
+  UiBuilder::Place(body.rectTransform(), Vec2(0.5f, 0), Vec2(0.5f), Vec2(0, 270), Vec2(1120, 120));
+  body.wrap = true;
   engine::ui::Text& keys = UiBuilder::Label("TxtKeys", node, page.Keys, UiStyle::Label, UiStyle::TextMuted);
   UiBuilder::Place(keys.rectTransform(), Vec2(0, 0), Vec2(0, 0.5f), Vec2(60, 100), Vec2(780, 60));
   keys.alignment = engine::ui::TextAnchor::MiddleLeft;
@@ -138,8 +139,8 @@ GameObject* Page(GameObject* card, int number, const PageText& page) {
 // A choice button of the Parking panel's first page, with the mark shown while it is the chosen one.
 engine::Handle<GameObject> Choice(GameObject* page, const std::string& name, const std::string& caption, Vec2 at,
                                   ParkingTutorialFirstPlay& pages, void (ParkingTutorialFirstPlay::*click)()) {
-  engine::ui::Button& b = UiBuilder::Button(name, page, caption, UiStyle::Blue, Vec2(300, 100));
-  UiBuilder::Place(engine::ui::RequireRect(b.gameObject()), Vec2(0.5f), Vec2(0.5f), at, Vec2(300, 100));
+  engine::ui::Button& b = UiBuilder::Button(name, page, caption, UiStyle::Blue, Vec2(290, 100));
+  UiBuilder::Place(engine::ui::RequireRect(b.gameObject()), Vec2(0.5f), Vec2(0.5f), at, Vec2(290, 100));
   UiBuilder::OnClick(b, [h = pages.GetHandle<ParkingTutorialFirstPlay>(), click] {
     if (ParkingTutorialFirstPlay* p = h.Get()) (p->*click)();
   });
@@ -155,19 +156,19 @@ GameObject* ChoicePage(GameObject* card, ParkingTutorialFirstPlay& pages) {
                       "Choose the side for the wheel and whether you start the engine yourself. You can change both "
                       "in the settings later.",
                       "",
-                      {{"steering_wheel_1", {-440, 170}, {110, 110}},
-                       {"pedal_gas", {-320, 170}, {55, 85}},
-                       {"pedal_gas", {-120, 170}, {55, 85}},
-                       {"steering_wheel_1", {0, 170}, {110, 110}},
-                       {"engine_start", {410, 170}, {110, 110}}}};
+                      {{"steering_wheel_1", {-510, 170}, {110, 110}},
+                       {"pedal_gas", {-405, 170}, {55, 85}},
+                       {"pedal_gas", {-215, 170}, {55, 85}},
+                       {"steering_wheel_1", {-110, 170}, {110, 110}},
+                       {"engine_start", {310, 170}, {110, 110}}}};
   GameObject* page = Page(card, 0, text);
-  pages.LeftIcon = Choice(page, "ButtonControlLeft", "WHEEL LEFT", {-380, 20}, pages,
+  pages.LeftIcon = Choice(page, "ButtonControlLeft", "WHEEL LEFT", {-465, 20}, pages,
                           &ParkingTutorialFirstPlay::OnClickControlLeft);
-  pages.RightIcon = Choice(page, "ButtonControlRight", "WHEEL RIGHT", {-60, 20}, pages,
+  pages.RightIcon = Choice(page, "ButtonControlRight", "WHEEL RIGHT", {-155, 20}, pages,
                            &ParkingTutorialFirstPlay::OnClickControlRight);
-  pages.ButtonOn = Choice(page, "ButtonEngineOn", "ENGINE BUTTON", {250, 20}, pages,
+  pages.ButtonOn = Choice(page, "ButtonEngineOn", "BUTTON", {155, 20}, pages,
                           &ParkingTutorialFirstPlay::OnClickEngineOn);
-  pages.ButtonOff = Choice(page, "ButtonEngineOff", "AUTO START", {570, 20}, pages,
+  pages.ButtonOff = Choice(page, "ButtonEngineOff", "AUTO START", {465, 20}, pages,
                            &ParkingTutorialFirstPlay::OnClickEngineOff);
   return page;
 }

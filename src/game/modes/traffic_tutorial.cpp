@@ -61,7 +61,7 @@ void RegisterTrafficTutorialObject() {
     engine::AddShape(mesh, "Volume", engine::ShapeRenderer::Kind::Box, engine::Vec3(0.0f, 0.03f, 0.0f),
                      engine::Vec3(size.x, 0.05f, size.z), engine::Vec4(0.2f, 0.5f, 1.0f, 0.4f));
     auto* marker = o.AddComponent<TrafficTutorial>();
-    marker->Type = static_cast<Type>(j.Choice("Type", kTypeNames, "a marker type"));
+    marker->Type = static_cast<Type>(j.Choice("Marker", kTypeNames, "a marker kind"));
     marker->CustomMessage = j.String("CustomMessage", "");
     marker->Mesh = mesh->GetHandle();
   });

@@ -124,7 +124,8 @@ void BuildArrow(GameObject* root, ArrowTutorial& arrow) {
   image.rectTransform().transform().SetLocalEulerAngles({0, 0, 180});  // the artwork points left at rest
 
   engine::ui::Image& panel = UiBuilder::Image("PromptPanel", root, "pill", UiStyle::Bar);
-  UiBuilder::Place(panel.rectTransform(), Vec2(0), Vec2(0.5f), Vec2(0), Vec2(660, 76));
+  // Bottom centre, above the light row: the one place free of controls in both layouts.
+  UiBuilder::Place(panel.rectTransform(), Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 170), Vec2(660, 76));
   panel.raycastTarget = false;
   engine::ui::Text& text = UiBuilder::Label("TxtPrompt", &panel.gameObject(), "", UiStyle::Label, UiStyle::TextLight);
   UiBuilder::Fill(text.rectTransform(), 20, 0, 20, 0);
