@@ -22,18 +22,9 @@ struct TutorialTest : LicenseTest {
     LicenseTest::SetUp();
     RegisterTrafficTutorialObject();
     GameContext::GameType = CarEnum::GameType::Parking;
-    engine::Engine::RegisterScene("ParkingTestScene", [] {
-      auto& e = engine::Engine::Get();
-      e.BeginBuild();
-      engine::GameObject* canvas = &engine::ui::CreateCanvas("Canvas").gameObject();
-      engine::GameObject::Create("ControllerManager");
-      engine::GameObject* managers = BuildDrivingContent(true);
-      BuildParkingSceneContent(canvas, managers);
-      BuildLicenseSceneContent(canvas, managers);
+    RegisterTestScene([](engine::GameObject* canvas, engine::GameObject* managers) {
       BuildTutorialContent(canvas, managers);
       BuildFirstPlayPages(canvas, managers);
-      BuildGamePopups(canvas);
-      e.EndBuild();
     });
   }
 
