@@ -29,6 +29,7 @@
 #include "game/modes/license_mode.hpp"
 #include "game/modes/parking_mode.hpp"
 #include "game/modes/arrow_navigator.hpp"
+#include "game/modes/tutorial_content.hpp"
 #include "game/modes/vodid_automation.hpp"
 #include "game/modes/vodid_mode.hpp"
 #include "game/ui/game_popups.hpp"
@@ -142,6 +143,7 @@ void RegisterGame() {
   RegisterLicenseMode();
   RegisterVodidMode();
   RegisterArrowNavigator();
+  RegisterTutorials();
   RegisterGamePopups();
   RegisterRewardPopups();
   RegisterParkingAutomation();

@@ -6,6 +6,7 @@
 #include "game/modes/license_lot.hpp"
 #include "game/modes/license_lot_manager.hpp"
 #include "game/modes/parking_camera_intro.hpp"
+#include "game/modes/tutorial_first_play.hpp"
 #include "game/modes/parking_lot.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/vodid_city.hpp"
@@ -91,6 +92,10 @@ std::vector<Vec2> ParkingView::Route() {
 }
 
 engine::GameObject* ParkingView::PlayButton() {
+  // First-play pages over the intro are passed with their NEXT button, as a player passes them.
+  for (TutorialFirstPlay* pages : engine::Engine::Get().FindObjectsOfType<TutorialFirstPlay>())
+    if (pages->IsShown())
+      if (engine::GameObject* card = pages->Panel->Find("Card/ButtonNext")) return card;
   ParkingCameraIntro* intro = ParkingCameraIntro::InstanceIfExists();
   engine::GameObject* panel = intro ? intro->Panel.Get() : nullptr;
   if (!panel || !panel->activeInHierarchy()) return nullptr;

@@ -29,7 +29,8 @@ public:
   /// Corners (x, z) of the route line the car shows, from its front to the destination; empty
   /// when it shows none.
   static std::vector<Vec2> Route();
-  /// The intro's play button while it is shown, else nullptr.
+  /// What starts the run: the NEXT button of first-play pages over the intro, else the intro's play
+  /// button while it is shown; nullptr for neither.
   static engine::GameObject* PlayButton();
 };
 

@@ -18,6 +18,7 @@ bool Input::IsKeyName(const std::string& key) {
 }
 
 void Input::PushKey(const std::string& key, bool down) {
+  if (down) _lastDevice = key.rfind("Pad", 0) == 0 ? InputDevice::Pad : InputDevice::Keyboard;
   if (down) {
     if (_held.insert(key).second) _down.insert(key);
   } else if (_held.erase(key)) {
@@ -25,7 +26,18 @@ void Input::PushKey(const std::string& key, bool down) {
   }
 }
 
-void Input::PushPointer(const PointerEvent& e) { _pointers.push_back(e); }
+void Input::PushPointer(const PointerEvent& e) {
+  // Moves do not count: a mouse resting beside the keyboard sends them all the time.
+  if (e.action == PointerEvent::Action::Down) _lastDevice = e.PointerId == 0 ? InputDevice::Mouse : InputDevice::Touch;
+  _pointers.push_back(e);
+}
+
+void Input::SetAxis(const std::string& axis, float value) {
+  // A stick at rest drifts a little and a reset writes 0: only a real deflection names the pad.
+  constexpr float kDeflection = 0.3f;
+  if (value > kDeflection || value < -kDeflection) _lastDevice = InputDevice::Pad;
+  _axes[axis] = value;
+}
 
 void Input::EndFrame() {
   _down.clear();

@@ -16,6 +16,9 @@ struct PointerEvent {
   Vec2 Position{0};
 };
 
+/// The kind of device a player last pressed something with (for prompts that name the control).
+enum class InputDevice { Touch, Mouse, Keyboard, Pad };
+
 /// Keyboard and pointer input of the frame. Devices (SDL, the automation) push events;
 /// the UI tree takes pointer events first; game code polls keys.
 class Input {
@@ -40,7 +43,7 @@ public:
   /// "PadLeftShoulder", "PadRightShoulder", "PadLeftStick", "PadRightStick", "PadUp", "PadDown",
   /// "PadLeft", "PadRight". Analog axes keep their last value: "PadLeftX", "PadLeftY",
   /// "PadRightX", "PadRightY" (−1..1, x right, y down) and "PadTriggerLeft", "PadTriggerRight" (0..1).
-  void SetAxis(const std::string& axis, float value) { _axes[axis] = value; }
+  void SetAxis(const std::string& axis, float value);
   /// An axis's value; 0 for one never set (no gamepad).
   float GetAxis(const std::string& axis) const {
     auto it = _axes.find(axis);
@@ -54,6 +57,9 @@ public:
   /// Text typed this frame and not yet taken; the UI system takes it each frame.
   std::string& PendingText() { return _text; }
 
+  /// The device of the last key, button, press or deflected stick (touch before any input).
+  InputDevice LastDevice() const { return _lastDevice; }
+
   /// Window size in pixels (the canvas scales to it).
   Vec2 ScreenSize{1920, 1080};
 
@@ -65,6 +71,7 @@ private:
   std::map<std::string, float> _axes;
   std::deque<PointerEvent> _pointers, _unclaimed;
   std::string _text;
+  InputDevice _lastDevice = InputDevice::Touch;
 };
 
 }  // namespace engine

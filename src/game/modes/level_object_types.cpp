@@ -92,6 +92,8 @@ std::map<std::string, Entry>& Registry() {
     add("BonusBox", {{"Gold", F::Int, false}, {"Key", F::Int, false}, {"Shield", F::Int, false}});
     add("LicenseFinish", {size});
     add("LicensePointDeath", {{"Lot", F::Int, true}, size});
+    add("TrafficTutorial", {{"Marker", F::Choice, true, {"SignalLeft", "SignalRight", "Hazard", "WaitTrafficLight", "Custome"}},
+                            {"CustomMessage", F::String, false}, size});
     return r;
   }();
   return registry;

@@ -1,6 +1,8 @@
 #include "game/modes/license_lot.hpp"
 
+#include "game/framework/action_list.hpp"
 #include "game/modes/license_sounds.hpp"
+#include "game/modes/parking_tutorial_hooks.hpp"
 
 namespace {
 constexpr const char* kGreenRoutine = "TurnGreen";
@@ -26,4 +28,10 @@ void LicenseLot::Passed() {
   StopCoroutine(kGreenRoutine);
   Paint(ColorWhite);
   SetIsPassed(true);
+}
+
+void LicenseLot::TellTutorialOut() { Toval::Invoke(ParkingTutorialHooks::Get().Cmd_LicenseOutLot_Callback); }
+
+void LicenseLot::TellTutorialSuccess(bool brakeHeld) {
+  Toval::Invoke(ParkingTutorialHooks::Get().Cmd_LicenseSuccessLot_Callback, brakeHeld);
 }

@@ -19,6 +19,10 @@ public:
   /// Passed with P: white for good, silently (the manager plays the pass sound).
   void Passed() override;
 
+protected:
+  void TellTutorialOut() override;
+  void TellTutorialSuccess(bool brakeHeld) override;
+
 private:
   engine::Routine TurnGreen();
   bool _isSuccessTemp = false;

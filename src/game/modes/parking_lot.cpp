@@ -30,14 +30,20 @@ void ParkingLot::NoAction() { Paint(ColorWhite); }
 void ParkingLot::Action() {
   Paint(ColorOrange);
   _isAction = true;
-  Toval::Invoke(ParkingTutorialHooks::Get().Cmd_ParkingOut_Callback);
+  TellTutorialOut();
+}
+
+void ParkingLot::TellTutorialOut() { Toval::Invoke(ParkingTutorialHooks::Get().Cmd_ParkingOut_Callback); }
+
+void ParkingLot::TellTutorialSuccess(bool brakeHeld) {
+  Toval::Invoke(ParkingTutorialHooks::Get().Cmd_ParkingSuccess_Callback, brakeHeld);
 }
 
 void ParkingLot::Success() {
   Paint(ColorGreen);
   GameRun* gm = GameRun::Current();
   ControllerGasBrake* pedals = gm ? gm->C_GasBrake.Get() : nullptr;
-  Toval::Invoke(ParkingTutorialHooks::Get().Cmd_ParkingSuccess_Callback, pedals && pedals->IsHeldBrake());
+  TellTutorialSuccess(pedals && pedals->IsHeldBrake());
   if (auto* arrow = Arrow.Get()) arrow->SetActive(false);
 }
 

@@ -67,6 +67,10 @@ public:
 
 protected:
   void Paint(const engine::Vec4& color);
+  /// Tells the tutorial the bay is the waiting one again (the Parking list; licence bays the License one).
+  virtual void TellTutorialOut();
+  /// Tells the tutorial the bay turned green, with whether the brake pedal is held.
+  virtual void TellTutorialSuccess(bool brakeHeld);
 
 private:
   engine::Routine CheckDirection();

@@ -124,8 +124,10 @@ void AddGearLetters(GameObject* panel, GearBox& gear) {
   for (const auto& l : letters) {
     // Beside the lever's stops: 0 at the bottom of the 340-unit track, 3 at the top.
     const float y = -135.0f + 90.0f * static_cast<float>(l.position);  // knob travel 270, from −135
-    Image& img = Picture(l.letter, panel, std::string("gear_") + l.letter, {0.5f, 0.5f}, {-40, y}, {60, 60});
-    img.raycastTarget = false;
+    // A tap on a letter moves the lever there, as a tap on the lever's track does.
+    Image& img = ButtonPicture(l.letter, panel, std::string("gear_") + l.letter, {0.5f, 0.5f}, {-40, y}, {60, 60});
+    img.gameObject().GetComponent<engine::ui::Button>()->onClick.AddListener(
+        [h = H(gear), position = l.position] { if (GearBox* g = h.Get()) g->MoveLever(position); });
     gear.*l.field = H(img);
   }
   gear.ResetGearText();

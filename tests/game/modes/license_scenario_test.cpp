@@ -100,8 +100,12 @@ TEST_F(LicenseScenarioTest, DrivingThroughARedLightAndPastASignalCheckTwiceLeave
 
 TEST_F(LicenseScenarioTest, TheClockRunningOutOffersExtraTimeByVideoOnceAndTheSecondTimeOutLoses) {
   const std::string popup = "Canvas/PopupOutOfTime/Panel/";
+  // Course 1 opens with the first-play pages over the intro: their last page starts the test.
   const std::string text = ToCourse(1, R"({"rewarded":1,"interstitial":0,"app_open":0,"backfill":0,"banner":0,"mrec":0,"native":0})") + R"(
-    {"click":"Canvas/PanelIntro/ButtonPlay"},
+    {"frames":2},{"expect":{"ui.Canvas/PanelTutorialLicense.active":true}},
+    {"click":"Canvas/PanelTutorialLicense/Card/ButtonNext"},{"click":"Canvas/PanelTutorialLicense/Card/ButtonNext"},
+    {"click":"Canvas/PanelTutorialLicense/Card/ButtonNext"},{"click":"Canvas/PanelTutorialLicense/Card/ButtonNext"},
+    {"expect":{"ui.Canvas/PanelTutorialLicense.active":false,"GameManager.GameState":"Play"}},
     {"wait_until":{"path":"license.time","equals":0},"timeout":125},
     {"expect":{"ui.Canvas/Tooltip/TxtMessage.text":"Out of time","GameManager.GameState":"Play"}},
     {"wait_until":{"path":"ui.visible","equals":["PopupOutOfTime"]},"timeout":3},

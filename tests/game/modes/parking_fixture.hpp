@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,14 @@ struct ParkingTest : DriveTest_ {
     RegisterScenes();
     RegisterParkingModeHooks();
     ParkingSounds::Get().DingDong = [this] { ++dings; };
-    engine::Engine::RegisterScene("ParkingTestScene", [] {
+    RegisterTestScene();
+    GameContext::GameType = CarEnum::GameType::Parking;
+    // The start/stop setting off: the engine starts with the run and the level's gear follows.
+    SettingPref::EngineStartStopOff();
+  }
+  /// Registers "ParkingTestScene"; `extra` adds content after the modes' and before the popups.
+  static void RegisterTestScene(std::function<void(engine::GameObject* canvas, engine::GameObject* managers)> extra = {}) {
+    engine::Engine::RegisterScene("ParkingTestScene", [extra] {
       auto& e = engine::Engine::Get();
       e.BeginBuild();
       engine::GameObject* canvas = &engine::ui::CreateCanvas("Canvas").gameObject();
@@ -45,12 +53,10 @@ struct ParkingTest : DriveTest_ {
       engine::GameObject* managers = BuildDrivingContent(true);
       BuildParkingSceneContent(canvas, managers);
       BuildLicenseSceneContent(canvas, managers);
+      if (extra) extra(canvas, managers);
       BuildGamePopups(canvas);
       e.EndBuild();
     });
-    GameContext::GameType = CarEnum::GameType::Parking;
-    // The start/stop setting off: the engine starts with the run and the level's gear follows.
-    SettingPref::EngineStartStopOff();
   }
   void TearDown() override {
     engine.time().SetTimeScale(1);

@@ -180,9 +180,12 @@ TEST_F(RewardPopupsScenarioTest, TheFreeCarOfLevelThreeIsGivenForAVideoAndShownC
 }
 
 TEST_F(RewardPopupsScenarioTest, ASkippedLevelOffersItsCarForAVideoThenGoesOnToTheNextLevel) {
+  // Level 1 halts the car in its green bay: the player presses the gas again to drive on into the wall.
   const std::string text = "[" + kVideosOnly + R"(,{"boot":{}},{"play":{"type":"Parking","level":1}},
     {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},{"click":"Canvas/PanelIntro/ButtonPlay"},{"wait":1},
     {"key":"E"},{"wait":1},{"key":"D"},{"key":"S","down":true},
+    {"wait_until":{"path":"parking.bays.0.color","equals":"green"},"timeout":10},
+    {"key":"S","down":false},{"key":"S","down":true},
     {"wait_until":{"path":"ui.visible","equals":["PopupRevive"]},"timeout":10},{"key":"S","down":false},
     {"wait_until":{"path":"ui.Canvas/PopupRevive/Panel/Buttons/ButtonNoThank.active","equals":true},"timeout":10},
     {"click":"Canvas/PopupRevive/Panel/Buttons/ButtonNoThank"},
