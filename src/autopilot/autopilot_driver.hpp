@@ -6,6 +6,7 @@
 #include "autopilot/path_follower.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct DriverConfig {
   /// How far ahead of the car's front a red light's stop line stops it, metres (creep speed
   /// stops well within it).
   float StopLineLookahead = 1.5f;
+  /// Game seconds standing on a barrier's switch for the barrier to open before planning again.
+  float BarrierSeconds = 8.0f;
   /// Margins tried in turn when a plan fails, metres (the first is the normal one).
   std::vector<float> Margins{0.15f, 0.1f, 0.05f};
   /// Path following; MaxSpeed and SteerRate are fitted to the car when the level starts.
@@ -79,7 +82,8 @@ struct PlanRecord {
 /// the lit bay and drives there with the gear lever, the pedals and the HUD wheel, engages P once the
 /// bay turns green and goes on with the next bay until the level is won (a test: then into its
 /// finish zone). On the way it shows the turn signal a check asks for while near it, and waits
-/// behind a stop line while its light is red.
+/// behind a stop line while its light is red; a path through a barrier that is down first drives
+/// onto the barrier's switch and waits for it to open.
 /// Deterministic: every decision counts frames of game time and bounded retries.
 class AutopilotDriver {
 public:
@@ -111,6 +115,12 @@ private:
   void HoldStill();
   void Pedals(float speed, float alongGear);
   bool Plan();
+  // The best path from `from` to any of `goals` on `checker`, trying the margins in turn; `last`
+  // is the last search's status.
+  std::optional<PlannedPath> Search(const Pose2& from, const std::vector<PlanGoal>& goals,
+                                    const CollisionChecker& checker, PlanStatus& last);
+  // Index of the first gate whose barrier stands down across `path`, or -1.
+  int ClosedGateOn(const PlannedPath& path) const;
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
   void Signals();
@@ -128,6 +138,10 @@ private:
   // The level as the planner sees it, for the car the level spawned.
   std::unique_ptr<LevelMap> _map;
   std::unique_ptr<CollisionChecker> _checker;
+  // The map with the barriers open (only when the level has any), and the gate whose switch the
+  // current path drives onto (-1: none).
+  std::unique_ptr<CollisionChecker> _openChecker;
+  int _gate = -1;
   CarGeometry _car;
   float _headOffset = 2.0f;
   float _creepForward = 1.6f;
