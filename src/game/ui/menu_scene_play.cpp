@@ -138,9 +138,11 @@ void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
 // The licence's one-line summary left of the "MY LICENSE" button, and the card under the requirement.
 void LicenseSummary(GameObject* p, LicenseModeUI& ui) {
   engine::ui::Image& strip = B::Image("DriverLicenseShort", p, "pill", UiStyle::Panel);
-  strip.raycastTarget = false;
   B::Place(strip.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(0), Vec2(980, kLicenseButton.y));
   auto* summary = strip.gameObject().AddComponent<DriverLicenseShortUI>();
+  auto* press = strip.gameObject().AddComponent<engine::ui::Button>();
+  press->targetGraphic = strip.GetHandle<engine::ui::Graphic>();
+  B::OnClick(*press, [summary] { summary->OnClickViewCard(); });
   auto text = [&](const char* name, float x, float w, const engine::Vec4& color) {
     engine::ui::Text& t = B::Label(name, &strip.gameObject(), "", UiStyle::Label, color, engine::ui::TextAnchor::MiddleLeft);
     t.fontStyle = engine::ui::Text::FontStyle::Bold;
