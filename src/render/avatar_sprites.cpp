@@ -12,7 +12,12 @@ const ImU32 kHair = IM_COL32(82, 54, 36, 255);
 // Disc, shoulders in `shirt`, then the face; `longHair` draws hair down to the shoulders behind it.
 void Portrait(const Pen& p, ImU32 disc, ImU32 shirt, bool longHair) {
   p.Circle(0, 0, 1.0f, disc);
-  if (longHair) p.Quad(-0.42f, -0.3f, 0.42f, 0.28f, kHair);
+  if (longHair)
+    for (float side : {-1.0f, 1.0f}) {
+      // A lock down each side of the face, rounded at its end.
+      p.Quad(side * 0.42f - 0.09f, -0.4f, side * 0.42f + 0.09f, 0.12f, kHair);
+      p.Circle(side * 0.42f, 0.12f, 0.09f, kHair);
+    }
   p.Poly({{-0.7f, 0.78f}, {-0.5f, 0.3f}, {0.5f, 0.3f}, {0.7f, 0.78f}}, shirt);
   p.Circle(0, -0.48f, 0.38f, kHair);
   p.Circle(0, -0.22f, 0.34f, kSkin);
