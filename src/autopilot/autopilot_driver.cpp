@@ -115,6 +115,7 @@ bool AutopilotDriver::SeeLevel() {
   if (ParkingView::IsCity()) _config.Planner.MaxExpansions = std::max(_config.Planner.MaxExpansions, _config.CityMaxExpansions);
   _map = std::make_unique<LevelMap>(*level);
   _checker = std::make_unique<CollisionChecker>(_map->Map(), _car);
+  if (!_map->Gates().empty()) _openChecker = std::make_unique<CollisionChecker>(_map->OpenMap(), _car);
   return true;
 }
 
@@ -169,25 +170,51 @@ bool AutopilotDriver::Plan() {
   _onStreet = false;
   _turning = false;
   if (ParkingView::IsCity() && PlanStreets()) return true;
-  Cars* car = GameManager::CurrentCar();
-  const CarState s = ReadCar(*car, _car);
+  const CarState s = ReadCar(*GameManager::CurrentCar(), _car);
+  // A bay without a direction spot takes the car either way round: plan both, keep the shorter.
+  // At a kerb the car comes along the street: it parks the way it faces unless that fails.
+  const bool kerbside = ParkingView::IsCity() && !bay->Bay.DirectionRequired;
+  const bool facing = std::fabs(WrapAngle(s.Pose.yaw - bay->Bay.Yaw)) > 0.5f * engine::kPi;
+  std::vector<PlanGoal> goals{bay->Goal(_car, _headOffset, kerbside && facing)};
+  if (!bay->Bay.DirectionRequired) goals.push_back(bay->Goal(_car, _headOffset, kerbside ? !facing : true));
   PlanStatus last = PlanStatus::Unreachable;
+  // With barriers in the level, plan as if they stood open; a path through one that is down
+  // first drives onto its switch, with the barriers down.
+  std::optional<PlannedPath> path =
+      Search(s.Pose, goals, _openChecker ? *_openChecker : *_checker, last, kerbside);
+  _gate = path ? ClosedGateOn(*path) : -1;
+  if (_gate >= 0) {
+    const LevelGate& gate = _map->Gates()[static_cast<std::size_t>(_gate)];
+    path = Search(s.Pose, {gate.SwitchGoal(_car, _headOffset)}, *_checker, last);
+    if (!path) {
+      Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": no plan to the switch of " + gate.Name + " (" +
+                                    ToString(last) + ")");
+      return false;
+    }
+  }
+  if (!path) {
+    Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": no plan (" + ToString(last) + ")");
+    return false;
+  }
+  _follower.SetPath(std::move(*path));
+  _stalledSince = -1.0;
+  return true;
+}
+
+std::optional<PlannedPath> AutopilotDriver::Search(const Pose2& from, const std::vector<PlanGoal>& goals,
+                                                   const CollisionChecker& checker, PlanStatus& last,
+                                                   bool firstThatFits) {
   for (float margin : _config.Margins) {
     PlannerConfig cfg = _config.Planner;
     cfg.Margin = margin;
     cfg.AllowForward = _allowForward;
     cfg.AllowReverse = _allowReverse;
-    const HybridAStarPlanner planner(*_checker, cfg);
-    // A bay without a direction spot takes the car either way round: plan both, keep the shorter.
-    // At a kerb the car comes along the street: it parks the way it faces unless that fails.
-    const bool kerbside = ParkingView::IsCity() && !bay->Bay.DirectionRequired;
-    const bool facing = std::fabs(WrapAngle(s.Pose.yaw - bay->Bay.Yaw)) > 0.5f * engine::kPi;
+    const HybridAStarPlanner planner(checker, cfg);
     std::optional<PlanResult> best;
     float bestCost = 0.0f;
-    for (bool second : {false, true}) {
-      if (second && (bay->Bay.DirectionRequired || (kerbside && best))) break;
-      const bool flipped = kerbside ? second != facing : second;
-      PlanResult r = planner.Plan(s.Pose, bay->Goal(_car, _headOffset, flipped));
+    for (const PlanGoal& goal : goals) {
+      if (best && firstThatFits) break;
+      PlanResult r = planner.Plan(from, goal);
       _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, margin});
       last = r.Status;
       if (!r.Ok()) continue;
@@ -197,13 +224,26 @@ bool AutopilotDriver::Plan() {
         best = std::move(r);
       }
     }
-    if (!best) continue;
-    _follower.SetPath(std::move(best->Path));
-    _stalledSince = -1.0;
-    return true;
+    if (best) return std::move(best->Path);
   }
-  Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": no plan (" + ToString(last) + ")");
-  return false;
+  return std::nullopt;
+}
+
+int AutopilotDriver::ClosedGateOn(const PlannedPath& path) const {
+  if (!_openChecker) return -1;
+  const auto& gates = _map->Gates();
+  for (const PathSegment& segment : path.Segments)
+    for (const PathPoint& p : segment.Points) {
+      // Only a barrier tells the two maps apart: a pose blocked with them down is under one.
+      if (_checker->IsFree(p.Pose, 0.0f)) continue;
+      const Vec2 at = p.Pose.Position();
+      const auto nearest = std::min_element(gates.begin(), gates.end(), [&](const LevelGate& a, const LevelGate& b) {
+        return glm::length(a.Barrier.Center - at) < glm::length(b.Barrier.Center - at);
+      });
+      if (LicenseView::BarrierOpenNear(nearest->SwitchCenter)) continue;
+      return static_cast<int>(nearest - gates.begin());
+    }
+  return -1;
 }
 
 bool AutopilotDriver::Drivable(const PlannedPath& path) const {
@@ -370,6 +410,15 @@ void AutopilotDriver::Shift() {
 
 void AutopilotDriver::Settle() {
   HoldStill();
+  if (_gate >= 0) {
+    // On the switch: wait for the barrier to stand open, then plan through it.
+    const LevelGate& gate = _map->Gates()[static_cast<std::size_t>(_gate)];
+    if (LicenseView::BarrierOpenNear(gate.SwitchCenter) || PhaseSeconds() > _config.BarrierSeconds) {
+      _gate = -1;
+      Go(Phase::Planning);
+    }
+    return;
+  }
   if (ParkingView::Light(_bay) == ParkingView::BayLight::Parked) {
     _wantPosition = GearBox::PositionP;
     _leverTaps = 0;

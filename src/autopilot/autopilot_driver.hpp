@@ -7,6 +7,7 @@
 #include "autopilot/path_follower.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct DriverConfig {
   /// How far ahead of the car's front a red light's stop line stops it, metres (creep speed
   /// stops well within it).
   float StopLineLookahead = 1.5f;
+  /// Game seconds standing on a barrier's switch for the barrier to open before planning again.
+  float BarrierSeconds = 8.0f;
   /// Margins tried in turn when a plan fails, metres (the first is the normal one).
   std::vector<float> Margins{0.15f, 0.1f, 0.05f};
   /// Path following; MaxSpeed and SteerRate are fitted to the car when the level starts.
@@ -92,8 +95,9 @@ struct PlanRecord {
 /// the lit bay and drives there with the gear lever, the pedals and the HUD wheel, engages P once the
 /// bay turns green and goes on with the next bay until the level is won (a test: then into its
 /// finish zone). On the way it shows the turn signal a check asks for while near it, and waits
-/// behind a stop line while its light is red. In a city it drives along the route line in its
-/// lane and plans only the last metres into the bay (and any turn round onto the lane).
+/// behind a stop line while its light is red; a path through a barrier that is down first drives
+/// onto the barrier's switch and waits for it to open. In a city it drives along the route line in
+/// its lane and plans only the last metres into the bay (and any turn round onto the lane).
 /// Deterministic: every decision counts frames of game time and bounded retries.
 class AutopilotDriver {
 public:
@@ -128,6 +132,13 @@ private:
   bool PlanStreets();
   bool Drivable(const PlannedPath& path) const;
   PathFollower& Follower() { return _onStreet ? _street : _follower; }
+  // The best path from `from` to any of `goals` on `checker`, trying the margins in turn; `last`
+  // is the last search's status. With `firstThatFits` the goals are in order of preference and
+  // the first one found is kept.
+  std::optional<PlannedPath> Search(const Pose2& from, const std::vector<PlanGoal>& goals,
+                                    const CollisionChecker& checker, PlanStatus& last, bool firstThatFits = false);
+  // Index of the first gate whose barrier stands down across `path`, or -1.
+  int ClosedGateOn(const PlannedPath& path) const;
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
   void Signals();
@@ -145,6 +156,10 @@ private:
   // The level as the planner sees it, for the car the level spawned.
   std::unique_ptr<LevelMap> _map;
   std::unique_ptr<CollisionChecker> _checker;
+  // The map with the barriers open (only when the level has any), and the gate whose switch the
+  // current path drives onto (-1: none).
+  std::unique_ptr<CollisionChecker> _openChecker;
+  int _gate = -1;
   CarGeometry _car;
   float _headOffset = 2.0f;
   float _creepForward = 1.6f;

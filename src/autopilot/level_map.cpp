@@ -56,6 +56,12 @@ std::vector<std::pair<float, float>> Subtract(float length, std::vector<std::pai
 
 }  // namespace
 
+PlanGoal LevelGate::SwitchGoal(const CarGeometry& car, float headOffset) const {
+  PlanGoal goal;
+  goal.Pose = car.RearAxleFromCenter(SwitchCenter - HeadingVector(SwitchYaw) * headOffset, SwitchYaw);
+  return goal;
+}
+
 PlanGoal LevelBayGoal::Goal(const CarGeometry& car, float headOffset, bool flipped) const {
   PlanGoal goal = Bay.Goal(car);
   goal.EitherHeading = false;
@@ -81,6 +87,7 @@ PlanGoal LevelBayGoal::Goal(const CarGeometry& car, float headOffset, bool flipp
 LevelMap::LevelMap(const LevelDefinition& level)
     : _map({level.Ground.Position.x - 0.5f * level.Ground.Size.x, level.Ground.Position.z - 0.5f * level.Ground.Size.y},
            {level.Ground.Position.x + 0.5f * level.Ground.Size.x, level.Ground.Position.z + 0.5f * level.Ground.Size.y}),
+      _openMap(_map),
       _startCenter(level.CarPosition.x, level.CarPosition.z),
       _startYaw(WrapAngle(level.CarRotation.y * kDeg)) {
   for (std::size_t i = 0; i < level.Obstacles.size(); ++i) {
@@ -108,6 +115,10 @@ LevelMap::LevelMap(const LevelDefinition& level)
   }
   std::sort(_bays.begin(), _bays.end(), [](const LevelBayGoal& a, const LevelBayGoal& b) { return a.Id < b.Id; });
   AddRuleObjects(level);
+  // Every obstacle but the switch-worked barriers, which go in last.
+  _openMap = _map;
+  for (const LevelGate& g : _gates)
+    if (_map.AddBox(g.Barrier)) _names.push_back(g.Name);
 }
 
 void LevelMap::AddRuleObjects(const LevelDefinition& level) {
@@ -123,8 +134,17 @@ void LevelMap::AddRuleObjects(const LevelDefinition& level) {
     if (o.Type == "TrafficLight") {
       // The post, with room for its head.
       if (_map.AddCircle({at, 0.35f})) _names.push_back(name);
-    } else if (o.Type == "BarrierSwitch" || o.Type == "LicensePointDeath") {
-      // A barrier is planned round as closed; a fail zone is never driven into.
+    } else if (o.Type == "BarrierSwitch") {
+      // Closed in Map(), open in OpenMap(); its pad faces the way the barrier is.
+      LevelGate g;
+      g.Barrier = {at, 0.5f * size("Size"), yaw};
+      const auto& pad = o.Fields.at("Switch").at("Position");
+      g.SwitchCenter = {pad[0].get<float>(), pad[2].get<float>()};
+      g.SwitchYaw = yaw;
+      g.Name = name;
+      _gates.push_back(g);
+    } else if (o.Type == "LicensePointDeath") {
+      // A fail zone is never driven into.
       const Vec2 s = size("Size");
       if (_map.AddBox({at, 0.5f * s, yaw})) _names.push_back(name);
     } else if (o.Type == "LicenseFinish") {

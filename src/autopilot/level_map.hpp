@@ -30,6 +30,22 @@ struct LevelBayGoal {
   PlanGoal Goal(const CarGeometry& car, float headOffset, bool flipped = false) const;
 };
 
+/// A barrier worked by a switch pad: the boom's footprint, and where the car stands with its front
+/// probe on the pad, facing along the pad (the way the barrier is driven through).
+struct LevelGate {
+  /// The boom as it stands closed.
+  OrientedBox Barrier;
+  /// Middle of the pad, (x, z) metres, and its heading, radians.
+  Vec2 SwitchCenter{0.0f};
+  float SwitchYaw = 0.0f;
+  /// What it is in the level file ("Objects[2] (BarrierSwitch)").
+  std::string Name;
+
+  /// Planner goal for `car`: its front probe, `headOffset` metres ahead of the box's middle, on
+  /// the pad's middle.
+  PlanGoal SwitchGoal(const CarGeometry& car, float headOffset) const;
+};
+
 /// A level file turned into the planner's picture of it: everything a crash or a drop can come
 /// from as obstacles inside the ground's rectangle (traffic-light posts, barriers as closed and a
 /// test's fail zones too), the bays in the order they are parked in, and a test's finish zone.
@@ -45,6 +61,10 @@ public:
   const WorldMap& Map() const { return _map; }
   /// The bays, sorted by Id.
   const std::vector<LevelBayGoal>& Bays() const { return _bays; }
+  /// The same obstacles with every switch-worked barrier standing open.
+  const WorldMap& OpenMap() const { return _openMap; }
+  /// The switch-worked barriers, in level-file order.
+  const std::vector<LevelGate>& Gates() const { return _gates; }
   /// The finish zone of a driving test as a bay to drive into either way round (Id: the number of
   /// bays), or none.
   const std::optional<LevelBayGoal>& Finish() const { return _finish; }
@@ -60,6 +80,8 @@ private:
   void AddEdge(Vec2 a, Vec2 b, Vec2 outward, const std::string& name);
 
   WorldMap _map;
+  WorldMap _openMap;
+  std::vector<LevelGate> _gates;
   std::vector<LevelBayGoal> _bays;
   std::optional<LevelBayGoal> _finish;
   std::vector<std::string> _names;

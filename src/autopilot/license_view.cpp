@@ -4,7 +4,9 @@
 #include "game/modes/hud_license_manager.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/license_lot_manager.hpp"
+#include "game/modes/barrier_switch.hpp"
 #include "game/modes/signal_check.hpp"
+#include "game/modes/switch_open.hpp"
 #include "game/modes/traffic_light.hpp"
 #include "game/modes/traffic_light_collide.hpp"
 #include "game/vehicle/cars.hpp"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace autopilot {
 
@@ -71,6 +74,26 @@ std::vector<LicenseView::StopLine> LicenseView::StopLines() {
     out.push_back({AreaOf(c->gameObject()), light && light->IsRed()});
   }
   return out;
+}
+
+std::vector<LicenseView::Switch> LicenseView::Switches() {
+  std::vector<Switch> out;
+  for (SwitchOpen* s : engine::Engine::Get().FindObjectsOfType<SwitchOpen>()) {
+    const BarrierSwitch* barrier = s->SwitchSource.Get();
+    out.push_back({AreaOf(s->gameObject()), s->IsOpen() && barrier && barrier->IsStandingOpen()});
+  }
+  return out;
+}
+
+bool LicenseView::BarrierOpenNear(Vec2 p) {
+  bool open = false;
+  float nearest = std::numeric_limits<float>::max();
+  for (const Switch& s : Switches())
+    if (const float d = s.Pad.Distance(p); d < nearest) {
+      nearest = d;
+      open = s.BarrierOpen;
+    }
+  return open;
 }
 
 bool LicenseView::SignalOn(bool right) {

@@ -44,6 +44,15 @@ public:
   static std::vector<Signal> Signals();
   /// The stop lines of the level in the scene with their lights now.
   static std::vector<StopLine> StopLines();
+  /// A switch pad and whether the barrier it works stands fully open now.
+  struct Switch {
+    Area Pad;
+    bool BarrierOpen = false;
+  };
+  /// The barrier switches of the level in the scene.
+  static std::vector<Switch> Switches();
+  /// Whether the barrier of the pad nearest `p` stands open (false without pads).
+  static bool BarrierOpenNear(Vec2 p);
   /// The car's left and right turn signals are on.
   static bool SignalOn(bool right);
 };

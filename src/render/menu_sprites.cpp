@@ -1,5 +1,6 @@
 #include "render/menu_sprites.hpp"
 
+#include "render/avatar_sprites.hpp"
 #include "render/menu_icon_sprites.hpp"
 #include "render/menu_sprite_kit.hpp"
 
@@ -119,6 +120,7 @@ const MenuSprite kMenuSprites[] = {
 void AddMenuSprites(SpritePainters& r) {
   for (const MenuSprite& s : kMenuSprites) r[s.Name] = s.Paint;
   AddMenuIconSprites(r);
+  AddAvatarSprites(r);
 
   const std::pair<const char*, Profile> cars[] = {
       {"hatchback", {-0.05f, -0.62f, -0.88f, -0.78f, 0.08f, 0.42f, 0.12f, 0.02f}},

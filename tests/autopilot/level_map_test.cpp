@@ -114,6 +114,29 @@ TEST(LevelMap, GoalSlidesAlongTheBaySoTheFrontReachesTheSpot) {
   }
 }
 
+TEST(LevelMap, ASwitchWorkedBarrierIsDownInMapAndOpenInOpenMapWithTheFrontOnItsPad) {
+  // License course 4: the finish lies behind a barrier across x -4.1..4.1 at z 22, its pad at z 17.5.
+  LevelDefinition level;
+  std::string error;
+  ASSERT_TRUE(LoadLevelFile((kShipped / "../license/level_004.json").string(), level, error)) << error;
+  const LevelMap m(level);
+  ASSERT_EQ(m.Gates().size(), 1u);
+  const LevelGate& gate = m.Gates()[0];
+  EXPECT_TRUE(Touches(m.Map(), {0.0f, 22.0f})) << "down";
+  EXPECT_FALSE(Touches(m.OpenMap(), {0.0f, 22.0f})) << "open";
+  EXPECT_TRUE(Touches(m.OpenMap(), {-8.0f, 22.0f})) << "the wall beside it stays";
+  EXPECT_EQ(m.Map().Obstacles().size(), m.OpenMap().Obstacles().size() + 1);
+  EXPECT_EQ(m.ObstacleNames().back(), gate.Name);
+  const CarGeometry car = DesignCar();
+  const float head = 2.5f;
+  const Pose2 goal = gate.SwitchGoal(car, head).Pose;
+  EXPECT_NEAR(WrapAngle(goal.yaw), 0.0f, 1e-5f) << "facing the barrier";
+  const Vec2 front = car.Center(goal) + HeadingVector(goal.yaw) * head;
+  EXPECT_NEAR(front.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(front.y, 17.5f, 1e-4f);
+  EXPECT_TRUE(CollisionChecker(m.Map(), car, 0.2f).IsFree(goal, 0.15f)) << "short of the barrier";
+}
+
 TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
   // Level 59: a deck (z -21.0..0.6, x -7.9..7.9) reached by a ramp at x 3.8..8.0 climbing towards -z.
   const LevelMap m(Shipped(59));

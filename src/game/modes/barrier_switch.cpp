@@ -12,6 +12,7 @@ float BarrierSwitch::Duration() const {
 void BarrierSwitch::Open() {
   engine::PathMover* p = Path.Get();
   if (!p) return;
+  _standingOpen = false;
   p->Rewind();
   p->Restart();
   p->Play();
@@ -21,9 +22,11 @@ void BarrierSwitch::Open() {
 engine::Routine BarrierSwitch::PauseHalfway() {
   co_await engine::WaitSeconds{Duration() / 2.0};
   if (engine::PathMover* p = Path.Get()) p->Pause();
+  _standingOpen = true;
 }
 
 void BarrierSwitch::Close() {
   StopCoroutine(kPauseRoutine);
+  _standingOpen = false;
   if (engine::PathMover* p = Path.Get()) p->Play();
 }

@@ -17,6 +17,8 @@ public:
   void Close();
   /// Nothing: the path is rewound by Open.
   void ResetPath() {}
+  /// The barrier has stopped halfway along its path and stands open.
+  bool IsStandingOpen() const { return _standingOpen; }
   /// Seconds of the whole path (0 without one).
   float Duration() const;
 
@@ -24,4 +26,5 @@ public:
 
 private:
   engine::Routine PauseHalfway();
+  bool _standingOpen = false;
 };

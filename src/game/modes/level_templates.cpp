@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
+#include "game/modes/bay_numbers.hpp"
 #include "game/modes/city_facades.hpp"
 #include "game/modes/city_nav_mesh.hpp"
 #include "game/modes/level_builder.hpp"
@@ -99,6 +100,7 @@ void AddLicenseComponents(GameObject* root, const LevelDefinition& level) {
   manager->TimeAdded = level.License.TimeAdded;
   manager->Message = level.License.Message;
   AddLots<LicenseLot>(root, &GuideArrow<LicenseLot>);
+  PaintBayNumbers(root, level);
   ConnectFailZones(root);
   AddIntroContent(root, "LicenseContent", level.Intro);
 }

@@ -20,7 +20,8 @@ void LicenseModeUI::Show() {
   setActive(ButtonCreate, false);
   setActive(ButtonView, false);
   if (scroll) scroll->gameObject().SetActive(false);
-  setActive(Card, true);
+  if (Card) Card->gameObject().SetActive(false);
+  if (ShortCard) ShortCard->gameObject().SetActive(false);
   if (TxtRequire)
     TxtRequire->text = "REQUIRE LEVEL " + std::to_string(Constants::LicenseLevelRequired) + " PARKING MODE";
   const PlayerData& player = PlayerModels::GetPlayerData();
@@ -30,6 +31,11 @@ void LicenseModeUI::Show() {
     setActive(ButtonView, licenceScreen);
     const bool open = player.ParkingMaxLevel >= Constants::LicenseLevelRequired;
     setActive(PanelRequire, !open);
+    if (DriverLicenseLevel* card = Card.Get(); card && !open) card->Show();
+    if (DriverLicenseShortUI* summary = ShortCard.Get()) {
+      summary->gameObject().SetActive(true);
+      summary->Show();
+    }
     if (scroll) scroll->gameObject().SetActive(open);
     const int current = GameContext::GetCurrentLicense();
     int level = 1;

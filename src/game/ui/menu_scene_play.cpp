@@ -135,6 +135,36 @@ void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
   }
 }
 
+// The licence's one-line summary left of the "MY LICENSE" button, and the card under the requirement.
+void LicenseSummary(GameObject* p, LicenseModeUI& ui) {
+  engine::ui::Image& strip = B::Image("DriverLicenseShort", p, "pill", UiStyle::Panel);
+  B::Place(strip.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(0), Vec2(900, kLicenseButton.y));
+  auto* summary = strip.gameObject().AddComponent<DriverLicenseShortUI>();
+  auto* press = strip.gameObject().AddComponent<engine::ui::Button>();
+  press->targetGraphic = strip.GetHandle<engine::ui::Graphic>();
+  B::OnClick(*press, [summary] { summary->OnClickViewCard(); });
+  auto text = [&](const char* name, float x, float w, const engine::Vec4& color) {
+    engine::ui::Text& t = B::Label(name, &strip.gameObject(), "", UiStyle::Label, color, engine::ui::TextAnchor::MiddleLeft);
+    t.fontStyle = engine::ui::Text::FontStyle::Bold;
+    B::Place(t.rectTransform(), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(x, 0), Vec2(w, kLicenseButton.y));
+    return t.GetHandle<engine::ui::Text>();
+  };
+  text("Caption", 30, 110, UiStyle::TextMuted)->text = "CLASS";
+  summary->TxtLicenseRank = text("TxtLicenseRank", 140, 260, UiStyle::TextLight);
+  summary->TxtGoldPercent = text("TxtGoldPercent", 400, 220, UiStyle::Gold);
+  summary->TxtId = text("TxtId", 630, 330, UiStyle::TextLight);
+  ui.ShortCard = summary->GetHandle<DriverLicenseShortUI>();
+  strip.gameObject().SetActive(false);
+  // Under the requirement card, which ends 410 below the panel's top.
+  const Vec2 size(688, 368);
+  RectTransform& slot = B::Node("DriverLicenseLevel", p);
+  B::Place(slot, Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -430), size);
+  auto* card = slot.gameObject().AddComponent<DriverLicenseLevel>();
+  DriverLicenseCard::Build("Card", &slot.gameObject(), Vec2(0), size, *card)->SetActive(true);
+  ui.Card = card->GetHandle<DriverLicenseLevel>();
+  slot.gameObject().SetActive(false);
+}
+
 void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
   RectTransform& content = ModeScreen("LicensePanel", area, ui, active, false);
   GameObject* p = ui.Panel.Get();
@@ -158,17 +188,20 @@ void LicenseGrid(GameObject* area, LicenseModeUI& ui, GameObject* active) {
   GameObject* card = nullptr;
   ui.TxtRequire = RequireCard(p, "icon_license", card).GetHandle<engine::ui::Text>();
   ui.PanelRequire = card->GetHandle();
+  // Below the licence's summary strip.
+  B::Place(*card->GetComponent<RectTransform>(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -110), Vec2(1100, 300));
   LicenseModeUI* license = &ui;
   engine::ui::Button& create = B::Button("ButtonCreate", p, "CREATE DRIVER LICENSE", UiStyle::Blue, Vec2(780, 120),
                                          "icon_license");
   create.gameObject().Find("Text")->GetComponent<engine::ui::Text>()->fontSize = UiStyle::Body;
-  B::Place(engine::ui::RequireRect(create.gameObject()), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -380), Vec2(780, 120));
+  B::Place(engine::ui::RequireRect(create.gameObject()), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -450), Vec2(780, 120));
   B::OnClick(create, [license] { license->OnClickCreate(); });
   ui.ButtonCreate = create.gameObject().GetHandle();
   engine::ui::Button& view = B::Button("ButtonView", p, "MY LICENSE", UiStyle::PanelLight, kLicenseButton);
   B::Place(engine::ui::RequireRect(view.gameObject()), Vec2(1, 1), Vec2(1, 1), Vec2(0, 0), kLicenseButton);
   B::OnClick(view, [license] { license->OnClickView(); });
   ui.ButtonView = view.gameObject().GetHandle();
+  LicenseSummary(p, ui);
 }
 
 void VodidGrid(GameObject* area, VodidModeUI& ui, GameObject* active) {

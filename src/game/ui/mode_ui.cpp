@@ -46,6 +46,8 @@ void ModeUI::OnClickLicenseMode() {
     LicenseModeUI::Instance()->Show();
   } else {
     SetActive(LicenseRequired, true);
+    // The screen shows the requirement with the new card under it.
+    LicenseModeUI::Instance()->Show();
   }
 }
 

@@ -102,37 +102,6 @@ void BuildForm(GameObject* body, PersonalInformationUI& ui) {
   f->SetActive(false);
 }
 
-engine::Handle<engine::ui::Text> CardText(GameObject* card, const char* name, const char* text, Vec2 at, Vec2 size,
-                                          const engine::Vec4& color) {
-  engine::ui::Text& t = UiBuilder::Label(name, card, text, UiStyle::Body, color);
-  UiBuilder::Place(t.rectTransform(), Vec2(0, 1), Vec2(0, 0.5f), at, size);
-  t.alignment = engine::ui::TextAnchor::MiddleLeft;
-  return t.GetHandle<engine::ui::Text>();
-}
-
-void BuildCard(GameObject* body, DriverLicenseUI& ui) {
-  engine::ui::Image& card = UiBuilder::Image("DriverLicense", body, "panel", engine::Vec4(0.93f, 0.95f, 0.98f, 1.0f));
-  UiBuilder::Place(card.rectTransform(), Vec2(0.5f), Vec2(0.5f), Vec2(0, 0), Vec2(860, 460));
-  card.raycastTarget = false;
-  GameObject* c = &card.gameObject();
-  engine::ui::Image& band = UiBuilder::Image("Band", c, "", UiStyle::Blue);
-  band.raycastTarget = false;
-  UiBuilder::Place(band.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0), Vec2(860, 80));
-  engine::ui::Text& title = UiBuilder::Label("Title", &band.gameObject(), "DRIVER LICENSE", UiStyle::Heading, UiStyle::TextLight);
-  title.fontStyle = engine::ui::Text::FontStyle::Bold;
-  engine::ui::Image& photo = UiBuilder::Image("Avatar", c, "icon_license", UiStyle::Blue);
-  photo.raycastTarget = false;
-  UiBuilder::Place(photo.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(40, -110), Vec2(200, 240));
-  const engine::Vec4 ink = UiStyle::TextDark;
-  ui.TxtUsername = CardText(c, "TxtUsername", "", Vec2(280, -140), Vec2(540, 60), ink);
-  ui.TxtId = CardText(c, "TxtId", "", Vec2(280, -200), Vec2(540, 50), ink);
-  ui.TxtClass = CardText(c, "TxtClass", "", Vec2(280, -255), Vec2(260, 50), ink);
-  ui.TxtGender = CardText(c, "TxtGender", "", Vec2(560, -255), Vec2(260, 50), ink);
-  ui.TxtExpireDate = CardText(c, "TxtExpireDate", "", Vec2(280, -310), Vec2(540, 50), ink);
-  ui.TxtSignature = CardText(c, "TxtSignature", "", Vec2(280, -390), Vec2(540, 60), UiStyle::Blue);
-  ui.Panel = c->GetHandle();
-  c->SetActive(false);
-}
 }  // namespace
 
 PopupDriverLicense& PopupDriverLicense::Create(GameObject* canvas) {
@@ -142,7 +111,7 @@ PopupDriverLicense& PopupDriverLicense::Create(GameObject* canvas) {
   auto* form = p.Root->AddComponent<PersonalInformationUI>();
   auto* card = p.Root->AddComponent<DriverLicenseUI>();
   BuildForm(p.Body, *form);
-  BuildCard(p.Body, *card);
+  card->Panel = DriverLicenseCard::Build("DriverLicense", p.Body, Vec2(0), Vec2(860, 460), *card)->GetHandle();
   if (p.Close)
     UiBuilder::OnClick(*p.Close, [h = popup->GetHandle<PopupDriverLicense>()] {
       if (PopupDriverLicense* d = h.Get()) d->Hide();

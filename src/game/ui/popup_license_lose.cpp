@@ -5,6 +5,7 @@
 #include "engine/ui/text.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/online/rank_push.hpp"
+#include "game/ui/driver_license_ui.hpp"
 #include "game/ui/license_popup_hooks.hpp"
 #include "game/ui/loading_manager.hpp"
 #include "game/ui/popup_ads.hpp"
@@ -18,6 +19,7 @@ void PopupLicenseLose::Show() {
   if (auto* base = PopupBase.Get()) base->Show();
   SoundUtils::YouLose();
   PopupAds::Inter();
+  if (auto* card = DriverLicenseWin.Get()) card->Show();
   if (auto* t = TxtStats.Get()) t->text = LicensePopupHooks::Get().Stats();
   RankPush::Put();
 }
@@ -33,7 +35,7 @@ void PopupLicenseLose::OnClickReload() {
 }
 
 PopupLicenseLose& PopupLicenseLose::Create(engine::GameObject* canvas) {
-  PopupLayout p = PopupLayout::Build("PopupLicenseLose", canvas, Vec2(1000, 560), "TEST FAILED", UiStyle::Red, false);
+  PopupLayout p = PopupLayout::Build("PopupLicenseLose", canvas, Vec2(1000, 1000), "TEST FAILED", UiStyle::Red, false);
   auto* popup = p.Root->AddComponent<PopupLicenseLose>();
   popup->PopupBase = p.Base->GetHandle<::PopupBase>();
   auto h = popup->GetHandle<PopupLicenseLose>();
@@ -52,5 +54,9 @@ PopupLicenseLose& PopupLicenseLose::Create(engine::GameObject* canvas) {
   });
   replay.navigation.isDefault = true;
   popup->TxtStats = stats.GetHandle<engine::ui::Text>();
+  auto* card = p.Root->AddComponent<DriverLicenseWinUI>();
+  card->RestY = -70.0f;
+  card->Panel = DriverLicenseCard::Build("DriverLicenseWin", p.Body, Vec2(0, card->RestY), Vec2(760, 406), *card)->GetHandle();
+  popup->DriverLicenseWin = card->GetHandle<DriverLicenseWinUI>();
   return *popup;
 }

@@ -57,7 +57,15 @@ TEST_F(LicenseScenarioTest, CardCreatedInTheMenuThenCourseOnePassedByTheAutopilo
                "ui.Canvas/PopupDriverLicense/Panel/Body/DriverLicense.active":true,
                "ui.Canvas/PopupDriverLicense/Panel/Body/DriverLicense/TxtUsername.text":"Ann"}},
     {"click":"Canvas/PopupDriverLicense/Panel/ButtonClose"},{"wait":0.6},
-    {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true}},
+    {"expect":{"ui.Canvas/MenuPlay/Area/LicensePanel/Scroll.active":true,
+               "ui.Canvas/MenuPlay/Area/LicensePanel/DriverLicenseLevel.active":false,
+               "ui.Canvas/MenuPlay/Area/LicensePanel/DriverLicenseShort/TxtLicenseRank.text":"_",
+               "ui.Canvas/MenuPlay/Area/LicensePanel/DriverLicenseShort/TxtGoldPercent.text":"+0% Gold",
+               "ui.visible":["MenuMain","MenuPlay"]}},
+    {"click":"Canvas/MenuPlay/Area/LicensePanel/DriverLicenseShort"},{"wait":0.6},
+    {"expect":{"ui.visible":["PopupDriverLicense","MenuMain","MenuPlay"],
+               "ui.Canvas/PopupDriverLicense/Panel/Body/DriverLicense/TxtUsername.text":"Ann"}},
+    {"click":"Canvas/PopupDriverLicense/Panel/ButtonClose"},{"wait":0.6},
     {"click":")" + kGrid + R"(Slot_1"},
     {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
     {"expect":{"license.score":100,"license.bays_left":2,"ui.Canvas/PanelIntro/TitleBand/Title.text":"LICENSE TEST 1"}},
@@ -75,6 +83,28 @@ TEST_F(LicenseScenarioTest, CardCreatedInTheMenuThenCourseOnePassedByTheAutopilo
     {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":5},
     {"expect":{"GameContext.GetCurrentLicense":2,"license.bays_left":2,
                "ui.Canvas/PanelIntro/TitleBand/Title.text":"LICENSE TEST 2"}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
+TEST_F(LicenseScenarioTest, ACardCreatedBeforeTheParkingLevelsStandsUnderTheRequirementWithItsSummary) {
+  const std::string form = "Canvas/PopupDriverLicense/Panel/Body/PersonalInformation/";
+  const std::string panel = "Canvas/MenuPlay/Area/LicensePanel/";
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"wait_until":{"path":"ui.visible","equals":["MenuMain"]},"timeout":8},{"wait":0.5},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":"Canvas/MenuPlay/Header/GridMode/TabLicense"},{"wait":0.6},
+    {"expect":{"ui.)" + panel + R"(DriverLicenseLevel.active":false,"ui.)" + panel + R"(DriverLicenseShort.active":false}},
+    {"click":")" + panel + R"(ButtonCreate"},{"wait":0.6},
+    {"click":")" + form + R"(RowNAME/InputUsername"},{"text":"Ann"},
+    {"click":")" + form + R"(RowSIGNATURE/InputSignature"},{"text":"A. Driver"},
+    {"click":")" + form + R"(ButtonSubmit"},{"wait":0.6},
+    {"click":"Canvas/PopupDriverLicense/Panel/ButtonClose"},{"wait":0.6},
+    {"expect":{"ui.)" + panel + R"(PanelRequire.active":true,"ui.)" + panel + R"(Scroll.active":false,
+               "ui.)" + panel + R"(DriverLicenseLevel.active":true,
+               "ui.)" + panel + R"(DriverLicenseLevel/Card/TxtUsername.text":"Ann",
+               "ui.)" + panel + R"(DriverLicenseLevel/Card/TxtGender.text":"Male",
+               "ui.)" + panel + R"(DriverLicenseShort.active":true,
+               "ui.)" + panel + R"(DriverLicenseShort/TxtGoldPercent.text":"+0% Gold"}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
@@ -117,6 +147,11 @@ TEST_F(LicenseScenarioTest, TheClockRunningOutOffersExtraTimeByVideoOnceAndTheSe
     {"expect":{"license.time":{"near":30,"within":1},"ui.Canvas/SafeArea.active":true}},
     {"wait_until":{"path":"license.time","equals":0},"timeout":35},
     {"wait_until":{"path":"ui.visible","equals":["PopupLicenseLose"]},"timeout":3},
-    {"expect":{"GameManager.GameState":"EndGame"}}])";
+    {"wait":0.5},
+    {"expect":{"GameManager.GameState":"EndGame",
+               "ui.Canvas/PopupLicenseLose/Panel/Body/DriverLicenseWin.active":true,
+               "ui.Canvas/PopupLicenseLose/Panel/Body/DriverLicenseWin/TxtUsername.text":"Ann",
+               "ui.Canvas/PopupLicenseLose/Panel/Body/DriverLicenseWin/TxtGender.text":"FeMale",
+               "ui.Canvas/PopupLicenseLose/Panel/Body/DriverLicenseWin/Flag/TxtFlag.text":"-"}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }

@@ -16,6 +16,25 @@ LevelDefinition ThreeBays() {
 }
 }  // namespace
 
+TEST_F(LicenseTest, EachBayShowsItsNumberAtTheEndAwayFromItsSpot) {
+  LevelDefinition level = ThreeBays();
+  // The third bay's spot lies at its -z end: its number moves to +z and turns to face the spot.
+  level.Bays[2].DirectionRequired = true;
+  level.Bays[2].SpotPosition = {0.0f, 0.75f, -1.5f};
+  level.Bays[2].SpotSize = {3.0f, 1.5f, 3.0f};
+  Start(level);
+  const int segments[] = {2, 5, 5};  // "1", "2", "3"
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    engine::GameObject* number = engine.Find("L_Level_3/Bays/ParkingLot_" + std::to_string(i) + "/Number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(static_cast<int>(number->ChildCount()), segments[i]);
+    const float z = number->transform().localPosition.z;
+    EXPECT_EQ(z > 0.0f, i == 2);
+    EXPECT_LT(std::fabs(z), 0.5f * level.Bays[i].Length) << "inside the bay";
+  }
+}
+
 TEST_F(LicenseTest, BaysPassInOrderOnPAndTheFinishCountsOnlyAtZero) {
   Start(ThreeBays());
   EXPECT_EQ(Gm().GameState, GameState::Play);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/player_models.hpp"
+#include "game/ui/driver_license_card.hpp"
+#include "game/ui/driver_license_short_ui.hpp"
 #include "game/ui/personal_information_ui.hpp"
 
 TEST(DriverLicenseId, TenDigitsAndNeverANine) {
@@ -16,4 +21,69 @@ TEST(DriverLicenseId, TenDigitsAndNeverANine) {
     }
   }
   EXPECT_TRUE(sawEight) << "every digit up to 8 is drawn";
+}
+
+namespace {
+struct DriverLicenseCardTest : ::testing::Test {
+  engine::Engine engine;
+  PlayerData& Player() { return PlayerModels::GetPlayerData(); }
+  std::string Text(const engine::Handle<engine::ui::Text>& t) { return t->text; }
+  void GiveCard(int gender) {
+    DriverLicenseInformation card;
+    card.Id = "0123456780";
+    card.Username = "Rosa";
+    card.Signature = "R. Vale";
+    card.Gender = gender;
+    card.ExpireDate = "03/04/2036";
+    Player().DriverLicenseInfo = card;
+  }
+};
+}  // namespace
+
+TEST_F(DriverLicenseCardTest, ThePortraitFollowsTheGenderAndTheBadgeTheCountryCode) {
+  const struct {
+    int gender;
+    const char* avatar;  // "" hides the portrait
+    const char* code;
+    const char* badge;
+  } cases[] = {{0, "avatar_male", "de", "DE"}, {1, "avatar_female", "", "-"}, {2, "avatar_other", "Fr", "FR"}, {7, "", "", "-"}};
+  engine::GameObject* root = engine.CreateObject("Canvas", nullptr);
+  auto* card = root->AddComponent<DriverLicenseLevel>();
+  DriverLicenseCard::Build("Card", root, engine::Vec2(0), engine::Vec2(430, 230), *card)->SetActive(true);
+  Player().LicenseMaxLevel = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gender);
+    GiveCard(c.gender);
+    Player().CountryCode = c.code;
+    Player().CountryName = "Somewhere";
+    card->Show();
+    EXPECT_EQ(card->Avatar->gameObject().activeSelf(), *c.avatar != '\0');
+    if (*c.avatar) {
+      EXPECT_EQ(card->Avatar->sprite, c.avatar);
+    }
+    EXPECT_EQ(Text(card->TxtFlag), c.badge);
+    EXPECT_EQ(Text(card->TxtClass), "Class B") << "the class of level 3's predecessor";
+    EXPECT_EQ(Text(card->TxtId), "No. 0123456780");
+    EXPECT_EQ(Text(card->TxtCountry), "Somewhere");
+  }
+}
+
+TEST_F(DriverLicenseCardTest, TheSummaryShowsClassGoldBonusAndNumberOrADashWithoutACard) {
+  engine::GameObject* root = engine.CreateObject("Summary", nullptr);
+  auto* summary = root->AddComponent<DriverLicenseShortUI>();
+  auto text = [&](const char* name) {
+    return engine.CreateObject(name, root)->AddComponent<engine::ui::Text>()->GetHandle<engine::ui::Text>();
+  };
+  summary->TxtLicenseRank = text("TxtLicenseRank");
+  summary->TxtGoldPercent = text("TxtGoldPercent");
+  summary->TxtId = text("TxtId");
+  Player().LicenseMaxLevel = 6;
+  Player().DriverLicenseInfo.reset();
+  summary->Show();
+  EXPECT_EQ(Text(summary->TxtLicenseRank), "E");
+  EXPECT_EQ(Text(summary->TxtGoldPercent), "+12% Gold");
+  EXPECT_EQ(Text(summary->TxtId), "_");
+  GiveCard(0);
+  summary->Show();
+  EXPECT_EQ(Text(summary->TxtId), "0123456780");
 }

@@ -1,0 +1,11 @@
+#pragma once
+#include "game/modes/level_file.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+/// Paints each bay's place in the sequence (Id + 1) on the ground inside the bay, at the end a car
+/// drives in by (the end away from its direction spot), readable from there. Works for the bays of
+/// any mode built under `root`'s "Bays".
+void PaintBayNumbers(engine::GameObject* root, const LevelDefinition& level);

@@ -1,0 +1,116 @@
+#include "game/ui/driver_license_card.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/license_class_models.hpp"
+#include "game/data/player_models.hpp"
+#include "game/framework/ui_style.hpp"
+#include "game/ui/ui_builder.hpp"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
+  if (auto* t = h.Get()) t->text = text;
+}
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+// A text of the card laid out from its top-left corner, `at` and `size` in the card's units.
+engine::Handle<engine::ui::Text> CardText(GameObject* card, const char* name, Vec2 at, Vec2 size,
+                                          const engine::Vec4& color, float scale) {
+  engine::ui::Text& t = UiBuilder::Label(name, card, "", UiStyle::Body * scale, color);
+  UiBuilder::Place(t.rectTransform(), Vec2(0, 1), Vec2(0, 0.5f), at * scale, size * scale);
+  t.alignment = engine::ui::TextAnchor::MiddleLeft;
+  return t.GetHandle<engine::ui::Text>();
+}
+}  // namespace
+
+std::string DriverLicenseCard::GetAvatarDefault(const DriverLicenseInformation& card) const {
+  switch (card.Gender) {
+    case 0: return AvatarMale;
+    case 1: return AvatarFeMale;
+    case 2: return AvatarOther;
+    default: return "";
+  }
+}
+
+void DriverLicenseCard::Fill() {
+  const PlayerData& player = PlayerModels::GetPlayerData();
+  const auto& card = player.DriverLicenseInfo;
+  if (!card) return;
+  SetText(TxtUsername, card->Username.value_or(""));
+  SetText(TxtId, "No. " + card->Id.value_or(""));
+  SetText(TxtExpireDate, "Expires " + card->ExpireDate.value_or(""));
+  SetText(TxtSignature, card->Signature.value_or(""));
+  SetText(TxtGender, PlayerModels::GetGender());
+  SetText(TxtCountry, player.CountryName.value_or(""));
+  if (const LicenseClassConfig* rank = LicenseClassModels::GetLicenseRankByLevel()) {
+    std::string name = rank->LicenseName;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    SetText(TxtClass, "Class " + name);
+  }
+  if (auto* avatar = Avatar.Get()) {
+    const std::string sprite = GetAvatarDefault(*card);
+    avatar->gameObject().SetActive(!sprite.empty());
+    if (!sprite.empty()) avatar->sprite = sprite;
+  }
+  // The badge stands for the flag: the country's code, or a dash without one.
+  const std::string code = player.CountryCode.value_or("");
+  if (auto* flag = Flag.Get()) {
+    flag->gameObject().SetActive(true);
+    flag->color = code.empty() ? UiStyle::PanelLight : UiStyle::Blue;
+  }
+  SetText(TxtFlag, code.empty() ? "-" : Upper(code));
+}
+
+GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                                     DriverLicenseCard& ui) {
+  // Laid out for an 860 x 460 card and scaled to `size`.
+  const float scale = size.x / 860.0f;
+  engine::ui::Image& card = UiBuilder::Image(name, parent, "panel", engine::Vec4(0.93f, 0.95f, 0.98f, 1.0f));
+  UiBuilder::Place(card.rectTransform(), Vec2(0.5f), Vec2(0.5f), at, size);
+  card.raycastTarget = false;
+  GameObject* c = &card.gameObject();
+  engine::ui::Image& band = UiBuilder::Image("Band", c, "", UiStyle::Blue);
+  band.raycastTarget = false;
+  UiBuilder::Place(band.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0), Vec2(size.x, 80 * scale));
+  engine::ui::Text& title = UiBuilder::Label("Title", &band.gameObject(), "DRIVER LICENSE",
+                                             UiStyle::Heading * scale, UiStyle::TextLight);
+  title.fontStyle = engine::ui::Text::FontStyle::Bold;
+  engine::ui::Image& photo = UiBuilder::Image("Avatar", c, ui.AvatarMale, engine::Vec4(1));
+  photo.raycastTarget = false;
+  UiBuilder::Place(photo.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(40, -120) * scale, Vec2(200) * scale);
+  engine::ui::Image& flag = UiBuilder::Image("Flag", c, "pill", UiStyle::Blue);
+  flag.raycastTarget = false;
+  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(80, -345) * scale, Vec2(120, 56) * scale);
+  engine::ui::Text& code = UiBuilder::Label("TxtFlag", &flag.gameObject(), "", UiStyle::Label * scale,
+                                            UiStyle::TextLight);
+  code.fontStyle = engine::ui::Text::FontStyle::Bold;
+  const engine::Vec4 ink = UiStyle::TextDark;
+  ui.TxtUsername = CardText(c, "TxtUsername", Vec2(280, -140), Vec2(540, 60), ink, scale);
+  ui.TxtId = CardText(c, "TxtId", Vec2(280, -200), Vec2(540, 50), ink, scale);
+  ui.TxtClass = CardText(c, "TxtClass", Vec2(280, -255), Vec2(260, 50), ink, scale);
+  ui.TxtGender = CardText(c, "TxtGender", Vec2(560, -255), Vec2(260, 50), ink, scale);
+  ui.TxtExpireDate = CardText(c, "TxtExpireDate", Vec2(280, -310), Vec2(540, 50), ink, scale);
+  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(40, -405), Vec2(220, 50), UiStyle::TextMuted, scale);
+  ui.TxtSignature = CardText(c, "TxtSignature", Vec2(280, -390), Vec2(540, 60), UiStyle::Blue, scale);
+  ui.Avatar = photo.GetHandle<engine::ui::Image>();
+  ui.Flag = flag.GetHandle<engine::ui::Image>();
+  ui.TxtFlag = code.GetHandle<engine::ui::Text>();
+  c->SetActive(false);
+  return c;
+}
+
+void DriverLicenseLevel::Show() {
+  gameObject().SetActive(true);
+  Fill();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/handle.hpp"
+#include "engine/math.hpp"
+#include "game/framework/component_base.hpp"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+struct DriverLicenseInformation;
+
+/// The layout every card of the player's own licence shares: the portrait by gender, name, number,
+/// expiry, class, gender, country with its badge, and signature, filled from the saved card.
+class DriverLicenseCard : public Toval::ComponentBase {
+public:
+  engine::Handle<engine::ui::Image> Avatar, Flag;
+  engine::Handle<engine::ui::Text> TxtUsername, TxtId, TxtExpireDate, TxtClass, TxtGender, TxtCountry, TxtSignature;
+  /// The country code shown on the badge (no flag pictures ship with the game).
+  engine::Handle<engine::ui::Text> TxtFlag;
+  /// Portrait sprites for gender 0, 1 and 2.
+  std::string AvatarMale = "avatar_male", AvatarFeMale = "avatar_female", AvatarOther = "avatar_other";
+
+  /// Fills the fields from the player's card; without one they stay as they are.
+  void Fill();
+  /// The portrait sprite for `card`'s gender, "" for a gender the game does not know.
+  std::string GetAvatarDefault(const DriverLicenseInformation& card) const;
+  bool WantsUpdate() const override { return false; }
+
+  /// Builds the card's node tree `name` under `parent` (its middle at `at`, `size` large),
+  /// wired to `card`; returns the card's root, inactive.
+  static engine::GameObject* Build(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
+                                   engine::Vec2 size, DriverLicenseCard& card);
+};
+
+/// The player's card standing in the licence-mode panel, filled in place.
+class DriverLicenseLevel : public DriverLicenseCard {
+public:
+  /// Shows the card's root and fills it.
+  void Show();
+};
