@@ -30,6 +30,7 @@
 #include "game/modes/parking_mode.hpp"
 #include "game/modes/arrow_navigator.hpp"
 #include "game/modes/vodid_automation.hpp"
+#include "game/modes/bonus_mode.hpp"
 #include "game/modes/vodid_mode.hpp"
 #include "game/ui/game_popups.hpp"
 #include "game/ui/reward_popups.hpp"
@@ -141,6 +142,7 @@ void RegisterGame() {
   RegisterParkingMode();
   RegisterLicenseMode();
   RegisterVodidMode();
+  RegisterBonusMode();
   RegisterArrowNavigator();
   RegisterGamePopups();
   RegisterRewardPopups();

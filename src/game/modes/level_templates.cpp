@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
+#include "game/modes/bonus_mode.hpp"
 #include "game/modes/city_nav_mesh.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_colliders.hpp"
@@ -129,6 +130,7 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
   if (level.Mode == CarEnum::GameType::License) AddLicenseComponents(root, level);
   if (level.Mode == CarEnum::GameType::Vodid) AddVodidComponents(root, level);
+  if (level.Mode == CarEnum::GameType::Bonus) AddBonusComponents(root, level);
   engine.EndBuild();
   return root;
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include "autopilot/license_view.hpp"
+#include "autopilot/pose2.hpp"
+
+#include <vector>
+
+namespace autopilot {
+
+/// What the autopilot sees of a running Bonus course, the way a player reads it: the gift boxes
+/// still to collect, the death zones (water, drops) and where the enemy cars are now.
+class BonusView {
+public:
+  /// The level in the scene is a Bonus course.
+  static bool IsCourse();
+  /// Boxes collected so far and in all.
+  static int Collected();
+  static int BoxCount();
+  /// Ground positions (x, z) of the boxes not yet collected.
+  static std::vector<Vec2> Boxes();
+  /// The death zones of the course.
+  static std::vector<LicenseView::Area> DeathZones();
+  /// Ground positions (x, z) of the enemy cars now.
+  static std::vector<Vec2> Enemies();
+};
+
+}  // namespace autopilot
