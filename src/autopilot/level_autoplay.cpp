@@ -57,9 +57,10 @@ Json AutoplayOutcome::ToJson() const {
 }
 
 namespace {
-// A Bonus course: its own driver; the boxes stand in the outcome's bays.
-AutoplayOutcome DriveCourseToEnd(const std::function<void()>& frame, double timeout) {
-  BonusDriver driver;
+// Ticks the driver before each frame until it ends or `timeout` game seconds pass; counted in
+// frames as well, so a frozen game clock cannot hold the run for ever.
+template <typename Driver>
+void RunDriver(Driver& driver, const std::function<void()>& frame, double timeout) {
   const double start = GameNow();
   const long maxFrames = static_cast<long>(std::ceil(std::max(0.0, timeout) * 60.0)) + 1;
   for (long f = 0; f < maxFrames && driver.Result() == DriverResult::Running; ++f) {
@@ -69,6 +70,13 @@ AutoplayOutcome DriveCourseToEnd(const std::function<void()>& frame, double time
     frame();
   }
   driver.Release();
+}
+
+// A Bonus course: its own driver; the boxes stand in the outcome's bays.
+AutoplayOutcome DriveCourseToEnd(const std::function<void()>& frame, double timeout) {
+  BonusDriver driver;
+  const double start = GameNow();
+  RunDriver(driver, frame, timeout);
   AutoplayOutcome out;
   out.Mode = CarEnum::GameType::Bonus;
   out.Level = BonusModels::GetIndexBonus();
@@ -86,15 +94,7 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
   if (BonusView::IsCourse()) return DriveCourseToEnd(frame, timeout);
   AutopilotDriver driver;
   const double start = GameNow();
-  // Counted in frames as well, so a frozen game clock cannot hold the run for ever.
-  const long maxFrames = static_cast<long>(std::ceil(std::max(0.0, timeout) * 60.0)) + 1;
-  for (long f = 0; f < maxFrames && driver.Result() == DriverResult::Running; ++f) {
-    if (GameNow() - start >= timeout) break;
-    driver.Tick();
-    if (driver.Result() != DriverResult::Running) break;
-    frame();
-  }
-  driver.Release();
+  RunDriver(driver, frame, timeout);
   AutoplayOutcome out;
   out.Result = driver.Result();
   out.Reason = driver.Result() == DriverResult::Running ? "no result within " + std::to_string(static_cast<int>(timeout)) + " s"

@@ -130,7 +130,10 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
   if (level.Mode == CarEnum::GameType::License) AddLicenseComponents(root, level);
   if (level.Mode == CarEnum::GameType::Vodid) AddVodidComponents(root, level);
-  if (level.Mode == CarEnum::GameType::Bonus) AddBonusComponents(root, level);
+  if (level.Mode == CarEnum::GameType::Bonus) {
+    AddBonusComponents(root, level);
+    AddIntroContent(root, "IntroContent", level.Intro);
+  }
   engine.EndBuild();
   return root;
 }

@@ -33,10 +33,11 @@ void SetShownCheck(const engine::Handle<AdsButtonCheck>& h, bool shown) {
 engine::ui::Text& Row(engine::GameObject* body, const char* name, const char* icon, const engine::Vec4& color, float y) {
   engine::ui::Image& i = UiBuilder::Image(std::string("Icon") + name, body, icon, color);
   i.raycastTarget = false;
-  UiBuilder::Place(i.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(-200, y), Vec2(96));
+  UiBuilder::Place(i.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(-170, y), Vec2(96));
   engine::ui::Text& t = UiBuilder::Label(std::string("Txt") + name, body, "+0", UiStyle::Display, color);
   t.fontStyle = engine::ui::Text::FontStyle::Bold;
-  UiBuilder::Place(t.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f), Vec2(80, y), Vec2(460, 120));
+  t.alignment = engine::ui::TextAnchor::MiddleLeft;
+  UiBuilder::Place(t.rectTransform(), Vec2(0.5f, 1), Vec2(0, 0.5f), Vec2(-100, y), Vec2(420, 120));
   return t;
 }
 }  // namespace
@@ -108,9 +109,12 @@ PopupBonusWin& PopupBonusWin::Create(engine::GameObject* canvas) {
   UiBuilder::Place(line.rectTransform(), Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0), Vec2(900, 70));
   popup->TxtTotalGold = Row(p.Body, "TotalGold", "icon_gold", UiStyle::Gold, -150).GetHandle<engine::ui::Text>();
   popup->TxtTotalShield = Row(p.Body, "TotalShield", "icon_shield", UiStyle::Blue, -280).GetHandle<engine::ui::Text>();
+  // The two videos side by side under the amounts.
   AdsButtonCheck& x2 = PopupAds::CreateVideoButton("ButtonX2Gold", p.Body, "x2 GOLD", UiStyle::Purple, 10, on(&PopupBonusWin::OnClickX2Gold));
+  engine::ui::RequireRect(x2.gameObject()).anchoredPosition = Vec2(-235, 10);
   popup->ButtonX2Gold = x2.GetHandle<AdsButtonCheck>();
-  AdsButtonCheck& replay = PopupAds::CreateVideoButton("ButtonReplay", p.Buttons, "REPLAY", UiStyle::Orange, 0, on(&PopupBonusWin::OnClickReplay));
+  AdsButtonCheck& replay = PopupAds::CreateVideoButton("ButtonReplay", p.Body, "REPLAY", UiStyle::Orange, 10, on(&PopupBonusWin::OnClickReplay));
+  engine::ui::RequireRect(replay.gameObject()).anchoredPosition = Vec2(235, 10);
   popup->ButtonReplay = replay.GetHandle<AdsButtonCheck>();
   engine::ui::Button& next = p.AddButton("ButtonNext", "NEXT", UiStyle::Green);
   UiBuilder::OnClick(next, on(&PopupBonusWin::OnClickNext));

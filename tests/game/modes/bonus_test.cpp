@@ -13,41 +13,22 @@
 #include "game/modes/course_objects.hpp"
 #include "game/ui/popup_bonus_win.hpp"
 #include "game/ui/popup_revive.hpp"
-#include "parking_fixture.hpp"
+#include "license_fixture.hpp"
 
 namespace {
 
-/// The Parking test's game scene with the Bonus content on a course built from a definition in
-/// memory, opened as the bonus after Parking level 5 (layout 0).
-struct BonusTest : ParkingTest {
+/// The License test's game scene (its object helpers) on a Bonus course built from a definition in memory, opened as
+/// the bonus after Parking level 5 (layout 0).
+struct BonusTest : LicenseTest {
   int collects = 0;
 
   void SetUp() override {
-    ParkingTest::SetUp();
+    LicenseTest::SetUp();
     RegisterBonusModeHooks();
     RegisterCourseObjectBuilders();
     BonusSounds::Get().Collect = [this] { ++collects; };
-    engine::Engine::RegisterScene("BonusTestScene", [] {
-      auto& e = engine::Engine::Get();
-      e.BeginBuild();
-      engine::GameObject* canvas = &engine::ui::CreateCanvas("Canvas").gameObject();
-      engine::GameObject::Create("ControllerManager");
-      engine::GameObject* managers = BuildDrivingContent(true);
-      BuildParkingSceneContent(canvas, managers);
-      BuildBonusSceneContent(canvas, managers);
-      BuildGamePopups(canvas);
-      e.EndBuild();
-    });
   }
 
-  static LevelObject Object(const std::string& type, const engine::Vec3& at, engine::Json fields) {
-    LevelObject o;
-    o.Type = type;
-    o.Position = at;
-    o.Fields = std::move(fields);
-    o.Fields["Type"] = type;
-    return o;
-  }
   static LevelObject Box(float x, float z, int shield = 2) { return Object("BonusBox", {x, 0, z}, {{"Shield", shield}}); }
   /// A course on a 60 m square with a wall at z = 25; the car starts at the origin facing +z.
   static LevelDefinition Course(std::vector<LevelObject> objects) {
@@ -72,7 +53,7 @@ struct BonusTest : ParkingTest {
       PlayerModels::PassParkingLevel(PlayerModels::GetPlayerData().ParkingMaxLevel);
     GameContext::SetCurrentParking(5);
     GameContext::GameType = CarEnum::GameType::Bonus;
-    engine.LoadSceneNow("BonusTestScene");
+    engine.LoadSceneNow("ParkingTestScene");
     engine.RunSeconds(0.3);
     ASSERT_NE(Car(), nullptr);
     Click("Canvas/PanelIntro/ButtonPlay");
