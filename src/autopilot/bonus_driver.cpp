@@ -59,8 +59,16 @@ bool BonusDriver::EnemyAhead(Vec2 front, Vec2 heading) const {
 
 bool BonusDriver::PickTarget(Vec2 at) {
   // The nearest box reachable in a straight line clear of the water; the nearest at all when none is.
-  const auto boxes = BonusView::Boxes();
-  if (boxes.empty()) return false;
+  // Boxes up a lift come after the rest: the ride up ends the way back.
+  const auto all = BonusView::Boxes();
+  if (all.empty()) return false;
+  std::vector<Vec2> boxes;
+  for (const auto& b : all)
+    if (!b.UpALift) boxes.push_back(b.At);
+  if (boxes.empty()) {
+    if (_lift == LiftStep::Off) _lift = LiftStep::LineUp;
+    for (const auto& b : all) boxes.push_back(b.At);
+  }
   float best = std::numeric_limits<float>::max(), bestAny = best;
   Vec2 pick{0.0f}, pickAny{0.0f};
   for (const Vec2 b : boxes) {
@@ -93,16 +101,64 @@ void BonusDriver::Pedals(float want, float speed) {
   _controls.SetGas(!_braking && speed < want);
 }
 
+bool BonusDriver::Tap(int position) {
+  if (_lastTap >= 0.0 && Now() - _lastTap < kTapInterval) return false;
+  if (!_controls.MoveLever(position)) return false;
+  _lastTap = Now();
+  return true;
+}
+
+void BonusDriver::RideLift() {
+  Cars* car = GameRun::CurrentCar();
+  BonusView::Lift lift;
+  if (!car || !BonusView::LiftTo(_target, lift)) {
+    _lift = LiftStep::Done;
+    return;
+  }
+  const engine::Vec3 p3 = CarPosition(car->gameObject());
+  const Vec2 at{p3.x, p3.z};
+  const Vec2 along = Heading(lift.Yaw);
+  const Vec2 beyond = lift.At + along * 3.0f;
+  GearBox* gear = GearBox::InstanceIfExists();
+  switch (_lift) {
+    case LiftStep::LineUp: {
+      // On the lift's axis behind it, so the car drives on straight.
+      const Vec2 start = lift.At - along * _config.LiftApproach;
+      Aim(start, _config.TurnSpeed);
+      if (glm::length(start - at) < 1.5f) _lift = LiftStep::DriveOn;
+      return;
+    }
+    case LiftStep::DriveOn:
+      Aim(beyond, _config.LiftSpeed);
+      if (glm::dot(lift.At - at, along) < _config.LiftStop) _lift = LiftStep::Stop;
+      return;
+    case LiftStep::Stop:
+      Aim(beyond, 0.0f);
+      if (gear && gear->IsGearN()) _lift = LiftStep::Ride;
+      else if (lift.CarAboard) Tap(GearBox::PositionN);
+      return;
+    case LiftStep::Ride:
+      _controls.SetGas(false);
+      _controls.SetBrake(true);
+      if (lift.Arrived && Tap(GearBox::PositionD)) _lift = LiftStep::DriveOff;
+      return;
+    case LiftStep::DriveOff:
+      if (gear && gear->IsGearD()) {
+        _lift = LiftStep::Done;
+        _boxSince = Now();
+      } else {
+        Tap(GearBox::PositionD);
+      }
+      return;
+    default: return;
+  }
+}
+
 void BonusDriver::Drive() {
   Cars* car = GameRun::CurrentCar();
   if (!car) return;
   const engine::Vec3 p3 = CarPosition(car->gameObject());
   const Vec2 at{p3.x, p3.z};
-  const float yaw = CarYawDegrees(car->gameObject()) * engine::kDeg2Rad;
-  const Vec2 heading = Heading(yaw);
-  const Vec2 right{std::cos(yaw), -std::sin(yaw)};
-  physics::VehicleController* vc = car->Controller.Get();
-  const float speed = vc ? vc->SpeedMs() : 0.0f;
 
   if (BonusView::Collected() != _collected || !_hasTarget) {
     _collected = BonusView::Collected();
@@ -113,7 +169,24 @@ void BonusDriver::Drive() {
                                   std::to_string(static_cast<int>(_config.BoxSeconds)) + " s");
     return;
   }
-  const Vec2 d = _target - at;
+  if (_lift != LiftStep::Off && _lift != LiftStep::Done) {
+    RideLift();
+    return;
+  }
+  Aim(_target, glm::length(_target - at) < _config.NearBox ? _config.TurnSpeed : _config.CruiseSpeed);
+}
+
+void BonusDriver::Aim(Vec2 to, float want) {
+  Cars* car = GameRun::CurrentCar();
+  if (!car) return;
+  const engine::Vec3 p3 = CarPosition(car->gameObject());
+  const Vec2 at{p3.x, p3.z};
+  const float yaw = CarYawDegrees(car->gameObject()) * engine::kDeg2Rad;
+  const Vec2 heading = Heading(yaw);
+  const Vec2 right{std::cos(yaw), -std::sin(yaw)};
+  physics::VehicleController* vc = car->Controller.Get();
+  const float speed = vc ? vc->SpeedMs() : 0.0f;
+  const Vec2 d = to - at;
   const float distance = glm::length(d);
   const float alpha = std::atan2(glm::dot(d, right), glm::dot(d, heading));
   // Pure pursuit on the straight line to the box: the arc through the aim point.
@@ -124,8 +197,7 @@ void BonusDriver::Drive() {
   const float lock = _controls.WheelLock();
   _controls.SteerTowards(steer / std::max(1e-3f, maxSteer) * lock, _config.WheelRate / 60.0f);
 
-  const bool slow = distance < _config.NearBox || std::fabs(alpha) > 0.5f;
-  float want = slow ? _config.TurnSpeed : _config.CruiseSpeed;
+  if (std::fabs(alpha) > 0.5f) want = std::min(want, _config.TurnSpeed);
   if (EnemyAhead(at + heading * 2.0f, heading)) want = 0.0f;
   Pedals(want, speed);
 }

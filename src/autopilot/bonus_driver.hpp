@@ -11,6 +11,11 @@ namespace autopilot {
 struct BonusDriverConfig {
   /// Cruising speed between boxes, m/s (a brisk drive on an open course).
   float CruiseSpeed = 5.5f;
+  /// Speed onto a lift, m/s, and how near its centre the car stops, metres.
+  float LiftSpeed = 1.6f;
+  float LiftStop = 0.5f;
+  /// The car lines up with a lift from this far before it, metres.
+  float LiftApproach = 9.0f;
   /// Speed when a box is near or the turn is sharp, m/s, so the car does not sail past it.
   float TurnSpeed = 3.0f;
   /// A box is "near" within this distance, metres.
@@ -35,7 +40,9 @@ struct BonusDriverConfig {
 /// Plays a running Bonus course with the player's controls only: taps the intro's play button,
 /// then drives to the nearest box it can reach in a straight line clear of the death zones, one
 /// after the other, with the pedals and the HUD wheel, waiting while an enemy car crosses just
-/// ahead. Speed pads and jumps are driven over as they lie on the way. Deterministic: every
+/// ahead. Speed pads and jumps are driven over as they lie on the way. A box up on a deck that a
+/// lift serves comes last: the car lines up with the lift, stops on it, shifts to N, rides it up
+/// and drives off in D. Deterministic: every
 /// decision counts game time, and each box has a bounded time.
 class BonusDriver {
 public:
@@ -55,7 +62,12 @@ private:
   bool EnemyAhead(Vec2 front, Vec2 heading) const;
   bool PickTarget(Vec2 at);
   void Drive();
+  void RideLift();
+  /// Steers towards `to` and holds speed `want` (0: stop).
+  void Aim(Vec2 to, float want);
   void Pedals(float want, float speed);
+  /// Taps the lever at `position` when the last tap has settled.
+  bool Tap(int position);
 
   BonusDriverConfig _config;
   HudControls _controls;
@@ -69,6 +81,9 @@ private:
   int _engineTaps = 0;
   int _collected = 0;
   bool _hasTarget = false;
+  /// The lift ride: Off, or the step under way.
+  enum class LiftStep { Off, LineUp, DriveOn, Stop, Ride, DriveOff, Done };
+  LiftStep _lift = LiftStep::Off;
   Vec2 _target{0.0f};
   bool _braking = false;
 };

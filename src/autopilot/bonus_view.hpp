@@ -15,8 +15,23 @@ public:
   /// Boxes collected so far and in all.
   static int Collected();
   static int BoxCount();
-  /// Ground positions (x, z) of the boxes not yet collected.
-  static std::vector<Vec2> Boxes();
+  /// A box not yet collected: where it stands, and whether it is up on a deck that a lift serves.
+  struct Box {
+    Vec2 At{0.0f};
+    bool UpALift = false;
+  };
+  /// The boxes not yet collected.
+  static std::vector<Box> Boxes();
+  /// A lift: where its deck stands now, its heading, whether its ride has ended, and whether the
+  /// car's two markers are on it.
+  struct Lift {
+    Vec2 At{0.0f};
+    float Yaw = 0.0f;
+    bool Arrived = false;
+    bool CarAboard = false;
+  };
+  /// The lift whose ride ends nearest `to`, if any.
+  static bool LiftTo(Vec2 to, Lift& out);
   /// The death zones of the course.
   static std::vector<LicenseView::Area> DeathZones();
   /// Ground positions (x, z) of the enemy cars now.

@@ -6,6 +6,7 @@
 #include "game/vehicle/cars.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/gear_box.hpp"
+#include "physics/rigidbody.hpp"
 
 namespace {
 bool IsMarker(const engine::ContactInfo& c) { return c.CompareTag(Tags::ChipTop) || c.CompareTag(Tags::ChipBottom); }
@@ -44,21 +45,25 @@ void CarPlatform::OnGearN() {
 
 engine::Routine CarPlatform::StartLater() {
   co_await engine::WaitSeconds{StartDelay};
-  if (engine::PathMover* p = Path.Get()) p->Play();
+  engine::PathMover* p = Path.Get();
+  if (!p) co_return;
+  // At the end of the ride the car stands on a still deck again: it drives off on its own wheels.
+  p->Completed = [h = GetHandle<CarPlatform>()] {
+    if (CarPlatform* self = h.Get()) self->Detach();
+  };
+  p->Play();
 }
 
 void CarPlatform::Attach() {
+  // The car rides in the platform's frame: physics adds the platform's motion to the car's.
   _carrying = true;
-  _last = transform().position();
+  if (Cars* car = GameRun::CurrentCar())
+    if (physics::Rigidbody* rb = car->CRigid.Get(); rb && rb->AttachedTo() != &gameObject()) rb->AttachTo(&gameObject());
 }
 
-void CarPlatform::Detach() { _carrying = false; }
-
-void CarPlatform::Update() {
-  // The car rides along: it moves by as much as the platform did since the last frame.
-  const engine::Vec3 now = transform().position();
-  if (_carrying)
-    if (Cars* car = GameRun::CurrentCar())
-      if (now != _last) car->transform().SetPosition(car->transform().position() + (now - _last));
-  _last = now;
+void CarPlatform::Detach() {
+  if (!_carrying) return;
+  _carrying = false;
+  if (Cars* car = GameRun::CurrentCar())
+    if (physics::Rigidbody* rb = car->CRigid.Get(); rb && rb->AttachedTo() == &gameObject()) rb->Detach();
 }

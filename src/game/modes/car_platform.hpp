@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/handle.hpp"
-#include "engine/math.hpp"
 #include "engine/routine.hpp"
 #include "game/framework/component_base.hpp"
 
@@ -28,7 +27,7 @@ public:
 
   void OnTriggerEnter(const engine::ContactInfo& contact) override;
   void OnTriggerExit(const engine::ContactInfo& contact) override;
-  void Update() override;
+  bool WantsUpdate() const override { return false; }
 
 private:
   void OnGearN();
@@ -38,5 +37,4 @@ private:
   int _num = 0;
   bool _listening = false;
   bool _carrying = false;
-  engine::Vec3 _last{0.0f};
 };

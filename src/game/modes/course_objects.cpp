@@ -19,6 +19,7 @@
 #include "game/modes/level_object_types.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/platform_speed.hpp"
+#include "physics/rigidbody.hpp"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -114,6 +115,8 @@ void BuildPlatform(GameObject& o, const LevelObject& entry) {
   GameObject* deck = PlaceLevelObject("Deck", &o, Vec3(0.0f), 0.0f);
   deck->tag = "Untagged";  // drivable
   AddLevelShape(deck, ShapeKind::Box, size, Vec3(0.0f, size.y / 2, 0.0f), kDeckGrey)->Collides = true;
+  // A kinematic body: physics moves the deck with its object, and wheels standing on it follow.
+  deck->AddComponent<physics::Rigidbody>()->Type = physics::BodyType::Kinematic;
   // Yellow and black edges, and a yellow frame the car has to be inside.
   const int stripes = std::max(4, static_cast<int>(size.z / 0.8f));
   for (int side : {-1, 1})
