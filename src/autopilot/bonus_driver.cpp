@@ -199,7 +199,9 @@ void BonusDriver::Aim(Vec2 to, float want) {
 
   if (std::fabs(alpha) > 0.5f) want = std::min(want, _config.TurnSpeed);
   if (EnemyAhead(at + heading * 2.0f, heading)) want = 0.0f;
-  Pedals(want, speed);
+  // Far from the aim and heading at it, the car keeps the speed a pad gave it (the jump needs it).
+  const bool coast = want > 0.0f && distance > 2.0f * _config.NearBox && std::fabs(alpha) < 0.3f;
+  Pedals(want, coast ? std::min(speed, want) : speed);
 }
 
 void BonusDriver::Tick() {

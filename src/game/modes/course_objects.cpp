@@ -154,7 +154,8 @@ void BuildSpeedPad(GameObject& o, const LevelObject& entry) {
 
 void BuildDeathZone(GameObject& o, const LevelObject& entry) {
   const Vec3 size = Read(entry).Size3("Size");
-  StandingTrigger(o, size);
+  // As high as the level says: a car jumping over the water clears it, one that lands in it does not.
+  AddLevelTrigger(&o, size, Vec3(0.0f, size.y / 2, 0.0f));
   // The water a player sees; the red volume is the designer's view of the zone, hidden in play.
   Paint(&o, "Water", Vec3(0.0f, 0.02f, 0.0f), size.x, size.z, kWater, 0.25f);
   engine::ShapeRenderer* mesh = Part(&o, "Mesh", Kind::Box, Vec3(0.0f, size.y / 2, 0.0f), size, kDanger);
