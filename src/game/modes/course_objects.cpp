@@ -27,10 +27,6 @@ using engine::Vec4;
 using Kind = engine::ShapeRenderer::Kind;
 
 namespace {
-/// Height of a trigger given a flat size: covers the markers and the volume of every car.
-constexpr float kTriggerHeight = 2.0f;
-/// Paint sits this far above the ground so it never flickers with it.
-constexpr float kPaintLift = 0.012f;
 /// An enemy car's body when its model is not known, metres.
 const Vec3 kEnemySize{1.9f, 1.5f, 4.5f};
 /// The gift box: its side, how high it floats and how fast it turns (degrees a step).
@@ -62,20 +58,6 @@ LevelJson Read(const LevelObject& entry) { return LevelJson(entry.Fields, ""); }
 engine::ShapeRenderer* Part(GameObject* parent, const std::string& name, Kind kind, const Vec3& pos, const Vec3& size,
                             const Vec4& color, float emissive = 0.0f) {
   return engine::AddShape(parent, name, kind, pos, size, color, emissive);
-}
-
-engine::ShapeRenderer* Paint(GameObject* parent, const std::string& name, const Vec3& pos, float width, float length,
-                             const Vec4& color, float emissive = 0.3f) {
-  engine::ShapeRenderer* r = Part(parent, name, Kind::Plane, pos + Vec3(0.0f, kPaintLift, 0.0f), Vec3(width, 1.0f, length),
-                                  color, emissive);
-  r->CastShadows = false;
-  return r;
-}
-
-/// A trigger of `size` standing on the object's ground (its centre raised by half its height).
-void StandingTrigger(GameObject& o, const Vec3& size) {
-  const Vec3 s(size.x, std::max(size.y, kTriggerHeight), size.z);
-  AddLevelTrigger(&o, s, Vec3(0.0f, s.y / 2, 0.0f));
 }
 
 engine::PathMover* AddPath(GameObject& o, const LevelJson& j) {
@@ -123,9 +105,9 @@ void BuildPlatform(GameObject& o, const LevelObject& entry) {
     for (int i = 0; i < stripes; ++i)
       Part(deck, "Edge", Kind::Box, Vec3(side * (size.x / 2 - 0.1f), size.y + 0.02f, -size.z / 2 + (i + 0.5f) * size.z / stripes),
            Vec3(0.2f, 0.04f, size.z / stripes), i % 2 ? kDeckYellow : Vec4(0.08f, 0.08f, 0.08f, 1.0f));
-  Paint(deck, "Frame", Vec3(0.0f, size.y, 0.0f), size.x - 0.6f, size.z - 0.6f, Vec4(kDeckYellow.x, kDeckYellow.y, kDeckYellow.z, 0.35f));
+  PaintGround(deck, "Frame", Vec3(0.0f, size.y, 0.0f), size.x - 0.6f, size.z - 0.6f, Vec4(kDeckYellow.x, kDeckYellow.y, kDeckYellow.z, 0.35f));
   // The car's markers count on the deck's top.
-  AddLevelTrigger(&o, Vec3(size.x, kTriggerHeight, size.z), Vec3(0.0f, size.y + kTriggerHeight / 2, 0.0f));
+  AddLevelTrigger(&o, Vec3(size.x, kLevelTriggerHeight, size.z), Vec3(0.0f, size.y + kLevelTriggerHeight / 2, 0.0f));
   engine::PathMover* mover = AddPath(o, j);
   o.AddComponent<CarPlatform>()->Path = mover->GetHandle<engine::PathMover>();
 }
@@ -133,15 +115,14 @@ void BuildPlatform(GameObject& o, const LevelObject& entry) {
 void BuildSpeedPad(GameObject& o, const LevelObject& entry) {
   const LevelJson j = Read(entry);
   const Vec3 size = j.Size3("Size");
-  StandingTrigger(o, size);
-  Paint(&o, "Pad", Vec3(0.0f), size.x, size.z, Vec4(0.15f, 0.15f, 0.18f, 1.0f), 0.1f);
+  AddStandingTrigger(o, size);
+  PaintGround(&o, "Pad", Vec3(0.0f), size.x, size.z, Vec4(0.15f, 0.15f, 0.18f, 1.0f), 0.1f);
   // Glowing chevrons along the pad's +z, the way it pushes.
   const int chevrons = std::max(2, static_cast<int>(size.z / 1.2f));
   for (int i = 0; i < chevrons; ++i) {
     const float z = -size.z / 2 + (i + 0.5f) * size.z / chevrons;
     for (int side : {-1, 1}) {
-      engine::ShapeRenderer* r = Paint(&o, "Chevron", Vec3(side * size.x * 0.18f, 0.002f, z), 0.25f, size.x * 0.45f, kPadOrange, 1.0f);
-      r->transform().SetLocalEulerAngles(Vec3(0.0f, side * 55.0f, 0.0f));
+      PaintGround(&o, "Chevron", Vec3(side * size.x * 0.18f, 0.002f, z), 0.25f, size.x * 0.45f, kPadOrange, 1.0f, side * 55.0f);
     }
   }
   auto* pad = o.AddComponent<PlatformSpeed>();
@@ -157,7 +138,7 @@ void BuildDeathZone(GameObject& o, const LevelObject& entry) {
   // As high as the level says: a car jumping over the water clears it, one that lands in it does not.
   AddLevelTrigger(&o, size, Vec3(0.0f, size.y / 2, 0.0f));
   // The water a player sees; the red volume is the designer's view of the zone, hidden in play.
-  Paint(&o, "Water", Vec3(0.0f, 0.02f, 0.0f), size.x, size.z, kWater, 0.25f);
+  PaintGround(&o, "Water", Vec3(0.0f, 0.02f, 0.0f), size.x, size.z, kWater, 0.25f);
   engine::ShapeRenderer* mesh = Part(&o, "Mesh", Kind::Box, Vec3(0.0f, size.y / 2, 0.0f), size, kDanger);
   mesh->CastShadows = false;
   o.AddComponent<DeathPoint>()->Mesh = mesh->gameObject().GetHandle();
@@ -169,10 +150,10 @@ void BuildGiftBox(GameObject& o, const LevelObject& entry) {
   box->Gold = j.Int("Gold", 0, 1000000, 0);
   box->Key = j.Int("Key", 0, 1000000, 0);
   box->Shield = j.Int("Shield", 0, 1000000, box->Shield);
-  StandingTrigger(o, Vec3(kGiftSide + 0.8f, kTriggerHeight, kGiftSide + 0.8f));
+  AddStandingTrigger(o, Vec3(kGiftSide + 0.8f, kLevelTriggerHeight, kGiftSide + 0.8f));
   // A wrapped present turning slowly above a glowing ring, seen from far across the course.
   const Vec4 paper = kGiftColors[std::hash<std::string>{}(o.name) % std::size(kGiftColors)];
-  Paint(&o, "Glow", Vec3(0.0f), kGiftSide * 1.8f, kGiftSide * 1.8f, Vec4(paper.x, paper.y, paper.z, 0.35f), 0.8f);
+  PaintGround(&o, "Glow", Vec3(0.0f), kGiftSide * 1.8f, kGiftSide * 1.8f, Vec4(paper.x, paper.y, paper.z, 0.35f), 0.8f);
   GameObject* gift = PlaceLevelObject("Gift", &o, Vec3(0.0f, kGiftFloat, 0.0f), 0.0f);
   const float s = kGiftSide, h = s / 2;
   Part(gift, "Paper", Kind::Box, Vec3(0.0f, h, 0.0f), Vec3(s), paper, 0.25f);
