@@ -36,6 +36,12 @@ foreach(range 1-10 11-20)
   add_test(NAME autoplay_vodid_${name} COMMAND parkora --headless --autoplay vodid:${range})
   set_tests_properties(autoplay_vodid_${name} PROPERTIES LABELS autoplay TIMEOUT 900)
 endforeach()
+# The autopilot collects every box of every shipped Bonus layout, four layouts a test.
+foreach(first RANGE 0 15 4)
+  math(EXPR last "${first} + 3")
+  add_test(NAME autoplay_bonus_${first}_${last} COMMAND parkora --headless --autoplay bonus:${first}-${last})
+  set_tests_properties(autoplay_bonus_${first}_${last} PROPERTIES LABELS autoplay TIMEOUT 900)
+endforeach()
 parkora_tests(server_tests server parkora_server_lib parkora_sdk)
 target_link_libraries(game_tests PRIVATE parkora_server_lib)
 # The kill test starts the game itself.

@@ -20,6 +20,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/data/constants.hpp"
+#include "game/modes/bonus_mode.hpp"
 
 namespace app {
 
@@ -75,20 +76,24 @@ std::string ScratchDataDir() {
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error) {
   error = "--autoplay takes parking:N or parking:N-M (levels 1 to " + std::to_string(Constants::MaxParkingLevel) +
           "), license:N or license:N-M (1 to " + std::to_string(Constants::MaxLicenseLevel) +
-          ") or vodid:N or vodid:N-M (fares 1 to " + std::to_string(Constants::MaxVodidLevel) + "), not \"" + text + "\"";
+          ") or vodid:N or vodid:N-M (fares 1 to " + std::to_string(Constants::MaxVodidLevel) +
+          ") or bonus:N or bonus:N-M (layouts 0 to " + std::to_string(kBonusLayouts - 1) + "), not \"" + text + "\"";
   AutoplayRange r;
   int max = 0;
   std::string_view rest;
   for (const auto& [prefix, mode, levels] :
        {std::tuple{std::string_view("parking:"), CarEnum::GameType::Parking, Constants::MaxParkingLevel},
         std::tuple{std::string_view("license:"), CarEnum::GameType::License, Constants::MaxLicenseLevel},
-        std::tuple{std::string_view("vodid:"), CarEnum::GameType::Vodid, Constants::MaxVodidLevel}})
+        std::tuple{std::string_view("vodid:"), CarEnum::GameType::Vodid, Constants::MaxVodidLevel},
+        std::tuple{std::string_view("bonus:"), CarEnum::GameType::Bonus, kBonusLayouts - 1}})
     if (text.rfind(prefix, 0) == 0) {
       r.Mode = mode;
       max = levels;
       rest = std::string_view(text).substr(prefix.size());
     }
   if (max == 0) return false;
+  // Bonus layouts count from 0, levels and fares from 1.
+  const int min = r.Mode == CarEnum::GameType::Bonus ? 0 : 1;
   const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos) {
     if (!ParseInt(rest, r.First)) return false;
@@ -96,7 +101,7 @@ bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string
   } else if (!ParseInt(rest.substr(0, dash), r.First) || !ParseInt(rest.substr(dash + 1), r.Last)) {
     return false;
   }
-  if (r.First < 1 || r.Last < r.First || r.Last > max) return false;
+  if (r.First < min || r.Last < r.First || r.Last > max) return false;
   error.clear();
   out = r;
   return true;
@@ -107,6 +112,7 @@ std::string RangeMode(const AutoplayRange& r) {
   switch (r.Mode) {
     case CarEnum::GameType::License: return "license";
     case CarEnum::GameType::Vodid: return "vodid";
+    case CarEnum::GameType::Bonus: return "bonus";
     default: return "parking";
   }
 }
@@ -166,6 +172,7 @@ int RunAutoplay(const Options& options, std::ostream& out) {
       for (int level = range.First; level <= range.Last; ++level) {
         if (bootToMenu())
           print(range.Mode == CarEnum::GameType::License ? autopilot::PlayLicenseLevel(level, frame, kLevelTimeout)
+                : range.Mode == CarEnum::GameType::Bonus ? autopilot::PlayBonusLayout(level, frame, kLevelTimeout)
                                                          : autopilot::PlayParkingLevel(level, frame, kLevelTimeout));
         else
           noMenu(level);

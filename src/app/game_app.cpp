@@ -31,6 +31,7 @@
 #include "game/modes/arrow_navigator.hpp"
 #include "game/modes/tutorial_content.hpp"
 #include "game/modes/vodid_automation.hpp"
+#include "game/modes/bonus_mode.hpp"
 #include "game/modes/vodid_mode.hpp"
 #include "game/ui/game_popups.hpp"
 #include "game/ui/reward_popups.hpp"
@@ -142,6 +143,7 @@ void RegisterGame() {
   RegisterParkingMode();
   RegisterLicenseMode();
   RegisterVodidMode();
+  RegisterBonusMode();
   RegisterArrowNavigator();
   RegisterTutorials();
   RegisterGamePopups();

@@ -116,7 +116,7 @@ Usage: parkora [options]
 
   --headless            run without a window or audio device, 60 frames per second of game time
   --scenario FILE       run a JSON scenario of steps (with --headless); see docs/automation.md
-  --autoplay RANGE      let the autopilot play levels, e.g. parking:1-180 or license:1-20
+  --autoplay RANGE      let the autopilot play levels, e.g. parking:1-180, license:1-20 or bonus:0-15
   --jobs N              autoplay with N processes
   --render offscreen    render real frames without a display (screenshots)
   --window WxH          window size in pixels (default 1280x720), e.g. --window 1600x1200

@@ -1,8 +1,11 @@
 #include "autopilot/level_autoplay.hpp"
 
+#include "autopilot/bonus_driver.hpp"
+#include "autopilot/bonus_view.hpp"
 #include "autopilot/hud_controls.hpp"
 #include "autopilot/license_view.hpp"
 #include "engine/engine.hpp"
+#include "game/data/bonus_models.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
@@ -34,6 +37,9 @@ Json AutoplayOutcome::ToJson() const {
   if (Mode == CarEnum::GameType::Vodid) {
     // A fare has one destination, the bay of its number.
     j["bay"] = Level;
+  } else if (Mode == CarEnum::GameType::Bonus) {
+    j["boxes"] = Bays;
+    if (BaysPassed != Bays) j["boxes_collected"] = BaysPassed;
   } else {
     j["bays"] = Bays;
     if (BaysPassed != Bays) j["bays_passed"] = BaysPassed;
@@ -50,10 +56,12 @@ Json AutoplayOutcome::ToJson() const {
   return j;
 }
 
-AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
-  AutopilotDriver driver;
+namespace {
+// Ticks the driver before each frame until it ends or `timeout` game seconds pass; counted in
+// frames as well, so a frozen game clock cannot hold the run for ever.
+template <typename Driver>
+void RunDriver(Driver& driver, const std::function<void()>& frame, double timeout) {
   const double start = GameNow();
-  // Counted in frames as well, so a frozen game clock cannot hold the run for ever.
   const long maxFrames = static_cast<long>(std::ceil(std::max(0.0, timeout) * 60.0)) + 1;
   for (long f = 0; f < maxFrames && driver.Result() == DriverResult::Running; ++f) {
     if (GameNow() - start >= timeout) break;
@@ -62,6 +70,31 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
     frame();
   }
   driver.Release();
+}
+
+// A Bonus course: its own driver; the boxes stand in the outcome's bays.
+AutoplayOutcome DriveCourseToEnd(const std::function<void()>& frame, double timeout) {
+  BonusDriver driver;
+  const double start = GameNow();
+  RunDriver(driver, frame, timeout);
+  AutoplayOutcome out;
+  out.Mode = CarEnum::GameType::Bonus;
+  out.Level = BonusModels::GetIndexBonus();
+  out.Result = driver.Result();
+  out.Reason = driver.Result() == DriverResult::Running ? "no result within " + std::to_string(static_cast<int>(timeout)) + " s"
+                                                        : driver.Reason();
+  out.GameSeconds = GameNow() - start;
+  out.Bays = BonusView::BoxCount();
+  out.BaysPassed = BonusView::Collected();
+  return out;
+}
+}  // namespace
+
+AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
+  if (BonusView::IsCourse()) return DriveCourseToEnd(frame, timeout);
+  AutopilotDriver driver;
+  const double start = GameNow();
+  RunDriver(driver, frame, timeout);
   AutoplayOutcome out;
   out.Result = driver.Result();
   out.Reason = driver.Result() == DriverResult::Running ? "no result within " + std::to_string(static_cast<int>(timeout)) + " s"
@@ -121,6 +154,24 @@ AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, 
   GameContext::GameType = CarEnum::GameType::Parking;
   GameContext::SetCurrentParking(level);
   return LoadAndDrive(CarEnum::GameType::Parking, level, frame, timeout);
+}
+
+AutoplayOutcome PlayBonusLayout(int layout, const std::function<void()>& frame, double timeout) {
+  const auto& after = BonusModels::BonusLevels();
+  AutoplayOutcome out;
+  out.Mode = CarEnum::GameType::Bonus;
+  out.Level = layout;
+  if (layout < 0 || layout >= static_cast<int>(after.size())) {
+    out.Reason = "no Parking level leads to bonus layout " + std::to_string(layout);
+    return out;
+  }
+  // The player has won the Parking level before the one this layout follows.
+  const int parking = after[layout];
+  for (int guard = 0; PlayerModels::GetPlayerData().ParkingMaxLevel < parking && guard < 10000; ++guard)
+    PlayerModels::PassParkingLevel(PlayerModels::GetPlayerData().ParkingMaxLevel);
+  GameContext::SetCurrentParking(parking);
+  GameContext::GameType = CarEnum::GameType::Bonus;
+  return LoadAndDrive(CarEnum::GameType::Bonus, layout, frame, timeout);
 }
 
 namespace {

@@ -49,6 +49,9 @@ AutoplayOutcome PlayParkingLevel(int level, const std::function<void()>& frame, 
 
 /// Plays License course `level` from the menu as a player who holds a licence and has reached it.
 AutoplayOutcome PlayLicenseLevel(int level, const std::function<void()>& frame, double timeout);
+/// Plays Bonus layout `layout` (0 to 15) from the menu as a player who just reached the Parking
+/// level it follows: loads it through the loading scene and lets the autopilot collect the boxes.
+AutoplayOutcome PlayBonusLayout(int layout, const std::function<void()>& frame, double timeout);
 /// Plays the taxi fares `first`..`last` of the city in one run, from the menu as a player who
 /// reached fare `first`: loads the city at that fare, lets the autopilot drive each fare to its
 /// bay and park, and presses "next" on the win popup for the following one. Calls `report` with

@@ -17,6 +17,8 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
       {"taxi:1", false, 0, 0},         {"parking:1-2-3", false, 0, 0}, {"parking: 3", false, 0, 0},
       {"vodid:1-20", true, 1, 20},     {"vodid:4", true, 4, 4},        {"vodid:1-21", false, 0, 0},
       {"vodid:0", false, 0, 0},        {"Vodid:1", false, 0, 0},
+      {"bonus:0-15", true, 0, 15},     {"bonus:0", true, 0, 0},        {"bonus:3-16", false, 0, 0},
+      {"bonus:-1", false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -29,6 +31,7 @@ TEST(AutoplayRange, ReadsOneLevelOrARangeAndRefusesTheRest) {
       EXPECT_EQ(r.Last, c.last);
       const CarEnum::GameType mode = c.text[0] == 'l'   ? CarEnum::GameType::License
                                      : c.text[0] == 'v' ? CarEnum::GameType::Vodid
+                                     : c.text[0] == 'b' ? CarEnum::GameType::Bonus
                                                         : CarEnum::GameType::Parking;
       EXPECT_EQ(r.Mode, mode);
       EXPECT_EQ(error, "");

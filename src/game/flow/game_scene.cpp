@@ -12,6 +12,7 @@
 #include "game/framework/scene_content.hpp"
 #include "game/flow/testing_design.hpp"
 #include "game/flow/time_handle.hpp"
+#include "game/modes/course_hooks.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "game/vehicle/driving_hud.hpp"
 #include "render/camera_controller.hpp"
@@ -44,6 +45,9 @@ GameObject* BuildDrivingContent(bool buildLevel) {
   managers->AddComponent<HudUI>();
   managers->AddComponent<ControlUI>();
   managers->AddComponent<TimeHandle>();
+  CourseHooks::Get().SlowMotion = [](float scale, float timeResume, float timeBegin) {
+    if (TimeHandle* t = TimeHandle::InstanceIfExists()) t->SlowMotion(scale, timeResume, timeBegin);
+  };
   BuildDrivingHud(canvas, controllers, managers);
   return managers;
 }

@@ -33,6 +33,22 @@ LevelShape* AddLevelTrigger(GameObject* o, const Vec3& size, const Vec3& center)
   return s;
 }
 
+LevelShape* AddStandingTrigger(GameObject& o, const Vec3& size) {
+  const Vec3 s(size.x, std::max(size.y, kLevelTriggerHeight), size.z);
+  return AddLevelTrigger(&o, s, Vec3(0.0f, s.y / 2, 0.0f));
+}
+
+engine::ShapeRenderer* PaintGround(GameObject* parent, const std::string& name, const Vec3& position, float width,
+                                   float length, const engine::Vec4& color, float emissive, float yaw) {
+  // Above the ground by a hair, so it never flickers with it.
+  constexpr float kLift = 0.012f;
+  engine::ShapeRenderer* r = engine::AddShape(parent, name, engine::ShapeRenderer::Kind::Plane,
+                                              position + Vec3(0.0f, kLift, 0.0f), Vec3(width, 1.0f, length), color, emissive);
+  r->CastShadows = false;
+  if (yaw != 0.0f) r->transform().SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
+  return r;
+}
+
 namespace {
 /// Height of a bay's trigger volume above its surface: covers the probes of every car.
 constexpr float kBayTriggerHeight = 2.0f;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/game_object.hpp"
+#include "engine/shape_renderer.hpp"
 #include "game/data/car_enum.hpp"
 #include "game/modes/level_file.hpp"
 #include "game/modes/level_shape.hpp"
@@ -17,6 +18,16 @@ LevelShape* AddLevelShape(engine::GameObject* o, ShapeKind kind, const engine::V
                           const engine::Vec4& color);
 /// Adds an invisible trigger box.
 LevelShape* AddLevelTrigger(engine::GameObject* o, const engine::Vec3& size, const engine::Vec3& center);
+/// Height of a rule or course trigger given a flat size: covers the probes and markers of every car.
+constexpr float kLevelTriggerHeight = 2.0f;
+/// A trigger of `size` standing on the object's ground (its centre raised by half its height), at
+/// least kLevelTriggerHeight high.
+LevelShape* AddStandingTrigger(engine::GameObject& o, const engine::Vec3& size);
+/// Paint on the ground under `parent`: a flat part a little above it, with no shadow, lit by
+/// `emissive` so it reads at night; turned by `yaw` degrees.
+engine::ShapeRenderer* PaintGround(engine::GameObject* parent, const std::string& name, const engine::Vec3& position,
+                                   float width, float length, const engine::Vec4& color, float emissive = 0.3f,
+                                   float yaw = 0.0f);
 
 /// Builds the scene objects of a level in the running engine and returns the root. The tree:
 ///   <root> (LevelInfo)

@@ -224,10 +224,28 @@ void CheckLicenseObjects(const LevelDefinition& d, const LevelJson& top) {
   if (!finish) top.Fail("Objects", "must hold a LicenseFinish in a License level");
 }
 
+// ---- Bonus courses ----
+
+LevelBonus ReadBonus(const LevelJson& j) {
+  j.OnlyKeys({"Message"});
+  LevelBonus b;
+  b.Message = j.String("Message", "");
+  return b;
+}
+
+// A course is won by collecting its boxes: one without any could never be won.
+void CheckBonusObjects(const LevelDefinition& d, const LevelJson& top) {
+  for (const LevelObject& o : d.Objects)
+    if (o.Type == "BonusBox") return;
+  top.Fail("Objects", "must hold a BonusBox in a Bonus level");
+}
+
+// ---- end of Bonus courses ----
+
 LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   const LevelJson top(root, "");
   top.OnlyKeys({"Format", "Mode", "Level", "CarPosition", "CarRotation", "GearTutorial", "IsNight", "Ground",
-                "Intro", "License", "Bays", "Obstacles", "Markings", "Props", "Objects", "Route"});
+                "Intro", "License", "Bonus", "Bays", "Obstacles", "Markings", "Props", "Objects", "Route"});
   LevelDefinition d;
   d.Format = top.Int("Format", 1, 1000000);
   if (d.Format > kLevelFormat)
@@ -236,7 +254,8 @@ LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   // The game finds a level by its folder: one of another mode would be played by the wrong rules.
   if (const auto folder = ModeOfFolder(fileName); folder != CarEnum::GameType::None && folder != d.Mode)
     top.Fail("Mode", std::string("\"") + CarEnum::Name(d.Mode) + "\" does not match the folder " + LevelFolder(folder) + "/");
-  d.Level = top.Int("Level", 1, 9999);
+  // Bonus layouts are numbered from 0, as the bonus schedule counts them.
+  d.Level = top.Int("Level", d.Mode == CarEnum::GameType::Bonus ? 0 : 1, 9999);
   const int named = NumberInFileName(fileName);
   if (named >= 0 && named != d.Level)
     top.Fail("Level", std::to_string(d.Level) + " does not match the file name (level " + std::to_string(named) + ")");
@@ -261,6 +280,9 @@ LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   const bool license = d.Mode == CarEnum::GameType::License;
   if (license) d.License = ReadLicense(top.Object("License"));
   else if (top.Has("License")) top.Fail("License", "belongs to License levels only");
+  const bool bonus = d.Mode == CarEnum::GameType::Bonus;
+  if (bonus && top.Has("Bonus")) d.Bonus = ReadBonus(top.Object("Bonus"));
+  else if (top.Has("Bonus")) top.Fail("Bonus", "belongs to Bonus levels only");
 
   const bool needsBays = d.Mode == CarEnum::GameType::Parking || license || d.Mode == CarEnum::GameType::Vodid;
   for (const auto& b : top.Objects("Bays", needsBays)) d.Bays.push_back(ReadBay(b));
@@ -272,6 +294,7 @@ LevelDefinition ReadLevel(const Json& root, const std::string& fileName) {
   for (const auto& o : top.Objects("Objects", false)) d.Objects.push_back(ReadObject(o));
   for (const auto& m : top.Objects("Route", false)) d.Route.push_back(ReadMove(m));
   if (license) CheckLicenseObjects(d, top);
+  if (bonus) CheckBonusObjects(d, top);
   return d;
 }
 
@@ -428,6 +451,7 @@ std::string LevelToText(const LevelDefinition& d) {
     j["License"] = {{"Time", d.License.Time}, {"TimeAdded", d.License.TimeAdded}};
     if (!d.License.Message.empty()) j["License"]["Message"] = d.License.Message;
   }
+  if (d.Mode == CarEnum::GameType::Bonus && !d.Bonus.Message.empty()) j["Bonus"] = {{"Message", d.Bonus.Message}};
   j["Bays"] = Json::array();
   for (const auto& b : d.Bays) j["Bays"].push_back(WriteBay(b));
   j["Obstacles"] = Json::array();

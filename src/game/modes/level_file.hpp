@@ -153,13 +153,23 @@ struct LevelLicense {
   std::string Message;
 };
 
+// ---- Bonus courses ----
+
+/// The hint of a Bonus course (Bonus levels only).
+struct LevelBonus {
+  /// Hint shown when the run starts; none when empty.
+  std::string Message;
+};
+
+// ---- end of Bonus courses ----
+
 /// Everything one level file holds.
 struct LevelDefinition {
   /// Format version the file was written in.
   int Format = kLevelFormat;
   /// Game type the level belongs to.
   CarEnum::GameType Mode = CarEnum::GameType::Parking;
-  /// Level number, from 1.
+  /// Level number, from 1 (Bonus layouts from 0).
   int Level = 1;
   /// Start position of the car's origin (centre of its footprint on the ground), metres.
   engine::Vec3 CarPosition{0.0f};
@@ -173,6 +183,8 @@ struct LevelDefinition {
   LevelIntro Intro;
   /// The test's clock and hint (License levels).
   LevelLicense License;
+  /// The course's hint (Bonus levels).
+  LevelBonus Bonus;
   /// Bays; Ids run 0..n-1 (listed in any order).
   std::vector<LevelBay> Bays;
   std::vector<LevelObstacle> Obstacles;

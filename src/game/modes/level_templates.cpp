@@ -7,6 +7,7 @@
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
 #include "game/modes/bay_numbers.hpp"
+#include "game/modes/bonus_mode.hpp"
 #include "game/modes/city_facades.hpp"
 #include "game/modes/city_nav_mesh.hpp"
 #include "game/modes/level_builder.hpp"
@@ -133,6 +134,10 @@ GameObject* BuildPlayableLevel(const LevelDefinition& level, GameObject* parent)
   if (level.Mode == CarEnum::GameType::Parking) AddParkingComponents(root, level);
   if (level.Mode == CarEnum::GameType::License) AddLicenseComponents(root, level);
   if (level.Mode == CarEnum::GameType::Vodid) AddVodidComponents(root, level);
+  if (level.Mode == CarEnum::GameType::Bonus) {
+    AddBonusComponents(root, level);
+    AddIntroContent(root, "IntroContent", level.Intro);
+  }
   engine.EndBuild();
   return root;
 }

@@ -24,10 +24,6 @@ using engine::Vec4;
 using Kind = engine::ShapeRenderer::Kind;
 
 namespace {
-/// Paint sits this far above the ground so it never flickers with it.
-constexpr float kPaintLift = 0.012f;
-/// Height of the rule triggers when a level gives a flat size: covers the front probe of every car.
-constexpr float kTriggerHeight = 2.0f;
 /// A traffic light's post and head, metres.
 constexpr float kPostHeight = 2.6f;
 constexpr float kPostWidth = 0.18f;
@@ -45,25 +41,16 @@ const Vec4 kFailRed{0.75f, 0.12f, 0.1f, 1.0f};
 
 LevelJson Read(const LevelObject& entry) { return LevelJson(entry.Fields, ""); }
 
-/// A trigger of `size` standing on the object's ground (its centre raised by half its height).
-void StandingTrigger(GameObject& o, const Vec3& size) {
-  const Vec3 s(size.x, std::max(size.y, kTriggerHeight), size.z);
-  AddLevelTrigger(&o, s, Vec3(0.0f, s.y / 2, 0.0f));
-}
+void StandingTrigger(GameObject& o, const Vec3& size) { AddStandingTrigger(o, size); }
 
 engine::ShapeRenderer* Part(GameObject* parent, const std::string& name, Kind kind, const Vec3& pos, const Vec3& size,
                             const Vec4& color, float emissive = 0.0f) {
   return engine::AddShape(parent, name, kind, pos, size, color, emissive);
 }
 
-/// Paint on the ground: a flat part with no shadow, lit a little so it reads at night.
 engine::ShapeRenderer* Paint(GameObject* parent, const std::string& name, const Vec3& pos, float width, float length,
                              const Vec4& color, float yaw = 0.0f) {
-  engine::ShapeRenderer* r = Part(parent, name, Kind::Plane, pos + Vec3(0.0f, kPaintLift, 0.0f), Vec3(width, 1.0f, length),
-                                  color, 0.3f);
-  r->CastShadows = false;
-  if (yaw != 0.0f) r->transform().SetLocalEulerAngles(Vec3(0.0f, yaw, 0.0f));
-  return r;
+  return PaintGround(parent, name, pos, width, length, color, 0.3f, yaw);
 }
 
 /// A painted arrow along local +z of `parent`, turned by `yaw`: a shaft and a two-stroke head.

@@ -18,6 +18,7 @@
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/popup_volume.hpp"
 #include "game/ui/popup_revive.hpp"
+#include "game/ui/popup_bonus_win.hpp"
 #include "game/ui/popup_vodid_win.hpp"
 #include "game/ui/ppopup_vodid_lose.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
@@ -45,9 +46,12 @@ void BuildGamePopups(engine::GameObject* canvas) {
   PopupVolume::Create(canvas);
   PopupVodidWin::Create(canvas);
   PpopupVodidLose::Create(canvas);
+  PopupBonusWin::Create(canvas);
   ResultPopups::Register(CarEnum::GameType::Parking, &ShowIfThere<PopupParkingWin>, &ShowIfThere<PopupParkingLose>);
   ResultPopups::Register(CarEnum::GameType::License, &ShowIfThere<PopupLicenseWin>, &ShowIfThere<PopupLicenseLose>);
   ResultPopups::Register(CarEnum::GameType::Vodid, &ShowIfThere<PopupVodidWin>, &ShowIfThere<PpopupVodidLose>);
+  // A lost course opens nothing: the pause popup is the way back.
+  ResultPopups::Register(CarEnum::GameType::Bonus, &ShowIfThere<PopupBonusWin>, nullptr);
   ResultPopupHooks::Get().ShowRate = &ShowIfThere<PopupRate>;
   ResultPopupHooks::Get().ShowSetting = &ShowIfThere<PopupSetting>;
   VehicleHooks::Get().ShowPausePopup = &ShowIfThere<PopupPause>;

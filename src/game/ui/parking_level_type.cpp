@@ -5,5 +5,8 @@
 
 CarEnum::GameType ParkingLevelType::Current() {
   using CarEnum::GameType;
-  return BonusModels::IsBonus() && GameModes::Find(GameType::Bonus) ? GameType::Bonus : GameType::Parking;
+  // A due bonus is played only when its layout ships; otherwise the Parking levels go on.
+  const ModeHooks* bonus = GameModes::Find(GameType::Bonus);
+  return BonusModels::IsBonus() && bonus && bonus->Ships(BonusModels::GetIndexBonus()) ? GameType::Bonus
+                                                                                     : GameType::Parking;
 }

@@ -18,6 +18,14 @@ struct ResultPopupHooks : engine::PerEngine<ResultPopupHooks> {
   std::function<void()> ShowSetting;
   /// "next" on the Vodid win popup: the city's level manager picks the next fare (or opens the menu).
   std::function<void()> NextVodidFare;
+  /// What a Bonus run collected: gold, keys and shields.
+  struct BonusTotals {
+    int Gold = 0;
+    int Key = 0;
+    int Shield = 0;
+  };
+  /// The totals of the Bonus run in the scene (BonusManager); unset or without a run: nothing.
+  std::function<BonusTotals()> BonusCollected;
   /// Opens an http(s) address in the system browser.
   std::function<void(const std::string& url)> OpenUrl;
 

@@ -12,6 +12,22 @@ using PlayerFlowScenarioTest = ScenarioFixture;
 
 const std::string kParkingGrid = "Canvas/MenuPlay/Area/ParkingPanel/Scroll/Viewport/Content/Group_1/";
 const std::string kWinButtons = "Canvas/PopupParkingWin/Panel/Buttons/";
+const std::string kBonusWin = "Canvas/PopupBonusWin/Panel/";
+
+// The bonus course after Parking level 4: its intro, every box collected by the autopilot, the win
+// popup paying the seeded draws of the boxes, and "next" on to Parking level 5.
+std::string BonusAfterLevelFour() {
+  return R"(
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"expect":{"GameContext.GameType":"Bonus","GameContext.GetCurrentParking":5,
+               "ui.Canvas/PanelIntro/TitleBand/Title.text":"BONUS LEVEL"}},
+    {"click":"Canvas/PanelIntro/ButtonPlay"},
+    {"autopilot":{"until":"win","timeout":300}},
+    {"wait_until":{"path":"ui.visible","equals":["PopupBonusWin"]},"timeout":5},{"wait":0.4},
+    {"expect":{"ui.)" + kBonusWin + R"(Body/TxtTotalGold.text":"+1,021","ui.)" + kBonusWin +
+         R"(Body/TxtTotalShield.text":"+1","KestConfig.BonusData.SavedList":[5]}},
+    {"click":")" + kBonusWin + R"(Buttons/ButtonNext"},)";
+}
 
 // One level from its intro to the win popup's buttons; level 8 asks for a rating first.
 std::string WinLevelFromItsIntro(int level) {
@@ -60,16 +76,24 @@ TEST_F(PlayerFlowScenarioTest, ParkingLevelsOneToTwelveFromTheMenuByClicksAndThe
   for (int level = 1; level <= 12; ++level) {
     text += WinLevelFromItsIntro(level) + ",";
     if (level < 12) text += R"({"click":")" + kWinButtons + R"(ButtonNext"},)";
+    if (level == 4) text += BonusAfterLevelFour();
   }
-  // Level 5 has a bonus level due, but without the Bonus mode it played as a Parking level and
-  // recorded no bonus. Back in the menu the progress shows: twelve first wins paid in full (78,000)
-  // and the seeded gold card of the free lucky-box pick (917).
+  // Back in the menu the progress shows: twelve first wins paid in full (78,000) and the seeded gold
+  // of the bonus boxes after level 4 (1,021). The boxes' draws come first from the seeded random,
+  // so the free lucky-box pick now turns up a card that is not gold (before the bonus it was 917
+  // gold). The menu's slot 5 then plays Parking level 5 itself, its bonus taken.
   text += R"(
-    {"expect":{"KestConfig.BonusData.SavedList":[]}},
     {"click":")" + kWinButtons + R"(ButtonPrev/ButtonMenu"},
     {"wait_until":{"path":"scene","equals":"MenuScene"},"timeout":10},{"frames":1},
-    {"expect":{"ui.Canvas/PanelTop/Profile/TxtParking.text":"PARKING 13","KestConfig.PlayerData.Gold":78917,
-               "ui.Canvas/PanelTop/Gold/TxtGold.text":"78,917","GameContext.GetCurrentParking":13}}])";
+    {"expect":{"ui.Canvas/PanelTop/Profile/TxtParking.text":"PARKING 13","KestConfig.PlayerData.Gold":79021,
+               "ui.Canvas/PanelTop/Gold/TxtGold.text":"79,021","GameContext.GetCurrentParking":13}},
+    {"wait_until":{"path":"ui.visible","equals":["PopupDailyGift","MenuMain"]},"timeout":5},{"wait":0.4},
+    {"click":"Canvas/PopupDailyGift/Panel/ButtonClose"},{"wait":0.4},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":")" + kParkingGrid + R"(Slot_5"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"expect":{"GameContext.GameType":"Parking","GameContext.GetCurrentParking":5,
+               "ui.Canvas/PanelIntro/TitleBand/Title.text":"PARKING LEVEL 5"}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 

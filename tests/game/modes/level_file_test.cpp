@@ -544,3 +544,52 @@ TEST(LevelFile, LicenseLevelsKeepTheirClockAndNeedAFinishAndRealBaysForFailZones
     EXPECT_EQ(error, file + ": " + c.error);
   }
 }
+
+// A Bonus course: numbered from 0, its hint, gift boxes it cannot be won without, and the course
+// objects' values checked where they stand.
+TEST(LevelFile, BonusCoursesKeepTheirHintNeedABoxAndCheckTheCourseObjects) {
+  Json course = ValidLevel();
+  course["Mode"] = "Bonus";
+  course["Level"] = 0;
+  course.erase("Bays");
+  course["Bonus"] = {{"Message", "Collect every gift"}};
+  course["Objects"] = Json::array();
+  course["Objects"].push_back({{"Type", "BonusBox"}, {"Position", {0, 0, 10}}, {"Shield", 2}});
+  course["Objects"].push_back({{"Type", "PlatformSpeed"}, {"Position", {0, 0, 4}}, {"Size", {4, 0.2, 3}}, {"Force", 6},
+                               {"IsSlowMotion", true}, {"Scale", 0.5}, {"TimeBegin", 0}, {"TimeResume", 1}});
+  course["Objects"].push_back({{"Type", "CarEnemy"}, {"Position", {8, 0, 0}}, {"Path", {{8, 0, 0}, {8, 0, 20}}}, {"Duration", 6}});
+  LevelDefinition d;
+  std::string error;
+  ASSERT_TRUE(ParseLevelText(course.dump(), "bonus/level_000.json", d, error)) << error;
+  EXPECT_EQ(d.Level, 0);
+  EXPECT_EQ(d.Bonus.Message, "Collect every gift");
+  LevelDefinition back;
+  ASSERT_TRUE(ParseLevelText(LevelToText(d), "bonus/level_000.json", back, error)) << error;
+  EXPECT_EQ(LevelToText(back), LevelToText(d));
+
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> edit;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"no box", [](Json& j) { j["Objects"].erase(0); }, "Objects must hold a BonusBox in a Bonus level"},
+      {"hint typo", [](Json& j) { j["Bonus"]["Mesage"] = "x"; }, "Bonus has an unknown field \"Mesage\""},
+      {"negative shields", [](Json& j) { j["Objects"][0]["Shield"] = -1; }, "Objects[0].Shield"},
+      {"pad without force", [](Json& j) { j["Objects"][1].erase("Force"); }, "Objects[1].Force is missing"},
+      {"zero slow-motion scale", [](Json& j) { j["Objects"][1]["Scale"] = 0; }, "Objects[1].Scale"},
+      {"enemy path of one point", [](Json& j) { j["Objects"][2]["Path"] = {{8, 0, 0}}; }, "Objects[2].Path"},
+      {"hint in a Parking level", [](Json& j) { j["Mode"] = "Parking"; j["Level"] = 12; j["Bays"] = ValidLevel()["Bays"]; },
+       "Bonus belongs to Bonus levels only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json j = course;
+    c.edit(j);
+    LevelDefinition out;
+    const std::string file = std::string(j["Mode"] == "Parking" ? "parking/level_012.json" : "bonus/level_000.json");
+    EXPECT_FALSE(ParseLevelText(j.dump(), file, out, error));
+    // The line names the file and the dotted path of the bad value.
+    EXPECT_EQ(error.rfind(file + ": " + c.error, 0), 0u) << error;
+  }
+}

@@ -14,6 +14,7 @@
 #include "game/vehicle/hud_ui.hpp"
 #include "game/ui/loading_manager.hpp"
 #include "game/flow/scenes.hpp"
+#include "game/modes/bonus_mode.hpp"
 #include "game/modes/hud_parking_manager.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_templates.hpp"
@@ -27,7 +28,7 @@
 #include "game/ui/popup_base.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 
-/// A game scene like the real one (driving interface, Parking and License HUDs and intro, the game's popups) on
+/// A game scene like the real one (driving interface, Parking, License and Bonus HUDs and intro, the game's popups) on
 /// a level built from a definition in memory and registered as "Level_<n>" for the test's run.
 struct ParkingTest : DriveTest_ {
   std::vector<std::string> registered;
@@ -53,6 +54,7 @@ struct ParkingTest : DriveTest_ {
       engine::GameObject* managers = BuildDrivingContent(true);
       BuildParkingSceneContent(canvas, managers);
       BuildLicenseSceneContent(canvas, managers);
+      BuildBonusSceneContent(canvas, managers);
       if (extra) extra(canvas, managers);
       BuildGamePopups(canvas);
       e.EndBuild();
