@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ public:
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+  /// Changes whenever a component is added to the object or removed from it (for caches of its parts).
+  std::uint64_t ComponentsVersion() const { return _componentsVersion; }
   void DestroyComponent(Component* component);
 
   Handle<GameObject> GetHandle() { return Handle<GameObject>(shared_from_this()); }
@@ -88,6 +91,7 @@ private:
   GameObject* _parent = nullptr;
   std::vector<std::shared_ptr<GameObject>> _children;
   std::vector<std::shared_ptr<Component>> _components;
+  std::uint64_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyed = false;
