@@ -1,7 +1,8 @@
 // Shipped levels run headless as the game runs them: the whole frame against its physics phase
 // (the world's steps with the vehicles and the transform sync) and against the Bullet world's
 // steps alone on the same scene; the start of a game to its interactive menu; resident memory.
-// Each level runs on a freshly booted game with the splash waits at zero, idling with no input.
+// Each level runs on a freshly booted game with the splash waits at zero, idling with no input
+// after its opening seconds.
 // For a level's own resident memory run it alone (--benchmark_filter=City).
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 
 #include "app/core_automation.hpp"
 #include "app/game_app.hpp"
+#include "audio/clip_synth.hpp"
 #include "engine/automation.hpp"
 #include "engine/log.hpp"
 #include "game/data/constants.hpp"
@@ -49,14 +51,36 @@ double ResidentMb() {
   return 0;
 }
 
-// A headless game in a scratch data directory, booted with no splash wait and no ads.
+// Every clip rendered once into a cache folder, as a first launch leaves it; removed at exit.
+struct WarmAudioCache {
+  fs::path Dir = fs::temp_directory_path() / ("parkora-bench-audio-" + std::to_string(::getpid()));
+  WarmAudioCache() {
+    audio::ClipSynth synth(Dir.string());
+    synth.StartBackground(audio::ClipSynth::Names());
+    synth.FinishBackground();
+  }
+  ~WarmAudioCache() {
+    std::error_code ec;
+    fs::remove_all(Dir, ec);
+  }
+  static const fs::path& Get() {
+    static const WarmAudioCache cache;
+    return cache.Dir;
+  }
+};
+
+// A headless game in a scratch data directory holding a warm audio cache (the one-off synthesis of
+// a first launch would run beside the frames), booted with no splash wait and no ads.
 struct HeadlessGame {
   fs::path Dir = fs::temp_directory_path() / ("parkora-bench-" + std::to_string(::getpid()));
   std::unique_ptr<app::GameApp> Game;
-  bool KeepData = false;  // leaves the data directory (and its audio cache) for the next game
+  bool KeepData = false;  // leaves the data directory for the next game
 
   explicit HeadlessGame(bool keepData = false) : KeepData(keepData) {
     engine::Log::SetQuiet(true);
+    std::error_code ec;
+    fs::create_directories(Dir, ec);
+    fs::copy(WarmAudioCache::Get(), Dir / "audio-cache", fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
     app::Options o;
     o.Headless = true;
     o.DataDir = Dir.string();
@@ -162,11 +186,9 @@ LEVEL_BENCH(Parking1, CarEnum::GameType::Parking, 1);
 LEVEL_BENCH(License16, CarEnum::GameType::License, 16);
 LEVEL_BENCH(City, CarEnum::GameType::Vodid, 1);
 
-// A game process's start to its interactive main menu: settings, store, audio, the engine and
-// every system, the splash scene, the menu built and showing. The first launch of a data
-// directory also writes the audio cache; later launches read it.
+// A game process's start to its interactive main menu: settings, store, audio (its cache already
+// written), the engine and every system, the splash scene, the menu built and showing.
 void BM_StartToMenu(benchmark::State& state) {
-  { HeadlessGame(true).BootToMenu(); }
   for (auto _ : state) {
     const auto start = Clock::now();
     HeadlessGame game(true);
