@@ -179,3 +179,23 @@ TEST_F(EngineTest, StartsReachEveryComponentAndUpdatesOnlyThoseThatWantThem) {
   engine.Frame();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"added.Update", "added.LateUpdate"}));
 }
+
+// GetComponent answers from what the object holds now: a component added after a lookup (also
+// after one that found none), the next one once the first is destroyed, none once all are.
+TEST_F(EngineTest, GetComponentFollowsAddedAndDestroyedComponents) {
+  GameObject* go = GameObject::Create("A");
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  auto* first = go->AddComponent<Recorder>();
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);
+  EXPECT_EQ(go->GetComponent<StillRecorder>(), nullptr);
+  auto* still = go->AddComponent<StillRecorder>();
+  EXPECT_EQ(go->GetComponent<StillRecorder>(), still);
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);  // the first Recorder, in component order
+  go->DestroyComponent(first);
+  engine.Frame();
+  EXPECT_EQ(go->GetComponent<Recorder>(), still);  // a StillRecorder is a Recorder too
+  const auto keep = go->shared_from_this();
+  GameObject::Destroy(go);
+  engine.Frame();
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // destroyed with its object
+}
