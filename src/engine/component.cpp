@@ -9,13 +9,14 @@ Transform& Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::Name() const { return _gameObject->name; }
 bool Component::CompareTag(const std::string& tag) const { return _gameObject->tag == tag; }
 
-bool Component::IsActiveAndEnabled() const {
-  return _enabled && !_destroyed && _gameObject->activeInHierarchy();
+void Component::RefreshActive() {
+  _activeAndEnabled = _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  RefreshActive();
   if (!_gameObject->activeInHierarchy()) return;
   if (enabled)
     _gameObject->ActivateComponent(*this);

@@ -23,8 +23,8 @@ public:
   /// Own enabled flag.
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
-  /// Enabled and its scene object active in the hierarchy.
-  bool IsActiveAndEnabled() const;
+  /// Enabled and its scene object active in the hierarchy (kept up to date on every change).
+  bool IsActiveAndEnabled() const { return _activeAndEnabled; }
   bool IsDestroyed() const { return _destroyed; }
   const std::string& Name() const;
   bool CompareTag(const std::string& tag) const;
@@ -59,19 +59,26 @@ public:
   virtual void OnCollisionEnter(const ContactInfo&) {}
   virtual void OnCollisionExit(const ContactInfo&) {}
 
-  /// Whether this component takes part in Update and LateUpdate (false saves the per-frame call).
+  /// Whether this component takes part in Update and LateUpdate (false saves the per-frame call);
+  /// asked once, when the component is added.
   virtual bool WantsUpdate() const { return true; }
 
 private:
   friend class GameObject;
   friend class Engine;
+  // Recomputes the cached active-and-enabled state from the flags and the object.
+  void RefreshActive();
+
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
+  bool _activeAndEnabled = false;
+  bool _wantsUpdate = true;
   bool _awoken = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
   bool _destroyed = false;
-  std::size_t _slot = 0;  // index in the engine's update list
+  std::size_t _slot = 0;       // index in the engine's list of every component
+  std::size_t _frameSlot = 0;  // index in the engine's list of components still to start or updating
 };
 
 }  // namespace engine

@@ -112,8 +112,7 @@ void Engine::DestroyAll() {
   auto roots = _roots;
   for (auto& r : roots) DestroyNow(r.get());
   _roots.clear();
-  std::erase(_components, nullptr);
-  for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+  CompactComponentLists();
 }
 
 void Engine::Destroy(Component* component) {
@@ -122,8 +121,11 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+  c->_wantsUpdate = c->WantsUpdate();
   c->_slot = _components.size();
   _components.push_back(c);
+  c->_frameSlot = _frameList.size();
+  _frameList.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -131,6 +133,29 @@ void Engine::UnregisterComponent(Component* c) {
     _components[c->_slot] = nullptr;
     _componentsDirty = true;
   }
+  LeaveFrameList(c);
+}
+
+void Engine::LeaveFrameList(Component* c) {
+  if (c->_frameSlot < _frameList.size() && _frameList[c->_frameSlot] == c) {
+    _frameList[c->_frameSlot] = nullptr;
+    _componentsDirty = true;
+  }
+}
+
+void Engine::CompactComponentLists() {
+  std::erase(_components, nullptr);
+  for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+  std::erase(_frameList, nullptr);
+  for (std::size_t i = 0; i < _frameList.size(); ++i) _frameList[i]->_frameSlot = i;
+  _componentsDirty = false;
+}
+
+void Engine::StartComponent(Component* c) {
+  c->_started = true;
+  // A component without Update or LateUpdate has nothing left to do in the frame loop.
+  if (!c->_wantsUpdate) LeaveFrameList(c);
+  c->Start();
 }
 
 std::size_t Engine::LiveComponentCount() const {
@@ -154,6 +179,7 @@ void Engine::DestroyNow(GameObject* object) {
   for (auto& c : object->_components) {
     if (c->_destroyed) continue;
     c->_destroyed = true;
+    c->RefreshActive();
     _routines.StopAll(c.get());
     if (c->_awoken) c->OnDestroy();
     UnregisterComponent(c.get());
@@ -163,7 +189,7 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn) {
-  _hooks.push_back({_nextHook, phase, std::move(fn)});
+  _hooks.push_back({_nextHook, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
   return _nextHook++;
 }
 
@@ -181,35 +207,33 @@ Engine::HookId Engine::AddSceneLoadedHook(std::function<void(const std::string&)
 void Engine::RunHooks(FramePhase phase) {
   for (std::size_t i = 0; i < _hooks.size(); ++i)
     if (_hooks[i].phase == phase) {
-      auto fn = _hooks[i].fn;  // a hook may remove itself
-      fn();
+      const auto fn = _hooks[i].fn;  // a hook may remove itself
+      (*fn)();
     }
 }
 
+// The frame list holds, in creation order, every component that has not started or that updates:
+// the others would be skipped by each of these passes anyway.
 void Engine::RunStartsAndUpdates() {
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (c && !c->_started && c->IsActiveAndEnabled()) {
-      c->_started = true;
-      c->Start();
-    }
+  for (std::size_t i = 0; i < _frameList.size(); ++i) {
+    Component* c = _frameList[i];
+    if (c && !c->_started && c->_activeAndEnabled) StartComponent(c);
   }
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (!c || !c->IsActiveAndEnabled()) continue;
+  for (std::size_t i = 0; i < _frameList.size(); ++i) {
+    Component* c = _frameList[i];
+    if (!c || !c->_activeAndEnabled) continue;
     if (!c->_started) {
-      c->_started = true;
-      c->Start();
-      if (!c->IsActiveAndEnabled()) continue;
+      StartComponent(c);
+      if (!c->_activeAndEnabled) continue;
     }
-    if (c->WantsUpdate()) c->Update();
+    if (c->_wantsUpdate) c->Update();
   }
 }
 
 void Engine::RunLateUpdates() {
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->IsActiveAndEnabled() && c->WantsUpdate()) c->LateUpdate();
+  for (std::size_t i = 0; i < _frameList.size(); ++i) {
+    Component* c = _frameList[i];
+    if (c && c->_started && c->_activeAndEnabled && c->_wantsUpdate) c->LateUpdate();
   }
 }
 
@@ -227,10 +251,12 @@ void Engine::DeferredWork() {
     GameObject* go = c->_gameObject;
     go->DeactivateComponent(*c);
     c->_destroyed = true;
+    c->RefreshActive();
     _routines.StopAll(c.get());
     if (c->_awoken) c->OnDestroy();
     UnregisterComponent(c.get());
     std::erase_if(go->_components, [&](auto& p) { return p == c; });
+    ++go->_componentsVersion;
   }
 
   auto objects = std::move(_pendingDestroy);
@@ -244,11 +270,7 @@ void Engine::DeferredWork() {
     ReplaceScene(name);
   }
 
-  if (_componentsDirty) {
-    std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
-    _componentsDirty = false;
-  }
+  if (_componentsDirty) CompactComponentLists();
 }
 
 void Engine::Frame(double realSeconds) {

@@ -97,6 +97,9 @@ private:
   friend class Component;
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
+  void LeaveFrameList(Component* c);
+  void CompactComponentLists();
+  void StartComponent(Component* c);
   void RunHooks(FramePhase phase);
   void RunStartsAndUpdates();
   void RunLateUpdates();
@@ -115,7 +118,8 @@ private:
 
   std::vector<std::shared_ptr<GameObject>> _roots;
   std::vector<Component*> _components;  // creation order; nullptr slots compacted at the end of a frame
-  bool _componentsDirty = false;
+  std::vector<Component*> _frameList;   // the same order: those not yet started and those that update
+  bool _componentsDirty = false;        // either list has nullptr slots
   std::vector<std::weak_ptr<GameObject>> _pendingDestroy;
   std::vector<std::pair<std::weak_ptr<GameObject>, Ticks>> _delayedDestroy;
   std::vector<std::weak_ptr<Component>> _pendingComponentDestroy;
@@ -125,7 +129,7 @@ private:
   struct Hook {
     HookId id;
     FramePhase phase;
-    std::function<void()> fn;
+    std::shared_ptr<const std::function<void()>> fn;  // shared: a frame holds it without copying the function
   };
   std::vector<Hook> _hooks;
   std::vector<std::pair<HookId, std::function<void(const std::string&)>>> _sceneHooks;

@@ -24,7 +24,9 @@ void GameObject::Destroy(GameObject* object, double delaySeconds) {
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
   Component* raw = c.get();
   raw->_gameObject = this;
+  raw->RefreshActive();
   _components.push_back(std::move(c));
+  ++_componentsVersion;
   Engine::Get().RegisterComponent(raw);
   if (_activeInHierarchy) ActivateComponent(*raw);
 }
@@ -58,6 +60,8 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
   const bool now = parentActive && _activeSelf && !_destroyed;
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
+  // Every component's state first, so the hooks below see the whole object as it now is.
+  for (auto& c : _components) c->RefreshActive();
   // Copies guard against hooks that add or remove components and children.
   auto comps = _components;
   for (auto& c : comps) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +70,8 @@ public:
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+  /// Changes whenever a component is added to the object or removed from it (for caches of its parts).
+  std::uint64_t ComponentsVersion() const { return _componentsVersion; }
   void DestroyComponent(Component* component);
 
   Handle<GameObject> GetHandle() { return Handle<GameObject>(shared_from_this()); }
@@ -88,6 +93,17 @@ private:
   GameObject* _parent = nullptr;
   std::vector<std::shared_ptr<GameObject>> _children;
   std::vector<std::shared_ptr<Component>> _components;
+  std::uint64_t _componentsVersion = 0;
+  // The last answers of GetComponent, by type, valid while the components are unchanged.
+  struct Lookup {
+    const std::type_info* Type = nullptr;
+    std::uint64_t Version = 0;
+    Component* Found = nullptr;  // nullptr: the object has none of that type
+    const void* Cast = nullptr;  // Found as the type asked for
+  };
+  static constexpr std::size_t kLookups = 4;
+  mutable std::array<Lookup, kLookups> _lookups{};
+  mutable std::size_t _nextLookup = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyed = false;
@@ -104,9 +120,24 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& l : _lookups)
+    if (l.Type == type && l.Version == _componentsVersion) {
+      if (!l.Found) return nullptr;
+      if (!l.Found->IsDestroyed()) return static_cast<T*>(const_cast<void*>(l.Cast));
+      break;  // destroyed but not yet removed: another one may follow it
+    }
+  T* found = nullptr;
+  Component* owner = nullptr;
   for (auto& c : _components)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+      found = t;
+      owner = c.get();
+      break;
+    }
+  _lookups[_nextLookup] = {type, _componentsVersion, owner, found};
+  _nextLookup = (_nextLookup + 1) % kLookups;
+  return found;
 }
 
 template <typename T>

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/math.hpp"
 
 namespace engine {
@@ -6,6 +8,8 @@ namespace engine {
 class GameObject;
 
 /// Placement of a scene object relative to its parent: position in metres, rotation, scale.
+/// The world placement is cached and recomputed only when the local fields or a parent's
+/// placement changed since it was last asked for.
 class Transform {
 public:
   explicit Transform(GameObject& owner) : _owner(owner) {}
@@ -43,7 +47,22 @@ public:
   Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
 
 private:
+  // Brings the cached world placement up to date with the local fields and the parent chain.
+  void Refresh() const;
+
   GameObject& _owner;
+  // The local fields, the parent and the parent's stamp the cache was computed from.
+  mutable Vec3 _seenPosition{0.0f};
+  mutable Quat _seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 _seenScale{1.0f};
+  mutable const Transform* _seenParent = nullptr;
+  mutable std::uint64_t _seenParentStamp = 0;
+  // Changes whenever the cached world placement does; 0: never computed.
+  mutable std::uint64_t _stamp = 0;
+  mutable Mat4 _localMatrix{1.0f};
+  mutable Mat4 _world{1.0f};
+  mutable Quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 _worldScale{1.0f};
 };
 
 }  // namespace engine

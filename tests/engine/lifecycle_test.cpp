@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -96,4 +98,104 @@ TEST_F(EngineTest, EulerAnglesApplyZThenXThenY) {
   EXPECT_NEAR(back.x, 10, 1e-3);
   EXPECT_NEAR(back.y, 250, 1e-3);
   EXPECT_NEAR(back.z, 30, 1e-3);
+}
+
+namespace {
+// Starts like any component but takes no part in Update and LateUpdate.
+struct StillRecorder : Recorder {
+  StillRecorder() { id = "still"; }
+  bool WantsUpdate() const override { return false; }
+};
+struct AddedRecorder : Recorder {
+  AddedRecorder() { id = "added"; }
+};
+
+// Makes a child active, and adds a component to it, from its own Update.
+struct Spawner : Component {
+  GameObject* Sleeping = nullptr;
+  bool Done = false;
+  void Update() override {
+    if (Done) return;
+    Done = true;
+    Sleeping->SetActive(true);
+    Sleeping->AddComponent<AddedRecorder>();
+  }
+};
+}  // namespace
+
+// The cached active-and-enabled state of a component agrees with its flags and its object after
+// each kind of change.
+TEST_F(EngineTest, ActiveAndEnabledFollowsEveryChange) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* mid = GameObject::Create("Mid", top);
+  GameObject* leaf = GameObject::Create("Leaf", mid);
+  GameObject* away = GameObject::Create("Away");
+  auto* r = leaf->AddComponent<Recorder>();
+  const auto keep = r->shared_from_this();  // read after its destruction too
+  auto truth = [&] { return r->Enabled() && !r->IsDestroyed() && leaf->activeInHierarchy(); };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"top off", [&] { top->SetActive(false); }},
+      {"disabled while hidden", [&] { r->SetEnabled(false); }},
+      {"top on, still disabled", [&] { top->SetActive(true); }},
+      {"enabled", [&] { r->SetEnabled(true); }},
+      {"under an inactive parent", [&] {
+         away->SetActive(false);
+         mid->SetParent(away);
+       }},
+      {"back at the top", [&] { mid->SetParent(top); }},
+      {"component destroyed", [&] {
+         leaf->DestroyComponent(r);
+         engine.Frame();
+       }},
+  };
+  EXPECT_TRUE(r->IsActiveAndEnabled());
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    step();
+    EXPECT_EQ(r->IsActiveAndEnabled(), truth());
+  }
+  EXPECT_FALSE(r->IsActiveAndEnabled());
+}
+
+// Components without Update start once and are never updated; a component made active, or added,
+// by another's Update starts and updates in that same frame, in creation order.
+TEST_F(EngineTest, StartsReachEveryComponentAndUpdatesOnlyThoseThatWantThem) {
+  GameObject* go = GameObject::Create("A");
+  auto* spawner = go->AddComponent<Spawner>();
+  GameObject* sleeping = GameObject::Create("Sleeping", go);
+  sleeping->SetActive(false);
+  sleeping->AddComponent<StillRecorder>();
+  spawner->Sleeping = sleeping;
+  engine.Frame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"still.Awake", "still.OnEnable", "added.Awake", "added.OnEnable",
+                                               "still.Start", "added.Start", "added.Update", "added.LateUpdate"}));
+  g_calls.clear();
+  engine.Frame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"added.Update", "added.LateUpdate"}));
+  // Disabled and enabled again, a started component does not start again.
+  sleeping->SetActive(false);
+  sleeping->SetActive(true);
+  g_calls.clear();
+  engine.Frame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"added.Update", "added.LateUpdate"}));
+}
+
+// GetComponent answers from what the object holds now: a component added after a lookup (also
+// after one that found none), the next one once the first is destroyed, none once all are.
+TEST_F(EngineTest, GetComponentFollowsAddedAndDestroyedComponents) {
+  GameObject* go = GameObject::Create("A");
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  auto* first = go->AddComponent<Recorder>();
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);
+  EXPECT_EQ(go->GetComponent<StillRecorder>(), nullptr);
+  auto* still = go->AddComponent<StillRecorder>();
+  EXPECT_EQ(go->GetComponent<StillRecorder>(), still);
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);  // the first Recorder, in component order
+  go->DestroyComponent(first);
+  engine.Frame();
+  EXPECT_EQ(go->GetComponent<Recorder>(), still);  // a StillRecorder is a Recorder too
+  const auto keep = go->shared_from_this();
+  GameObject::Destroy(go);
+  engine.Frame();
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // destroyed with its object
 }

@@ -10,28 +10,46 @@
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
-namespace {
-// `parentRect` is the parent's rectangle, nullptr when the parent is no UI node.
-void Walk(GameObject& node, const Rect* parentRect, std::vector<IAfterLayout*>& after) {
+
+void LayoutRebuilder::FindParts(RectTransform& rt) {
+  GameObject& node = rt.gameObject();
+  if (rt._partsVersion == node.ComponentsVersion()) return;
+  rt._partsVersion = node.ComponentsVersion();
+  rt._fitters.clear();
+  rt._groups.clear();
+  rt._afterLayout.clear();
+  for (auto& c : node.Components()) {
+    if (dynamic_cast<ContentSizeFitter*>(c.get())) rt._fitters.push_back(c.get());
+    if (dynamic_cast<LayoutGroup*>(c.get())) rt._groups.push_back(c.get());
+    if (auto* a = dynamic_cast<IAfterLayout*>(c.get())) rt._afterLayout.emplace_back(c.get(), a);
+  }
+}
+
+// Indexed loops: a part's work may, in principle, lay out again and refresh these lists.
+void LayoutRebuilder::Walk(GameObject& node, const Rect* parentRect, std::vector<IAfterLayout*>& after) {
   if (!node.activeInHierarchy()) return;
   Rect own;
   const Rect* ownPtr = nullptr;
   if (auto* rt = node.GetComponent<RectTransform>()) {
-    for (ContentSizeFitter* f : node.GetComponents<ContentSizeFitter>())
-      if (f->Enabled()) f->Fit();
+    FindParts(*rt);
+    for (std::size_t i = 0; i < rt->_fitters.size(); ++i)
+      if (Component* f = rt->_fitters[i]; f->Enabled() && !f->IsDestroyed()) static_cast<ContentSizeFitter*>(f)->Fit();
     rt->SyncInParent(parentRect);
     own = rt->RectInParent(parentRect);
     ownPtr = &own;
-    for (LayoutGroup* g : node.GetComponents<LayoutGroup>())
-      if (g->Enabled()) g->Arrange();
+    for (std::size_t i = 0; i < rt->_groups.size(); ++i)
+      if (Component* g = rt->_groups[i]; g->Enabled() && !g->IsDestroyed()) static_cast<LayoutGroup*>(g)->Arrange();
+    for (auto [c, a] : rt->_afterLayout)
+      if (c->Enabled() && !c->IsDestroyed()) after.push_back(a);
+  } else {
+    for (auto& c : node.Components())
+      if (auto* a = dynamic_cast<IAfterLayout*>(c.get()); a && c->Enabled() && !c->IsDestroyed()) after.push_back(a);
   }
-  for (auto& c : node.Components())
-    if (auto* a = dynamic_cast<IAfterLayout*>(c.get()); a && c->Enabled() && !c->IsDestroyed()) after.push_back(a);
   const auto children = node.Children();
   for (auto& ch : children) Walk(*ch, ownPtr, after);
 }
 
-void Run(GameObject& root) {
+void LayoutRebuilder::Run(GameObject& root) {
   Rect parent;
   const Rect* parentPtr = nullptr;
   if (auto* p = root.Parent())
@@ -44,7 +62,6 @@ void Run(GameObject& root) {
   Walk(root, parentPtr, after);
   for (IAfterLayout* a : after) a->OnAfterLayout();
 }
-}  // namespace
 
 void LayoutRebuilder::LayoutAll() {
   for (Canvas* c : Canvas::RootCanvases()) Run(c->gameObject());

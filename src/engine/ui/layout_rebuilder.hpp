@@ -1,10 +1,15 @@
 #pragma once
+#include <vector>
+
+#include "engine/ui/rect.hpp"
 
 namespace engine {
 class GameObject;
 }
 
 namespace engine::ui {
+
+class RectTransform;
 
 /// A component that adjusts itself once the layout pass has placed everything (a scroll view clamping its content).
 struct IAfterLayout {
@@ -22,6 +27,14 @@ public:
   static void LayoutAll();
   /// Lays out one subtree (its ancestors are synchronised first).
   static void LayoutSubtree(GameObject& root);
+
+private:
+  // Brings the node's cached lists of layout parts up to date with its components.
+  static void FindParts(RectTransform& rt);
+  // Lays out `node` and its subtree; `parentRect` is the parent's rectangle, nullptr when the
+  // parent is no UI node. Collects the active IAfterLayout parts on the way.
+  static void Walk(GameObject& node, const Rect* parentRect, std::vector<IAfterLayout*>& after);
+  static void Run(GameObject& root);
 };
 
 }  // namespace engine::ui

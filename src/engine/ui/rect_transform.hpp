@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/handle.hpp"
@@ -9,6 +12,7 @@
 namespace engine::ui {
 
 class Canvas;
+struct IAfterLayout;
 
 /// Placement of a user-interface node inside its parent's rectangle.
 ///
@@ -90,12 +94,18 @@ public:
 
 private:
   friend class Canvas;
+  friend class LayoutRebuilder;
   Canvas* OwnRootCanvas() const;
   Canvas* _canvas = nullptr;  // the Canvas on this node, set by it: layout asks on every query
   mutable GameObject* _parentSeen = nullptr;
   mutable Handle<RectTransform> _parentRect;  // cached: looking components up is the costly part of layout
   bool _synced = false;
   Vec2 _syncedLocal{0.0f};  // the local position last written, to notice moves made by others
+  // The node's layout parts in component order, found again only when its components change.
+  std::uint64_t _partsVersion = ~std::uint64_t{0};
+  std::vector<Component*> _fitters;  // ContentSizeFitter
+  std::vector<Component*> _groups;   // LayoutGroup
+  std::vector<std::pair<Component*, IAfterLayout*>> _afterLayout;
 };
 
 /// The RectTransform of a node, added when missing.

@@ -15,6 +15,7 @@ void CarNavigate::SetDestination(engine::GameObject& destination) {
   line->Width = LineWidth;
   line->Color = engine::Vec4(0.0f, 1.0f, 1.0f, 1.0f);
   _path.clear();
+  _routed = false;
   _destination = destination.GetHandle();
 }
 
@@ -35,7 +36,14 @@ void CarNavigate::Update() {
   const physics::NavMesh* mesh = Mesh();
   engine::LineRenderer* line = _lineRenderer.Get();
   if (!destination || !mesh || !line) return;
-  _path = mesh->FindRoute(FrontPoint(), destination->transform().position());
+  // The same ends on the same mesh give the same route: it is searched again only once one moved.
+  const engine::Vec3 from = FrontPoint(), to = destination->transform().position();
+  if (_routed && mesh == _routedMesh && from == _routedFrom && to == _routedTo) return;
+  _routed = true;
+  _routedMesh = mesh;
+  _routedFrom = from;
+  _routedTo = to;
+  _path = mesh->FindRoute(from, to);
   if (_path.size() < 2) return;
   _points = _path;
   line->Points = _points;

@@ -35,4 +35,9 @@ private:
   const physics::NavMesh* _navMesh = nullptr;
   std::vector<engine::Vec3> _path;
   std::vector<engine::Vec3> _points;
+  // The ends and mesh of the last route search.
+  bool _routed = false;
+  const physics::NavMesh* _routedMesh = nullptr;
+  engine::Vec3 _routedFrom{0.0f};
+  engine::Vec3 _routedTo{0.0f};
 };

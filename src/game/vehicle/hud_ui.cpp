@@ -55,8 +55,8 @@ void HudUI::OnDestroy() {
 void HudUI::Update() {
   // The pause key works while the driving interface is up, as the pause button does; under a popup
   // Escape is that popup's back instead.
+  // The key first: asking the navigator lays the interface out and reads the whole screen.
+  if (!engine::Engine::Get().input().GetKeyDown("Escape") || !SafeArea || !SafeArea->activeInHierarchy()) return;
   auto* events = engine::ui::EventSystem::Current();
-  const bool popupUp = events && events->navigator().Engaged();
-  if (SafeArea && SafeArea->activeInHierarchy() && !popupUp && engine::Engine::Get().input().GetKeyDown("Escape"))
-    OnClickPause();
+  if (!(events && events->navigator().Engaged())) OnClickPause();
 }

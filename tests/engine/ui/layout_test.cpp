@@ -35,6 +35,26 @@ struct LayoutTest : UiTest {
   }
 };
 
+// A layout group added to a node that was laid out before arranges it from then on; once the group
+// is removed, the children are placed by their own fields again.
+TEST_F(LayoutTest, GroupAddedOrRemovedAfterALayoutTakesEffect) {
+  auto kids = Panel(2);
+  const Rect alone = InPanel(*kids[1]);
+  auto* h = group->gameObject().AddComponent<HorizontalLayoutGroup>();
+  h->padding = {10, 10, 20, 20};
+  h->spacing = 15;
+  h->childForceExpandWidth = h->childForceExpandHeight = false;
+  h->childAlignment = TextAnchor::MiddleCenter;
+  // Block of 2*100 + 15 = 215 centred in the inner width 980.
+  const float arranged = 10 + (980 - 215) / 2.0f + 115;
+  ASSERT_NE(alone.x, arranged);
+  EXPECT_FLOAT_EQ(InPanel(*kids[1]).x, arranged);
+  group->gameObject().DestroyComponent(h);
+  engine.Frame();
+  kids[1]->anchoredPosition.x += 40;
+  EXPECT_FLOAT_EQ(InPanel(*kids[1]).x, arranged + 40);
+}
+
 TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
   auto kids = Panel(3);
   auto* h = group->gameObject().AddComponent<HorizontalLayoutGroup>();
