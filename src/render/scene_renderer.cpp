@@ -112,7 +112,7 @@ bool SceneRenderer::Init() {
   glBindTexture(GL_TEXTURE_2D, _grainTex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kGrainSize, kGrainSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, grain.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -412,8 +412,11 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // vertex: per pixel, the lamp loop over a car's panels and the dashboard in front of the driver
   // took a third of a night frame on a software rasteriser.
   const int lamps = static_cast<int>(spots.size());
-  Shader* perPixel = Lit(_shadows, lamps, false, _materials);
-  Shader* perVertex = Lit(_shadows, lamps, true, _materials);  // the same program when there are no lamps
+  // Mirrors (targets at the renderer's own size) show no materials: at their size the grain is a
+  // blur, and on a software rasteriser the materials cost more than the rest of a mirror's drawing.
+  const bool materials = _materials && (cam.TargetTexture.empty() || cam.TargetWidth > 0);
+  Shader* perPixel = Lit(_shadows, lamps, false, materials);
+  Shader* perVertex = Lit(_shadows, lamps, true, materials);  // the same program when there are no lamps
   if (perPixel && perVertex) {
     if (perVertex != perPixel) SetLighting(*perVertex, eye, viewProj, spots);
     SetLighting(*perPixel, eye, viewProj, spots);
@@ -424,7 +427,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // A software rasteriser starts on what is flushed while this thread goes on with the glass.
   glFlush();
   // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
-  if (Shader* tint = Lit(false, 0, false, _materials)) {
+  if (Shader* tint = Lit(false, 0, false, materials)) {
     SetLighting(*tint, eye, viewProj, {});
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -455,7 +458,7 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
   program.Set("uCameraPos", eye);
   program.Set("uFogColor", Sky());
   program.Set("uShadow", 0);
-  if (_materials) program.Set("uGrain", 1);
+  program.Set("uGrain", 1);  // ignored by the programs without materials
   for (std::size_t i = 0; i < spots.size(); ++i) {
     const Light& l = *spots[i];
     const std::string idx = "[" + std::to_string(i) + "]";

@@ -129,14 +129,13 @@ vec3 Surface(vec3 base, vec3 n, out float gloss) {
   gloss = 0.0;
   vec2 p = Planar(n);
   if (vMaterial == 1) {  // asphalt: grain, mottling, repaired patches, oil stains, a few cracks
-    float grain = texture(uGrain, p * 0.45).r;
-    float mottle = texture(uGrain, p * 0.2).a;
+    // Two reads: the fine grain with its mottling, and the broad patches with their cracks.
+    vec4 fine = texture(uGrain, p * 0.3);
     vec4 broad = texture(uGrain, p * 0.035);
-    float crack = texture(uGrain, p * 0.05 + 0.37).b;
-    base *= (0.84 + 0.32 * grain) * (0.9 + 0.2 * mottle);
+    base *= (0.84 + 0.32 * fine.r) * (0.9 + 0.2 * fine.a);
     base *= 1.0 - 0.14 * smoothstep(0.58, 0.64, broad.g) - 0.22 * smoothstep(0.74, 0.8, broad.a);
     // Cracks only in the oldest stretches, where the surface is worn.
-    base *= mix(1.0, mix(0.6, 1.0, crack), smoothstep(0.3, 0.22, broad.g));
+    base *= mix(1.0, mix(0.6, 1.0, broad.b), smoothstep(0.3, 0.22, broad.g));
   } else if (vMaterial == 2) {  // concrete: fine grain, cloudy slabs, joints every 3 m
     float grain = texture(uGrain, p * 0.6).r;
     float cloud = texture(uGrain, p * 0.05).g;
