@@ -13,6 +13,7 @@
 #include "app/options.hpp"
 #include "app/scenario_runner.hpp"
 #include "bench_support.hpp"
+#include "game/data/display_pref.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/vehicle/controller_camera.hpp"
 #include "render/gl_window.hpp"
@@ -34,6 +35,7 @@ double ResidentMegabytes() {
 // game's frame (physics, cars, HUD logic) runs untimed between two drawings.
 void BM_RenderLevel(benchmark::State& state) {
   const int view = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
+  const render::Quality quality = state.range(2) == 1 ? render::Quality::High : render::Quality::Low;
   render::GlWindow window;
   render::WindowOptions wo;
   wo.Offscreen = true;
@@ -76,6 +78,7 @@ void BM_RenderLevel(benchmark::State& state) {
       state.SkipWithError(("the game did not reach the level's driving view: " + out.str()).c_str());
     } else {
       for (int i = 0; i < 6 && cam->CurrentView() != view; ++i) cam->ChangeView();
+      DisplayPref::SetQuality(quality);
       engine::Engine& e = game.Engine();
       e.Frame();
       TimeEachCall(
@@ -93,15 +96,12 @@ void BM_RenderLevel(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 // Level 1 from both views; the busiest day level (64: 27 obstacles, 14 props) and the busiest
-// night level (77, street lamps lit) from the driver's seat; the taxi city (0) from both views.
+// night level (77, street lamps lit) from the driver's seat; the taxi city (0) from both views;
+// each at the low (0) and the high (1) graphics quality.
 BENCHMARK(BM_RenderLevel)
-    ->ArgNames({"view", "level"})
-    ->Args({5, 1})
-    ->Args({0, 1})
-    ->Args({5, 64})
-    ->Args({5, 77})
-    ->Args({5, 0})
-    ->Args({0, 0})
+    ->ArgNames({"view", "level", "quality"})
+    ->ArgsProduct({{5}, {1, 64, 77, 0}, {0, 1}})
+    ->ArgsProduct({{0}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(300);

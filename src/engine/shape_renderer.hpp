@@ -29,6 +29,10 @@ public:
   bool CastShadows = true;
   /// Drawn only by cameras whose mask includes this bit.
   int RenderLayer = 0;
+  /// What the surface is made of; at high graphics quality the renderer gives it grain, wear or a
+  /// highlight of its kind, at low it is drawn in its flat colour.
+  enum class Material { Plain, Asphalt, Concrete, Grass, Paint, Metal, Glass, CarPaint };
+  Material Surface = Material::Plain;
   bool WantsUpdate() const override { return false; }
 };
 
@@ -47,6 +51,8 @@ public:
   float Far = 500;
   int Depth = 0;
   std::string TargetTexture;  ///< "" draws to the screen
+  /// Pixels of the target texture; 0 takes the renderer's mirror size for the graphics quality.
+  int TargetWidth = 0, TargetHeight = 0;
   unsigned CullingMask = 0xffffffffu;
   /// Horizontal mirror image (rear-view mirrors).
   bool Mirrored = false;

@@ -249,6 +249,9 @@ void GpuMesh::Upload(const MeshData& d) {
   glEnableVertexAttribArray(11);
   glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Taper)));
   glVertexAttribDivisor(11, 1);
+  glEnableVertexAttribArray(12);
+  glVertexAttribPointer(12, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InstanceData, Material)));
+  glVertexAttribDivisor(12, 1);
   glBindVertexArray(0);
   _count = static_cast<int>(d.Indices.size());
   _closed = d.Closed;
@@ -267,4 +270,60 @@ void GpuMesh::Draw() const {
   glDrawElements(GL_TRIANGLES, _count, GL_UNSIGNED_INT, nullptr);
 }
 
+}  // namespace render
+
+namespace render {
+// Each face is drawn in by the bevel and keeps its own normal; the strips between two faces and
+// the corner triangles take their normals from the faces they join, so the light rolls round the
+// edges as it would on a rounded panel, for 44 triangles.
+MeshData MakeRoundedBox(float bevel) {
+  MeshData m;
+  const float h = 0.5f, in = 0.5f - bevel;
+  // The vertex of face (axis, sign) nearest the corner (sx, sy, sz).
+  auto vertex = [&](int axis, int sign, const Vec3& corner) {
+    Vec3 p = corner * in;
+    p[axis] = sign * h;
+    Vec3 n(0);
+    n[axis] = static_cast<float>(sign);
+    return Vertex{p, n};
+  };
+  // Triangles wound to face away from the centre (the box is convex around it).
+  auto triangle = [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+    const unsigned base = static_cast<unsigned>(m.Vertices.size());
+    const bool outward = glm::dot(glm::cross(b.Position - a.Position, c.Position - a.Position), a.Position + b.Position + c.Position) > 0;
+    m.Vertices.insert(m.Vertices.end(), {a, outward ? b : c, outward ? c : b});
+    for (unsigned k : {0u, 1u, 2u}) m.Indices.push_back(base + k);
+  };
+  auto quad = [&](const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    triangle(a, b, c);
+    triangle(a, c, d);
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    auto corner = [&](int sign, float su, float sv) {
+      Vec3 c(0);
+      c[axis] = static_cast<float>(sign);
+      c[u] = su;
+      c[v] = sv;
+      return c;
+    };
+    for (int sign : {-1, 1}) {
+      // The face.
+      quad(vertex(axis, sign, corner(sign, -1, -1)), vertex(axis, sign, corner(sign, 1, -1)),
+           vertex(axis, sign, corner(sign, 1, 1)), vertex(axis, sign, corner(sign, -1, 1)));
+      // The strips to the faces across u and across v (each edge once: from the lower axis).
+      for (int su : {-1, 1}) {
+        quad(vertex(axis, sign, corner(sign, su, -1)), vertex(axis, sign, corner(sign, su, 1)),
+             vertex(u, su, corner(sign, su, 1)), vertex(u, su, corner(sign, su, -1)));
+      }
+    }
+  }
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1})
+      for (int sz : {-1, 1}) {
+        const Vec3 c(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz));
+        triangle(vertex(0, sx, c), vertex(1, sy, c), vertex(2, sz, c));
+      }
+  return m;
+}
 }  // namespace render

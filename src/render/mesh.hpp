@@ -28,6 +28,8 @@ MeshData MakeWedge();                    ///< ramp: full height at -z, zero at +
 MeshData MakeArch(int segments);         ///< upper half of a cylinder along x: 1 long, 1 across, 0.5 tall
 MeshData MakeTorus(int segments, int sides);  ///< ring around y: outer diameter 1, tube 0.07 wide, 1 tall
 MeshData MakeRim(int spokes);            ///< wheel face around y, facing +y: ring, spokes, hub; diameter 1
+/// 1×1×1 centred cube whose edges are cut back by `bevel` (a share of the side) and shaded round.
+MeshData MakeRoundedBox(float bevel);
 
 /// Geometry uploaded to the GPU.
 class GpuMesh {
@@ -58,6 +60,8 @@ struct InstanceData {
   float Emissive;
   /// Top-face inset of a prism (front, back, side shares); zero for every other shape.
   float Taper[3];
+  /// engine::ShapeRenderer::Material as a number (read only by the materials' shader variants).
+  float Material;
 };
 
 }  // namespace render

@@ -4,6 +4,7 @@
 
 #include "engine/automation.hpp"
 #include "engine/engine.hpp"
+#include "render/render_quality.hpp"
 #include "render/screenshot.hpp"
 #include "render/ui_tree_renderer.hpp"
 
@@ -38,6 +39,11 @@ void RenderSystem::Draw(engine::Engine& engine) {
 }
 
 void RegisterRenderAutomation() {
+  // The graphics quality the running game draws at ("LOW" or "HIGH").
+  engine::Automation::RegisterPath("render", [](std::string_view rest) -> std::optional<engine::Json> {
+    if (rest != "quality") return std::nullopt;
+    return engine::Json(RenderQuality::Get().Level == Quality::High ? "HIGH" : "LOW");
+  });
   engine::Automation::RegisterStep(
       "screenshot",
       [](const engine::Json& a) {

@@ -38,7 +38,7 @@ private:
   std::vector<Overlay> _overlays;
 };
 
-/// Registers the `screenshot` scenario step (writes the last drawn frame as PNG).
+/// Registers the `screenshot` scenario step (writes the last drawn frame as PNG) and the `render.quality` path.
 void RegisterRenderAutomation();
 
 }  // namespace render

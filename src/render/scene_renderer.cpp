@@ -11,7 +11,9 @@
 #include "engine/line_renderer.hpp"
 #include "engine/log.hpp"
 #include "engine/shape_renderer.hpp"
+#include "render/render_quality.hpp"
 #include "render/shaders.hpp"
+#include "render/surface_grain.hpp"
 
 namespace render {
 using engine::Camera;
@@ -23,7 +25,6 @@ using engine::Vec3;
 using engine::Vec4;
 
 namespace {
-constexpr int kShadowSize = 1024;
 constexpr float kShadowExtent = 30.0f;  // half-width of the sun's view, metres
 constexpr float kLargeShape = 12.0f;    // bounding radius from which a shape is drawn after the rest
 // In the sun's depth pass a shape narrower than this many shadow texels (about 24 cm) is left
@@ -35,8 +36,8 @@ constexpr int kFlushTriangles = 2500;
 constexpr float kFullDetailPixels = 48.0f;
 constexpr float kFlatShape = 0.03f;  // metres of height below which a shape casts no shadow
 constexpr float kMoonlight = 0.22f;  // the least ambient intensity drawn
-// Mirror pictures: about the size the HUD shows them at 1280×720.
-constexpr int kMirrorWidth = 384, kMirrorHeight = 192;
+constexpr int kGrainSize = 256;       // texels across the materials' noise picture
+constexpr float kRoundedBevel = 0.14f;  // share of a prism's side its rounded edges take
 
 Mat4 ModelOf(const ShapeRenderer& s) {
   Mat4 m = s.transform().LocalToWorld();
@@ -54,15 +55,17 @@ SceneRenderer::~SceneRenderer() {
   for (auto& [key, u] : _images) glDeleteTextures(1, &u.Texture);
   if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
+  if (_grainTex) glDeleteTextures(1, &_grainTex);
 }
 
-Shader* SceneRenderer::Lit(bool shadows, int spots, bool vertexLamps) {
+Shader* SceneRenderer::Lit(bool shadows, int spots, bool vertexLamps, bool materials) {
   vertexLamps = vertexLamps && spots > 0;
-  const int k = (shadows ? 1 : 0) + 2 * (spots + (vertexLamps ? kMaxLamps + 1 : 0));
+  const int k = (shadows ? 1 : 0) + 2 * (spots + (vertexLamps ? kMaxLamps + 1 : 0)) + (materials ? 4 * (kMaxLamps + 1) : 0);
   if (!_litTried[k]) {
     _litTried[k] = true;
     const std::string defines = std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " +
-                                std::to_string(spots) + "\n#define VERTEX_LAMPS " + (vertexLamps ? "1" : "0") + "\n";
+                                std::to_string(spots) + "\n#define VERTEX_LAMPS " + (vertexLamps ? "1" : "0") +
+                                "\n#define MATERIALS " + (materials ? "1" : "0") + "\n";
     const std::string vertex = std::string("#define IN_VERTEX_STAGE 1\n") + shaders::kLamps + shaders::kLitVertex;
     const std::string fragment = std::string("#define IN_VERTEX_STAGE 0\n") + shaders::kLamps + shaders::kLitFragment;
     _lit[k].Build("lit", vertex.c_str(), fragment.c_str(), defines);
@@ -100,11 +103,33 @@ bool SceneRenderer::Init() {
   add(ShapeRenderer::Kind::Torus, MakeTorus(14, 5), &coarseTorus);
   // A small wheel's spokes are a blur: its rim draws as a plain disc.
   add(ShapeRenderer::Kind::Rim, MakeRim(5), &coarseCylinder);
+  _roundedPrism = std::make_unique<GpuMesh>();
+  _roundedPrism->Upload(MakeRoundedBox(kRoundedBevel));
 
-  glGenTextures(1, &_shadowTex);
+  // The materials' noise, made here rather than loaded: tiled, filtered, with its mipmaps.
+  const std::vector<unsigned char> grain = MakeSurfaceGrain(kGrainSize);
+  glGenTextures(1, &_grainTex);
+  glBindTexture(GL_TEXTURE_2D, _grainTex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kGrainSize, kGrainSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, grain.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  const char* rasteriser = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = rasteriser ? rasteriser : "";
+  NoteSoftwareRasteriser(name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                         name.find("swrast") != std::string::npos);
+  return AllocateShadowMap(ProfileOf(Quality::Low).ShadowMapSize);
+}
+
+bool SceneRenderer::AllocateShadowMap(int size) {
+  _shadowSize = size;
+  if (!_shadowTex) glGenTextures(1, &_shadowTex);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-               nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   // Compared in the sampler and filtered: one lookup gives a soft 2×2 shadow edge.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -112,7 +137,7 @@ bool SceneRenderer::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenFramebuffers(1, &_shadowFbo);
+  if (!_shadowFbo) glGenFramebuffers(1, &_shadowFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTex, 0);
   glDrawBuffer(GL_NONE);
@@ -175,6 +200,9 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     if (!s->Enabled()) continue;
     Item it;
     it.Kind = static_cast<int>(s->Shape);
+    // A painted body panel is a plain prism, so it shares the prisms' rounded edges at high quality.
+    if (_roundedBodies && s->Shape == ShapeRenderer::Kind::Box && s->Surface == ShapeRenderer::Material::CarPaint)
+      it.Kind = static_cast<int>(ShapeRenderer::Kind::Prism);
     it.LayerBit = 1u << (s->RenderLayer & 31);
     it.Blended = s->Color.a < 0.99f;
     const Mat4 m = ModelOf(*s);
@@ -187,6 +215,7 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     it.Data.Emissive = s->Emissive;
     const Vec3 taper = s->Shape == ShapeRenderer::Kind::Prism ? s->Taper : Vec3(0);
     std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
+    it.Data.Material = static_cast<float>(s->Surface);
     it.Position = Vec3(m[3]);
     // Bounding sphere: half the diagonal of the scaled unit shape.
     it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
@@ -214,6 +243,7 @@ void SceneRenderer::AddLineItems(const LineRenderer& line) {
     it.Data.Emissive = line.Emissive;
     const Vec3 taper(0);
     std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
+    it.Data.Material = 0;
     it.Position = Vec3(m[3]);
     it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
     _items.push_back(it);
@@ -292,7 +322,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    GpuMesh& mesh = *_meshes[key.Kind][key.Detail];
+    GpuMesh& mesh = MeshOf(key.Kind, key.Detail);
     mesh.DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
     _drawn += static_cast<int>(_batch.size());
     unflushed += mesh.Triangles() * static_cast<int>(_batch.size());
@@ -316,7 +346,7 @@ void SceneRenderer::DrawBlended(const View& v) {
   }
   std::sort(_blended.begin(), _blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
   for (auto& [d, it] : _blended) {
-    _meshes[it->Kind][0]->DrawInstanced(&it->Data, 1);
+    MeshOf(it->Kind, 0).DrawInstanced(&it->Data, 1);
     ++_drawn;
   }
 }
@@ -328,7 +358,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   const Mat4 proj = glm::ortho(-kShadowExtent, kShadowExtent, -kShadowExtent, kShadowExtent, 1.0f, 140.0f);
   _lightViewProj = proj * view;
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, _shadowSize, _shadowSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glFrontFace(GL_CCW);
@@ -337,7 +367,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   View v(_lightViewProj, focus);
   v.Shadow = true;
   v.Orthographic = true;
-  v.PixelsPerMetre = kShadowSize / (2 * kShadowExtent);
+  v.PixelsPerMetre = static_cast<float>(_shadowSize) / (2 * kShadowExtent);
   v.MinPixels = kMinShadowTexels;
   DrawOpaque(v);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -373,6 +403,8 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   glEnable(GL_DEPTH_TEST);
   // The left-handed view flips the winding of outward faces (and a mirror flips it back).
   glFrontFace(cam.Mirrored ? GL_CCW : GL_CW);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _grainTex);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
 
@@ -380,8 +412,11 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // vertex: per pixel, the lamp loop over a car's panels and the dashboard in front of the driver
   // took a third of a night frame on a software rasteriser.
   const int lamps = static_cast<int>(spots.size());
-  Shader* perPixel = Lit(_shadows, lamps, false);
-  Shader* perVertex = Lit(_shadows, lamps, true);  // the same program when there are no lamps
+  // Mirrors (targets at the renderer's own size) show no materials: at their size the grain is a
+  // blur, and on a software rasteriser the materials cost more than the rest of a mirror's drawing.
+  const bool materials = _materials && (cam.TargetTexture.empty() || cam.TargetWidth > 0);
+  Shader* perPixel = Lit(_shadows, lamps, false, materials);
+  Shader* perVertex = Lit(_shadows, lamps, true, materials);  // the same program when there are no lamps
   if (perPixel && perVertex) {
     if (perVertex != perPixel) SetLighting(*perVertex, eye, viewProj, spots);
     SetLighting(*perPixel, eye, viewProj, spots);
@@ -392,7 +427,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // A software rasteriser starts on what is flushed while this thread goes on with the glass.
   glFlush();
   // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
-  if (Shader* tint = Lit(false, 0, false)) {
+  if (Shader* tint = Lit(false, 0, false, materials)) {
     SetLighting(*tint, eye, viewProj, {});
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -423,6 +458,7 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
   program.Set("uCameraPos", eye);
   program.Set("uFogColor", Sky());
   program.Set("uShadow", 0);
+  program.Set("uGrain", 1);  // ignored by the programs without materials
   for (std::size_t i = 0; i < spots.size(); ++i) {
     const Light& l = *spots[i];
     const std::string idx = "[" + std::to_string(i) + "]";
@@ -435,7 +471,16 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
   }
 }
 
+GpuMesh& SceneRenderer::MeshOf(int kind, int detail) const {
+  if (_roundedBodies && kind == static_cast<int>(ShapeRenderer::Kind::Prism)) return *_roundedPrism;
+  return *_meshes[kind][detail];
+}
+
 void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
+  const QualityProfile& quality = ProfileOf(e.Local<RenderQuality>().Level);
+  _materials = quality.Materials;
+  _roundedBodies = quality.RoundedBodies;
+  if (_shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
   _drawn = 0;
   _sunColor = Vec3(0);
   _sunDir = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));
@@ -471,8 +516,10 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
     if (c->TargetTexture.empty()) continue;
     const bool fresh = _targets.find(c->TargetTexture) == _targets.end();
     const bool turn = ((_frame + targetIndex++) & 1) == 0;
-    if (!fresh && !turn && MirrorHalfRate) continue;
-    RenderTarget& t = Target(c->TargetTexture, kMirrorWidth, kMirrorHeight);
+    if (!fresh && !turn && quality.MirrorHalfRate) continue;
+    const bool sized = c->TargetWidth > 0 && c->TargetHeight > 0;
+    RenderTarget& t = Target(c->TargetTexture, sized ? c->TargetWidth : quality.MirrorWidth,
+                             sized ? c->TargetHeight : quality.MirrorHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
     DrawCamera(*c, t.Width, t.Height);
   }

@@ -40,8 +40,8 @@ public:
   unsigned ImageTexture(const std::string& key) const;
   /// Shapes drawn in the last frame (for tests and the benchmark).
   int DrawnShapes() const { return _drawn; }
-  /// Whether target cameras (mirrors) take turns, each drawing every second frame.
-  bool MirrorHalfRate = true;
+  /// Texels across the sun's shadow map as last drawn (follows the graphics quality).
+  int ShadowMapSize() const { return _shadowSize; }
 
 private:
   struct Item {
@@ -83,16 +83,25 @@ private:
   void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);
   /// The lit program with or without sun shadows and with `spots` lamps (0..kMaxLamps), lit by
-  /// them per pixel or per vertex, built the first time it is asked for.
-  Shader* Lit(bool shadows, int spots, bool vertexLamps);
+  /// them per pixel or per vertex, with or without the materials, built the first time it is asked for.
+  Shader* Lit(bool shadows, int spots, bool vertexLamps, bool materials = false);
+  /// (Re)allocates the sun's shadow map at `size` texels across.
+  bool AllocateShadowMap(int size);
+  /// The mesh a shape of `kind` draws with at `detail` (prisms round at high quality).
+  GpuMesh& MeshOf(int kind, int detail) const;
   engine::Vec3 Sky() const;
   void SetLighting(const Shader& program, const engine::Vec3& eye, const engine::Mat4& viewProj,
                    const std::vector<const engine::Light*>& spots) const;
 
   static constexpr std::size_t kMaxLamps = 8;  // lamps a camera lights its shapes with, the nearest
-  // [shadows + 2 × (lamps + (per vertex ? kMaxLamps + 1 : 0))]
-  Shader _lit[4 * (kMaxLamps + 1)], _depth;
-  bool _litTried[4 * (kMaxLamps + 1)] = {};
+  // [shadows + 2 × (lamps + (per vertex ? kMaxLamps + 1 : 0)) + (materials ? 4 × (kMaxLamps + 1) : 0)]
+  Shader _lit[8 * (kMaxLamps + 1)], _depth;
+  bool _litTried[8 * (kMaxLamps + 1)] = {};
+  bool _materials = false;       // this frame's quality draws the materials
+  bool _roundedBodies = false;   // and the prisms' rounded mesh
+  int _shadowSize = 0;
+  std::unique_ptr<GpuMesh> _roundedPrism;
+  unsigned _grainTex = 0;        // the materials' noise picture (MakeSurfaceGrain)
   bool _shadows = true;  // the sun shines this frame, so its shadow map is drawn and read
   static constexpr int kKinds = 11;  // ShapeRenderer::Kind's count
   std::array<std::unique_ptr<GpuMesh>, 2> _meshes[kKinds];  // full and coarse (or none) per kind

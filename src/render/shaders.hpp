@@ -43,6 +43,10 @@ uniform mat4 uViewProj;
 #if SPOTS && VERTEX_LAMPS
 out vec3 vLamp;
 #endif
+#if MATERIALS
+layout(location = 12) in float iMaterial;
+flat out int vMaterial;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 // Flat: one value per shape, so a software rasteriser sets up no interpolation for them.
@@ -68,6 +72,9 @@ void main() {
   vNormal = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) * n;
   vColor = iColor;
   vEmissive = iEmissive;
+#if MATERIALS
+  vMaterial = int(iMaterial + 0.5);
+#endif
 #if SPOTS && VERTEX_LAMPS
   vLamp = Lamps(w.xyz, normalize(vNormal));
 #endif
@@ -106,10 +113,64 @@ float Shadow(vec3 n) {
 #if SPOTS && VERTEX_LAMPS
 in vec3 vLamp;
 #endif
+#if MATERIALS
+flat in int vMaterial;
+// The materials' noise picture (see MakeSurfaceGrain): r grain, g blotches, b cracks, a breakup.
+uniform sampler2D uGrain;
+// Ground seen in a reflection below the horizon, sky above it.
+vec3 Reflected(vec3 r) { return mix(uAmbient * 0.35, uFogColor * 1.1, smoothstep(-0.15, 0.25, r.y)); }
+// Coordinates on the surface in metres: the plane the normal faces most.
+vec2 Planar(vec3 n) {
+  vec3 a = abs(n);
+  return a.y >= a.x && a.y >= a.z ? vWorld.xz : a.x >= a.z ? vWorld.zy : vWorld.xy;
+}
+// The surface's colour with its grain and wear; `gloss` the share of mirror-like highlight.
+vec3 Surface(vec3 base, vec3 n, out float gloss) {
+  gloss = 0.0;
+  vec2 p = Planar(n);
+  if (vMaterial == 1) {  // asphalt: grain, mottling, repaired patches, oil stains, a few cracks
+    // Two reads: the fine grain with its mottling, and the broad patches with their cracks.
+    vec4 fine = texture(uGrain, p * 0.3);
+    vec4 broad = texture(uGrain, p * 0.035);
+    base *= (0.84 + 0.32 * fine.r) * (0.9 + 0.2 * fine.a);
+    base *= 1.0 - 0.14 * smoothstep(0.58, 0.64, broad.g) - 0.22 * smoothstep(0.74, 0.8, broad.a);
+    // Cracks only in the oldest stretches, where the surface is worn.
+    base *= mix(1.0, mix(0.6, 1.0, broad.b), smoothstep(0.3, 0.22, broad.g));
+  } else if (vMaterial == 2) {  // concrete: fine grain, cloudy slabs, joints every 3 m
+    float grain = texture(uGrain, p * 0.6).r;
+    float cloud = texture(uGrain, p * 0.05).g;
+    vec2 joint = abs(fract(p / 3.0) - 0.5);
+    base *= (0.88 + 0.22 * grain) * (0.92 + 0.16 * cloud);
+    base *= 1.0 - 0.3 * step(0.49, max(joint.x, joint.y));
+  } else if (vMaterial == 3) {  // grass: blades and drier patches
+    float blades = texture(uGrain, p * 1.3).r;
+    float dry = texture(uGrain, p * 0.04).g;
+    base *= 0.65 + 0.7 * blades;
+    base = mix(base, base * vec3(1.25, 1.1, 0.55), smoothstep(0.45, 0.75, dry));
+  } else if (vMaterial == 4) {  // painted lines: worn through in places, grainy
+    float wear = texture(uGrain, p * 0.5).a;
+    float grain = texture(uGrain, p * 0.45).r;
+    base = mix(base, vec3(0.2, 0.21, 0.23), 0.75 * smoothstep(0.6, 0.7, wear));
+    base *= 0.88 + 0.24 * grain;
+  } else if (vMaterial == 5) {  // metal
+    gloss = 0.35;
+  } else if (vMaterial == 6) {  // glass
+    gloss = 0.55;
+  } else if (vMaterial == 7) {  // car paint under its clear coat
+    gloss = 0.22;
+  }
+  return base;
+}
+#endif
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = vColor.rgb;
+  float alpha = vColor.a;
+#if MATERIALS
+  float gloss;
+  base = Surface(base, n, gloss);
+#endif
   vec3 light = uAmbient;
   float sun = max(dot(n, -uSunDir), 0.0);
 #if SHADOWS
@@ -122,11 +183,23 @@ void main() {
   light += Lamps(vWorld, n);
 #endif
   vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
+#if MATERIALS
+  if (gloss > 0.0) {
+    // The sky and the ground mirrored, more at grazing angles, and the sun's highlight.
+    vec3 v = normalize(uCameraPos - vWorld);
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+    float share = gloss * (0.35 + 0.65 * fresnel);
+    color = mix(color, Reflected(reflect(-v, n)), share);
+    float highlight = pow(max(dot(n, normalize(v - uSunDir)), 0.0), 60.0) * sun;
+    color += uSunColor * highlight * gloss * 2.5;
+    alpha = mix(alpha, 1.0, share * step(alpha, 0.99));
+  }
+#endif
   // Bright light scales the colour down as a whole rather than clipping its strongest channel,
   // so orange paint in full sun stays orange instead of turning yellow.
   color /= max(1.0, max(color.r, max(color.g, color.b)));
   float fog = clamp((length(vWorld - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+  fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }
 )";
 

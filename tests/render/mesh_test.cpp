@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -70,9 +71,36 @@ INSTANTIATE_TEST_SUITE_P(
                       MeshCase{"coarse_sphere", [] { return render::MakeSphere(4, 7); }, CornerAverage},
                       MeshCase{"cone", [] { return render::MakeCone(14); }, CornerAverage},
                       MeshCase{"wedge", render::MakeWedge, CornerAverage},
+                      MeshCase{"rounded_box", [] { return render::MakeRoundedBox(0.08f); }, CornerAverage},
                       MeshCase{"arch", [] { return render::MakeArch(8); }, CornerAverage},
                       MeshCase{"torus", [] { return render::MakeTorus(14, 5); }, TubeCentre},
                       MeshCase{"plane", render::MakePlane, Open}, MeshCase{"rim", [] { return render::MakeRim(5); }, Open}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace
+
+// The rounded box is drawn with its back faces culled, so a gap between a face, a strip and a
+// corner would show as a hole: every edge must be shared by exactly two triangles running it in
+// opposite directions, and the box must still fill the unit cube on every axis.
+TEST(RoundedBoxTest, IsClosedWithoutGapsAndSpansTheUnitCube) {
+  const MeshData m = render::MakeRoundedBox(0.08f);
+  auto key = [](const Vec3& p) {
+    return std::tuple<int, int, int>(static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000)),
+                                     static_cast<int>(std::lround(p.z * 1000)));
+  };
+  std::map<std::pair<std::tuple<int, int, int>, std::tuple<int, int, int>>, int> directed;
+  Vec3 lo(1), hi(-1);
+  for (std::size_t i = 0; i < m.Indices.size(); i += 3)
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 a = m.Vertices[m.Indices[i + k]].Position, b = m.Vertices[m.Indices[i + (k + 1) % 3]].Position;
+      ++directed[{key(a), key(b)}];
+      lo = glm::min(lo, a);
+      hi = glm::max(hi, a);
+    }
+  for (const auto& [edge, count] : directed) {
+    EXPECT_EQ(count, 1) << "an edge run twice the same way";
+    EXPECT_EQ(directed.count({edge.second, edge.first}), 1u) << "an edge with one side open";
+  }
+  EXPECT_EQ(lo, Vec3(-0.5f));
+  EXPECT_EQ(hi, Vec3(0.5f));
+}

@@ -14,6 +14,7 @@
 #include "game/ads/ump_admob.hpp"
 #include "game/data/kest_save.hpp"
 #include "game/data/constants.hpp"
+#include "game/data/display_pref.hpp"
 #include "game/framework/pool_utils.hpp"
 #include "game/framework/sound_manager.hpp"
 #include "game/framework/sound_utils.hpp"
@@ -136,6 +137,8 @@ void InstallMenuVideos() {
 }
 
 void InstallGameServiceHooks() {
+  // A new engine draws at Low until told: the player's stored quality from its first frame.
+  DisplayPref::ApplyQuality();
   InstallVehicleSound();
   InstallMenuVideos();
   MenuHooks::Get().OpenDriverLicense = [] {

@@ -49,7 +49,19 @@ ShapeRenderer* Paint(GameObject* parent, const std::string& name, const Vec3& po
                      const Vec4& color, float emissive, float yaw = 0.0f) {
   ShapeRenderer* r = Part(parent, name, Kind::Plane, pos, Vec3(width, 1.0f, length), color, emissive, yaw);
   r->CastShadows = false;
+  r->Surface = ShapeRenderer::Material::Paint;
   return r;
+}
+
+ShapeRenderer::Material SurfaceMaterial(const std::string& surface) {
+  if (surface == "Concrete" || surface == "Paving") return ShapeRenderer::Material::Concrete;
+  if (surface == "Grass") return ShapeRenderer::Material::Grass;
+  return ShapeRenderer::Material::Asphalt;
+}
+
+/// Every shape under `o` made of `m`.
+void MadeOf(GameObject* o, ShapeRenderer::Material m) {
+  for (ShapeRenderer* r : o->GetComponentsInChildren<ShapeRenderer>()) r->Surface = m;
 }
 
 Vec4 SurfaceColor(const std::string& surface) {
@@ -95,7 +107,9 @@ void BayVisuals(GameObject* bay) {
       const float w = s->Size.x, l = s->Size.z, lw = s->LineWidth;
       const Vec3 c = s->Center;
       const float y = kLineLift;
-      Follow(paint, Paint(o, "Fill", Vec3(c.x, kFillLift, c.z), w, l, s->Color, kPaintGlow), kFillAlpha);
+      ShapeRenderer* fill = Paint(o, "Fill", Vec3(c.x, kFillLift, c.z), w, l, s->Color, kPaintGlow);
+      fill->Surface = ShapeRenderer::Material::Plain;  // the bay to park in stays one clear colour
+      Follow(paint, fill, kFillAlpha);
       for (int side : {-1, 1}) {
         Follow(paint, Paint(o, side < 0 ? "LineLeft" : "LineRight", Vec3(c.x + side * (w - lw) / 2, y, c.z), lw, l,
                             s->Color, kPaintGlow));
@@ -141,9 +155,11 @@ void ObstacleVisuals(GameObject* o, const LevelObstacle& ob) {
       Part(o, "Body", Kind::Box, mid, size, ob.Color);
       Part(o, "Cap", Kind::Box, Vec3(0.0f, size.y + 0.03f, 0.0f), Vec3(size.x + 0.06f, 0.06f, size.z + 0.06f),
            ob.Color * Vec4(0.8f, 0.8f, 0.8f, 1.0f));
+      MadeOf(o, ShapeRenderer::Material::Concrete);
       break;
     case ObstacleKind::Kerb:
       StripedBox(o, size, mid, kWhite, kRed, 0.8f);
+      MadeOf(o, ShapeRenderer::Material::Concrete);
       break;
     case ObstacleKind::Barrier:
       StripedBox(o, Vec3(size.x, size.y * 0.35f, size.z), Vec3(0.0f, size.y * 0.78f, 0.0f), kWhite, kRed, 0.5f);
@@ -158,7 +174,7 @@ void ObstacleVisuals(GameObject* o, const LevelObstacle& ob) {
            kWhite, 0.2f);
       break;
     case ObstacleKind::Pillar:
-      Part(o, "Body", Kind::Box, mid, size, ob.Color);
+      Part(o, "Body", Kind::Box, mid, size, ob.Color)->Surface = ShapeRenderer::Material::Concrete;
       Part(o, "Band", Kind::Box, Vec3(0.0f, 0.4f, 0.0f), Vec3(size.x + 0.02f, 0.8f, size.z + 0.02f), kYellow, 0.1f);
       break;
     case ObstacleKind::Planter:
@@ -211,8 +227,10 @@ void PropVisuals(GameObject* o, const LevelProp& p, bool night) {
   switch (p.Kind) {
     case PropKind::Lamp: {
       const float pole = std::max(0.12f, size.x * 0.5f);
-      Part(o, "Pole", Kind::Cylinder, Vec3(0.0f, size.y / 2, 0.0f), Vec3(pole, size.y, pole), kDarkGrey);
-      Part(o, "Arm", Kind::Box, Vec3(0.0f, size.y - 0.05f, 0.5f), Vec3(0.1f, 0.1f, 1.0f), kDarkGrey);
+      Part(o, "Pole", Kind::Cylinder, Vec3(0.0f, size.y / 2, 0.0f), Vec3(pole, size.y, pole), kDarkGrey)->Surface =
+          ShapeRenderer::Material::Metal;
+      Part(o, "Arm", Kind::Box, Vec3(0.0f, size.y - 0.05f, 0.5f), Vec3(0.1f, 0.1f, 1.0f), kDarkGrey)->Surface =
+          ShapeRenderer::Material::Metal;
       Part(o, "Head", Kind::Box, Vec3(0.0f, size.y - 0.12f, 0.95f), Vec3(0.35f, 0.12f, 0.5f), Vec4(1.0f, 0.95f, 0.8f, 1.0f),
            night ? 1.0f : 0.2f);
       if (night) {
@@ -260,6 +278,7 @@ void AddLevelVisuals(GameObject* root) {
     if (auto* s = ground->GetComponent<LevelShape>()) {
       ShapeRenderer* r = Part(ground, "Surface", Kind::Box, s->Center, s->Size, SurfaceColor(s->Surface));
       r->CastShadows = false;
+      r->Surface = SurfaceMaterial(s->Surface);
     }
   if (GameObject* bays = root->Find("Bays"))
     for (const auto& bay : bays->Children()) BayVisuals(bay.get());

@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/framework/sound_utils.hpp"
 #include "game/framework/string_utils.hpp"
+#include "game/ui/car_picture.hpp"
 #include "game/ui/new_panel_car.hpp"
 #include "game/vehicle/car_catalogue_look.hpp"
 
@@ -18,10 +19,7 @@ std::string CarSlot::IconSprite(int id) {
 void CarSlot::Config(const CarConfig& config) {
   _config = config;
   if (TickIcon) TickIcon->SetActive(false);
-  if (CarIcon) {
-    CarIcon->sprite = IconSprite(config.Id);
-    CarIcon->color = CarLookForId(config.Id).BodyColor;
-  }
+  ShowCarPicture(CarIcon.Get(), config.Id);
   const bool owned = CarModels::IsBuy(config.Id);
   if (LockIcon) LockIcon->SetActive(!owned);
   if (owned && TickIcon) TickIcon->SetActive(CarModels::GetCarData().CarActive == config.Id);

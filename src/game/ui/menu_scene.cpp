@@ -17,6 +17,7 @@
 #include "game/ads/ad_view_space.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/car_preview_drag.hpp"
+#include "game/ui/car_thumbnails.hpp"
 #include "game/ui/gold_ui.hpp"
 #include "game/ui/kest_ui_animation.hpp"
 #include "game/ui/key_ui.hpp"
@@ -101,6 +102,7 @@ Stage BuildStage() {
     car->SetActive(false);
     stage.models.push_back(car);
   }
+  CarThumbnailStudio::Open(root);
   stage.turntable->transform().SetLocalEulerAngles({0, 210, 0});
   auto* spin = stage.turntable->AddComponent<Toval::RotateItem>();
   spin->speed = 0.3f;

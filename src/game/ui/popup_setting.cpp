@@ -124,6 +124,7 @@ PopupSetting& PopupSetting::Create(GameObject* canvas) {
   engineRow.LockPanel = lock.gameObject().GetHandle();
   add(engineRow);
   add(AddRow<SettingRotateCamera>(left, "RotateCamera", "HEAD TURN"));
+  add(AddRow<SettingGraphics>(left, "Graphics", "GRAPHICS"));
 
   GameObject* right = B::Column("ColumnRight", p.Body, 1, kColumnWidth, 4);
   add(AddRow<SettingSensor>(right, "Sensor", "SENSORS"));

@@ -123,3 +123,8 @@ void SettingVSync::SetOn(bool on) {
   DisplayPref::SetVSync(on);
   if (DisplayHooks::Get().SetVSync) DisplayHooks::Get().SetVSync(on);
 }
+
+int SettingGraphics::Count() const { return 2; }
+int SettingGraphics::ReadIndex() const { return DisplayPref::Quality() == render::Quality::High ? 1 : 0; }
+void SettingGraphics::WriteIndex(int index) { DisplayPref::SetQuality(index == 1 ? render::Quality::High : render::Quality::Low); }
+std::string SettingGraphics::Label(int index) const { return index == 1 ? "HIGH" : "LOW"; }

@@ -182,3 +182,12 @@ protected:
   bool IsOn() const override;
   void SetOn(bool on) override;
 };
+
+/// The graphics quality, "LOW" or "HIGH" ("display_quality"); the renderer draws at it from the next frame.
+class SettingGraphics : public SettingBase {
+protected:
+  int Count() const override;
+  int ReadIndex() const override;
+  void WriteIndex(int index) override;
+  std::string Label(int index) const override;
+};

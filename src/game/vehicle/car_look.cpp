@@ -379,6 +379,16 @@ void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
   eye->transform().localPosition = {g.driverX, g.eyeY, g.eyeZ};
   eye->transform().SetLocalEulerAngles({4, 0, 0});  // a glance down the bonnet
 }
+
+
+// The parts' materials follow the colours they were given: the body's paint, glass, bright metal.
+void AssignMaterials(const CarLook& c, GameObject* root) {
+  for (ShapeRenderer* s : root->GetComponentsInChildren<ShapeRenderer>(true)) {
+    if (s->Color == c.BodyColor) s->Surface = ShapeRenderer::Material::CarPaint;
+    else if (s->Color == kGlass) s->Surface = ShapeRenderer::Material::Glass;
+    else if (s->Color == kSilver || s->Color == kHeadLamp) s->Surface = ShapeRenderer::Material::Metal;
+  }
+}
 }  // namespace
 
 void BuildCarLook(const CarLook& c, GameObject* root) {
@@ -388,6 +398,7 @@ void BuildCarLook(const CarLook& c, GameObject* root) {
   BuildDetails(c, g, body, root);
   BuildWheels(c, g, body, root);
   BuildInterior(c, g, root);
+  AssignMaterials(c, root);
 }
 
 void BuildCockpitInstruments(const CarLook& c, GameObject* root) {

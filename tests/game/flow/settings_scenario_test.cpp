@@ -134,3 +134,29 @@ TEST_F(SettingsScenarioTest, VolumeSlidersSetTheDeviceAtOnceAsMasterTimesEachAnd
     {"expect":{"sound.music_volume":0.5,"sound.effects_volume":0}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+TEST_F(SettingsScenarioTest, GraphicsQualityChosenInTheMenuHoldsInTheLevelChangesThereAtOnceAndAfterARestart) {
+  const std::string quality = kRows + "ColumnLeft/Graphics/";
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"click":"Canvas/PanelTop/ButtonSetting"},{"wait":0.5},
+    {"expect":{"ui.)" + quality + R"(TxtControl.text":"LOW","render.quality":"LOW"}},)" +
+                           Click(quality + "ButtonNext") + R"(
+    {"expect":{"ui.)" + quality + R"(TxtControl.text":"HIGH","prefs.display_quality":1,"render.quality":"HIGH"}},
+    {"click":"Canvas/PopupSetting/Panel/Buttons/ButtonOk"},{"wait":0.4},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":"Canvas/MenuPlay/Area/ParkingPanel/Scroll/Viewport/Content/Group_1/Slot_1"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"expect":{"render.quality":"HIGH"}},
+    {"click":"Canvas/PanelIntro/ButtonPlay"},{"wait":0.5},)" +
+                           kSettingsFromPause + R"(
+    {"expect":{"ui.)" + quality + R"(TxtControl.text":"HIGH"}},)" + Click(quality + "ButtonPrev") + R"(
+    {"expect":{"render.quality":"LOW","prefs.display_quality":0}},)" + Click(quality + "ButtonPrev") + R"(
+    {"expect":{"render.quality":"HIGH","prefs.display_quality":1}},
+    {"click":"Canvas/PopupSetting/Panel/Buttons/ButtonOk"},{"wait":0.5},
+    {"click":"Canvas/PopupPause/Panel/Buttons/ButtonResume"},{"wait":0.5},
+    {"autopilot":{"until":"win","timeout":300}},
+    {"wait_until":{"path":"KestConfig.PlayerData.ParkingMaxLevel","equals":2},"timeout":10},
+    {"boot":{}},
+    {"expect":{"render.quality":"HIGH"}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}

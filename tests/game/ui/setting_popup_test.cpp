@@ -15,6 +15,7 @@
 #include "game/ui/display_hooks.hpp"
 #include "game/ui/popup_setting.hpp"
 #include "game/ui/setting_base.hpp"
+#include "render/render_quality.hpp"
 
 namespace {
 struct SettingPopupTest : ::testing::Test {
@@ -58,6 +59,7 @@ const RowCase kRows[] = {
     {"ColumnLeft/Controller", "st_control", 2, false},
     {"ColumnLeft/EngineStartStop", "st_enginestartstop", 2, true},
     {"ColumnLeft/RotateCamera", "st_rotatecamera", 2, true},
+    {"ColumnLeft/Graphics", "display_quality", 2, false},
     {"ColumnRight/Sensor", "st_sensor", 2, true},
     {"ColumnRight/Mirror", "st_mirror", 2, true},
     {"ColumnRight/EngineSound", "st_enginesound", 2, true},
@@ -128,4 +130,21 @@ TEST_F(SettingPopupTest, TheWindowRowsChangeTheWindowThroughItsHooksAndVSyncStar
   EXPECT_EQ(calls, (std::vector<std::string>{"full", "no vsync"}));
   EXPECT_TRUE(DisplayPref::IsFullscreen());
   EXPECT_FALSE(DisplayPref::IsVSyncOn());
+}
+
+TEST_F(SettingPopupTest, TheGraphicsRowDrawsTheRunningGameAtTheChosenQualityAtOnce) {
+  // Never chosen and no renderer started: the suggestion is LOW, and nothing is stored for it.
+  EXPECT_EQ(Shown("ColumnLeft/Graphics"), "LOW");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(DisplayPref::QualityKey));
+  Setting("ColumnLeft/Graphics").OnClickNext();
+  EXPECT_EQ(Shown("ColumnLeft/Graphics"), "HIGH");
+  EXPECT_EQ(engine.Local<render::RenderQuality>().Level, render::Quality::High);
+  Setting("ColumnLeft/Graphics").OnClickNext();
+  EXPECT_EQ(Shown("ColumnLeft/Graphics"), "LOW");
+  EXPECT_EQ(engine.Local<render::RenderQuality>().Level, render::Quality::Low);
+  // What another engine of the same game (a restart) starts from: the stored choice.
+  DisplayPref::SetQuality(render::Quality::High);
+  engine.Local<render::RenderQuality>().Level = render::Quality::Low;
+  DisplayPref::ApplyQuality();
+  EXPECT_EQ(engine.Local<render::RenderQuality>().Level, render::Quality::High);
 }
