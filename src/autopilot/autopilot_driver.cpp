@@ -209,6 +209,16 @@ bool AutopilotDriver::RedLightAhead(const Cars& car, int direction) const {
   return false;
 }
 
+bool AutopilotDriver::MovingThingAhead(const Cars& car, int direction) {
+  _moving.Refresh();
+  if (_moving.Empty() || direction == 0) return false;
+  const engine::Vec3 p = CarPosition(car.gameObject());
+  const float yaw = CarYawDegrees(car.gameObject()) * engine::kDeg2Rad;
+  const OrientedBox ahead = RegionAhead({p.x, p.z}, yaw, direction, _headOffset, 0.5f * _car.Width,
+                                        _config.MovingLookahead, _config.MovingSideRoom);
+  return _moving.Touches(ahead, _config.MovingHorizon, 0.25f);
+}
+
 void AutopilotDriver::Signals() {
   Cars* car = GameManager::CurrentCar();
   if (!car || (_lastSignalTap >= 0.0 && Now() - _lastSignalTap < kTapInterval)) return;
@@ -242,6 +252,15 @@ void AutopilotDriver::Drive() {
     _stalledSince = -1.0;
     return;
   }
+  if (MovingThingAhead(*car, CurrentGearDirection())) {
+    // A pedestrian or a traffic car will be in the way: let it pass where the car stands.
+    HoldStill();
+    _stalledSince = -1.0;
+    if (_waitingSince < 0.0) _waitingSince = Now();
+    if (Now() - _waitingSince > _config.MaxMovingWait) Fail(DriverResult::Stuck, "the way stayed blocked by traffic");
+    return;
+  }
+  _waitingSince = -1.0;
   const FollowCommand cmd = _follower.Update(s.Pose, s.Speed, s.Steer);
   _steer = cmd.Steer;
   const float lock = _controls.WheelLock();

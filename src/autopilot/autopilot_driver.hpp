@@ -3,6 +3,7 @@
 #include "autopilot/hud_controls.hpp"
 #include "autopilot/hybrid_a_star_planner.hpp"
 #include "autopilot/level_map.hpp"
+#include "autopilot/moving_obstacles.hpp"
 #include "autopilot/path_follower.hpp"
 
 #include <memory>
@@ -36,6 +37,14 @@ struct DriverConfig {
   /// How far ahead of the car's front a red light's stop line stops it, metres (creep speed
   /// stops well within it).
   float StopLineLookahead = 1.5f;
+  /// Moving things (pedestrians, traffic cars): the car waits while one is predicted within this
+  /// stretch ahead of its bumper, metres, at any time in the next MovingHorizon seconds, and this
+  /// much wider than the car on each side.
+  float MovingLookahead = 2.5f;
+  float MovingHorizon = 2.5f;
+  float MovingSideRoom = 0.4f;
+  /// Game seconds of waiting for moving things before the driver gives up.
+  float MaxMovingWait = 90.0f;
   /// Margins tried in turn when a plan fails, metres (the first is the normal one).
   std::vector<float> Margins{0.15f, 0.1f, 0.05f};
   /// Path following; MaxSpeed and SteerRate are fitted to the car when the level starts.
@@ -113,6 +122,7 @@ private:
   bool Plan();
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
+  bool MovingThingAhead(const Cars& car, int direction);
   void Signals();
   void Shift();
   void Settle();
@@ -153,6 +163,9 @@ private:
   int _engineTaps = 0;
   int _parkTaps = 0;
   double _playStart = -1.0;
+  // Where the level's moving things will be, and since when the car waits for them.
+  MovingObstaclePredictor _moving;
+  double _waitingSince = -1.0;
   // Last follower command, kept while shifting.
   float _steer = 0.0f;
 };
