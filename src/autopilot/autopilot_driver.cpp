@@ -214,9 +214,19 @@ bool AutopilotDriver::MovingThingAhead(const Cars& car, int direction) {
   if (_moving.Empty() || direction == 0) return false;
   const engine::Vec3 p = CarPosition(car.gameObject());
   const float yaw = CarYawDegrees(car.gameObject()) * engine::kDeg2Rad;
-  const OrientedBox ahead = RegionAhead({p.x, p.z}, yaw, direction, _headOffset, 0.5f * _car.Width,
-                                        _config.MovingLookahead, _config.MovingSideRoom);
-  return _moving.Touches(ahead, _config.MovingHorizon, 0.25f);
+  const auto* vc = car.Controller.Get();
+  const float speed = std::max(vc ? std::fabs(vc->SpeedMs()) : 0.0f, _config.MovingSpeedFloor);
+  const OrientedBox body{{p.x, p.z}, {0.5f * _car.Width + _config.MovingSideRoom, _headOffset + _config.MovingFrontRoom}, yaw};
+  const Vec2 way = HeadingVector(yaw) * static_cast<float>(direction);
+  // Driving on, the car meets something in the next seconds: wait, unless it would then stand in
+  // that thing's way, where going on is the way out.
+  const auto driving = [&](float t) {
+    OrientedBox b = body;
+    b.Center += way * std::min(speed * t, _config.MovingLookahead);
+    return b;
+  };
+  const auto standing = [&](float) { return body; };
+  return _moving.Meets(driving, _config.MovingHorizon) && !_moving.Meets(standing, _config.MovingHorizon);
 }
 
 void AutopilotDriver::Signals() {

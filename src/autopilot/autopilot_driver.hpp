@@ -37,12 +37,15 @@ struct DriverConfig {
   /// How far ahead of the car's front a red light's stop line stops it, metres (creep speed
   /// stops well within it).
   float StopLineLookahead = 1.5f;
-  /// Moving things (pedestrians, traffic cars): the car waits while one is predicted within this
-  /// stretch ahead of its bumper, metres, at any time in the next MovingHorizon seconds, and this
-  /// much wider than the car on each side.
-  float MovingLookahead = 2.5f;
-  float MovingHorizon = 2.5f;
+  /// Moving things (pedestrians, traffic cars): the car waits where it stands when, driving on at
+  /// its speed (at least MovingSpeedFloor m/s, at most MovingLookahead metres further), its body
+  /// would meet one predicted within the next MovingHorizon seconds; the body counts this much
+  /// wider on each side and longer at each end, metres.
+  float MovingLookahead = 6.0f;
+  float MovingHorizon = 4.0f;
+  float MovingSpeedFloor = 1.2f;
   float MovingSideRoom = 0.4f;
+  float MovingFrontRoom = 0.6f;
   /// Game seconds of waiting for moving things before the driver gives up.
   float MaxMovingWait = 90.0f;
   /// Margins tried in turn when a plan fails, metres (the first is the normal one).

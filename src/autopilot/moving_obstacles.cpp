@@ -80,6 +80,7 @@ void MovingObstaclePredictor::Refresh() {
     track(c->Path(), 0.5f * spec.Length + kCarMargin);
   }
   for (CarNPC* npc : e.FindObjectsOfType<CarNPC>()) {
+    if (npc->Type == CarEnum::CarNPCLoopType::Yoyo) continue;
     const engine::GameObject* parent = npc->gameObject().Parent();
     const auto* info = parent ? parent->GetComponent<LevelObjectInfo>() : nullptr;
     const CarSpec spec = info ? SpecOf(info->Data.Fields) : CarSpec{};
@@ -128,22 +129,19 @@ std::vector<OrientedBox> MovingObstaclePredictor::At(float seconds) const {
   return out;
 }
 
-bool MovingObstaclePredictor::Touches(const OrientedBox& region, float horizon, float step) const {
-  const auto r = Corners(region);
-  auto hits = [&r](const OrientedBox& b) {
-    const auto c = Corners(b);
-    return ConvexPolygonsOverlap(r, c);
+bool MovingObstaclePredictor::Meets(const std::function<OrientedBox(float)>& at, float horizon, float step) const {
+  auto overlap = [](const OrientedBox& a, const OrientedBox& b) {
+    const auto ca = Corners(a), cb = Corners(b);
+    return ConvexPolygonsOverlap(ca, cb);
   };
-  if (std::any_of(_lanes.begin(), _lanes.end(), hits)) return true;
-  for (float s = 0.0f; s <= horizon + 1e-4f; s += step)
+  for (float s = 0.0f; s <= horizon + 1e-4f; s += step) {
+    const OrientedBox box = at(s);
+    for (const OrientedBox& lane : _lanes)
+      if (overlap(box, lane)) return true;
     for (const PathTrack& t : _paths)
-      if (hits({PointAt(t, s), Vec2(t.Half), 0.0f})) return true;
+      if (overlap(box, {PointAt(t, s), Vec2(t.Half), 0.0f})) return true;
+  }
   return false;
-}
-
-OrientedBox RegionAhead(Vec2 center, float yaw, int direction, float bumper, float halfWidth, float length, float sideRoom) {
-  const Vec2 way = HeadingVector(yaw) * static_cast<float>(direction >= 0 ? 1 : -1);
-  return {center + way * (bumper + 0.5f * length), {halfWidth + sideRoom, 0.5f * length}, yaw};
 }
 
 std::vector<OrientedBox> TrafficFootprints(const LevelDefinition& level) {

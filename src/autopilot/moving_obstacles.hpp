@@ -2,14 +2,16 @@
 #include "autopilot/world_map.hpp"
 #include "game/modes/level_file.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace autopilot {
 
 /// Where the level's moving things will be. Their motion is scripted, so it is predicted rather
 /// than guessed: a thing on a designed path (a path car, a pedestrian) is where its path puts it
-/// at that time; a traffic car that is waiting or on its trip may be anywhere on its lane, and one
-/// that has stopped for good stays where it stands.
+/// at that time; a traffic car that is waiting or on its single trip may be anywhere on its lane,
+/// and one that has stopped for good stays where it stands. A shuttle's lane is solid for the
+/// planner all the time (TrafficFootprints), so it is left out here.
 class MovingObstaclePredictor {
 public:
   /// Reads the moving things of the running scene as they stand now.
@@ -18,9 +20,9 @@ public:
   bool Empty() const { return _paths.empty() && _lanes.empty(); }
   /// Footprints of everything `seconds` from now.
   std::vector<OrientedBox> At(float seconds) const;
-  /// Whether `region` is touched by any of them at some time from now to `horizon` seconds on,
-  /// looked at every `step` seconds.
-  bool Touches(const OrientedBox& region, float horizon, float step) const;
+  /// Whether a box that moves as `at(seconds from now)` says meets any of them from now to
+  /// `horizon` seconds on, looked at every `step` seconds.
+  bool Meets(const std::function<OrientedBox(float)>& at, float horizon, float step = 0.2f) const;
 
 private:
   struct PathTrack {
@@ -38,11 +40,6 @@ private:
   // Traffic cars on their trip, or waiting to set off: their whole lane.
   std::vector<OrientedBox> _lanes;
 };
-
-/// The stretch of `length` metres ahead of a car's bumper in the way it drives (`direction` +1
-/// forward, -1 backward), `sideRoom` wider on each side: centre (x, z) and heading `yaw` radians of
-/// the car, `bumper` metres from its centre to either bumper, `halfWidth` its half width.
-OrientedBox RegionAhead(Vec2 center, float yaw, int direction, float bumper, float halfWidth, float length, float sideRoom);
 
 /// The stretches of a level the planner treats as solid because traffic cars stand or shuttle
 /// there: for a car that drives once to its target, where it starts and where it stops; for a
