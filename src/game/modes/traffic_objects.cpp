@@ -89,15 +89,7 @@ void BuildCarNPC(GameObject& o, const LevelObject& entry) {
   AddBodyCollider(car, spec, Tags::Enemy);
   // The same vehicle controller as the player's car, on the catalogue's first drive profile.
   auto* vc = car->AddComponent<physics::VehicleController>();
-  physics::VehicleSettings& s = vc->Settings;
-  s.WheelRadius = spec.WheelRadius;
-  s.WheelWidth = 0.12f * spec.Width;
-  s.Wheelbase = spec.Wheelbase;
-  s.AxleCenterZ = spec.AxleCenterZ();
-  s.FrontTrack = s.RearTrack = spec.Track;
-  s.Driven = spec.Driven;
-  vc->MaxSteerAngle = spec.MaxSteerAngle;
-  if (!spec.EngineConfigList.empty()) ApplyEngineConfig(*vc, spec.EngineConfigList[0]);
+  ApplyCarSpec(*vc, spec);
   vc->Handbrake = 1.0f;
   vc->Brake = 1.0f;
   AddLook(car, spec);
