@@ -158,8 +158,9 @@ public:
     _def.IsNight = level % 7 == 0;
     _w = _car.Width + plan.WidthMargin;
     _l = _car.Length + plan.LengthMargin;
-    // A lot on a deck keeps to its parked cars: there is no room for a crossing at its ramp.
-    _traffic = level >= kFirstTrafficLevel && !plan.Ramp;
+    // A lot on a deck has no room for a crossing at its ramp, and a street is lined with parked
+    // cars on both kerbs and too narrow for a shuttle: both keep to their parked cars.
+    _traffic = level >= kFirstTrafficLevel && !plan.Ramp && plan.Kind != Layout::Parallel;
   }
 
   /// Builds the level; nullopt when this draw of the recipe cannot be proven feasible.
