@@ -308,6 +308,26 @@ bool AutopilotDriver::RedLightAhead(const Cars& car, int direction) const {
   return false;
 }
 
+bool AutopilotDriver::MovingThingAhead(const Cars& car, int direction) {
+  _moving.Refresh();
+  if (_moving.Empty() || direction == 0) return false;
+  const engine::Vec3 p = CarPosition(car.gameObject());
+  const float yaw = CarYawDegrees(car.gameObject()) * engine::kDeg2Rad;
+  const auto* vc = car.Controller.Get();
+  const float speed = std::max(vc ? std::fabs(vc->SpeedMs()) : 0.0f, _config.MovingSpeedFloor);
+  const OrientedBox body{{p.x, p.z}, {0.5f * _car.Width + _config.MovingSideRoom, _headOffset + _config.MovingFrontRoom}, yaw};
+  const Vec2 way = HeadingVector(yaw) * static_cast<float>(direction);
+  // Driving on, the car meets something in the next seconds: wait, unless it would then stand in
+  // that thing's way, where going on is the way out.
+  const auto driving = [&](float t) {
+    OrientedBox b = body;
+    b.Center += way * std::min(speed * t, _config.MovingLookahead);
+    return b;
+  };
+  const auto standing = [&](float) { return body; };
+  return _moving.Meets(driving, _config.MovingHorizon) && !_moving.Meets(standing, _config.MovingHorizon);
+}
+
 void AutopilotDriver::Signals() {
   Cars* car = GameManager::CurrentCar();
   if (!car || (_lastSignalTap >= 0.0 && Now() - _lastSignalTap < kTapInterval)) return;
@@ -341,6 +361,15 @@ void AutopilotDriver::Drive() {
     _stalledSince = -1.0;
     return;
   }
+  if (MovingThingAhead(*car, CurrentGearDirection())) {
+    // A pedestrian or a traffic car will be in the way: let it pass where the car stands.
+    HoldStill();
+    _stalledSince = -1.0;
+    if (_waitingSince < 0.0) _waitingSince = Now();
+    if (Now() - _waitingSince > _config.MaxMovingWait) Fail(DriverResult::Stuck, "the way stayed blocked by traffic");
+    return;
+  }
+  _waitingSince = -1.0;
   PathFollower& follower = Follower();
   const FollowCommand cmd = follower.Update(s.Pose, s.Speed, s.Steer);
   _steer = cmd.Steer;

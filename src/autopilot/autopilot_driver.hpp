@@ -4,6 +4,7 @@
 #include "autopilot/hybrid_a_star_planner.hpp"
 #include "autopilot/lane_path.hpp"
 #include "autopilot/level_map.hpp"
+#include "autopilot/moving_obstacles.hpp"
 #include "autopilot/path_follower.hpp"
 
 #include <memory>
@@ -40,6 +41,17 @@ struct DriverConfig {
   float StopLineLookahead = 1.5f;
   /// Game seconds standing on a barrier's switch for the barrier to open before planning again.
   float BarrierSeconds = 8.0f;
+  /// Moving things (pedestrians, traffic cars): the car waits where it stands when, driving on at
+  /// its speed (at least MovingSpeedFloor m/s, at most MovingLookahead metres further), its body
+  /// would meet one predicted within the next MovingHorizon seconds; the body counts this much
+  /// wider on each side and longer at each end, metres.
+  float MovingLookahead = 6.0f;
+  float MovingHorizon = 4.0f;
+  float MovingSpeedFloor = 1.2f;
+  float MovingSideRoom = 0.4f;
+  float MovingFrontRoom = 0.6f;
+  /// Game seconds of waiting for moving things before the driver gives up.
+  float MaxMovingWait = 90.0f;
   /// Margins tried in turn when a plan fails, metres (the first is the normal one).
   std::vector<float> Margins{0.15f, 0.1f, 0.05f};
   /// Path following; MaxSpeed and SteerRate are fitted to the car when the level starts.
@@ -141,6 +153,7 @@ private:
   int ClosedGateOn(const PlannedPath& path) const;
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
+  bool MovingThingAhead(const Cars& car, int direction);
   void Signals();
   void Shift();
   void Settle();
@@ -190,6 +203,9 @@ private:
   int _engineTaps = 0;
   int _parkTaps = 0;
   double _playStart = -1.0;
+  // Where the level's moving things will be, and since when the car waits for them.
+  MovingObstaclePredictor _moving;
+  double _waitingSince = -1.0;
   // Last follower command, kept while shifting.
   float _steer = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include "autopilot/level_map.hpp"
 
+#include "autopilot/moving_obstacles.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -147,6 +149,8 @@ void LevelMap::AddRuleObjects(const LevelDefinition& level) {
       // A fail zone is never driven into.
       const Vec2 s = size("Size");
       if (_map.AddBox({at, 0.5f * s, yaw})) _names.push_back(name);
+    } else if (o.Type == "CarNPC") {
+      // Where traffic cars stand and shuttle (TrafficFootprints) is added below.
     } else if (o.Type == "LicenseFinish") {
       const Vec2 s = size("Size");
       _finish = LevelBayGoal{};
@@ -158,6 +162,10 @@ void LevelMap::AddRuleObjects(const LevelDefinition& level) {
       _finish->Bay.DirectionRequired = false;
     }
   }
+  // Traffic: planned round where it parks and shuttles; its trips are waited for while driving.
+  const std::vector<OrientedBox> traffic = TrafficFootprints(level);
+  for (std::size_t i = 0; i < traffic.size(); ++i)
+    if (_map.AddBox(traffic[i])) _names.push_back("traffic lane " + std::to_string(i));
 }
 
 Pose2 LevelMap::StartPose(const CarGeometry& car) const { return car.RearAxleFromCenter(_startCenter, _startYaw); }

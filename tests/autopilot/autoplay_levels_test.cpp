@@ -41,6 +41,7 @@ TEST_F(AutoplayTest, WinsARepresentativeLevelOfEveryKind) {
       {59, "a deck reached by a ramp"},
       {70, "night, a sequence of bays"},
       {131, "mixed, up to four bays"},
+      {132, "traffic: pedestrians on a crossing, a shuttle car at the far end"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + ": " + c.kind);

@@ -11,6 +11,7 @@
 #include "engine/random.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
+#include "level_generator/level_traffic.hpp"
 
 using engine::Vec3;
 using engine::Vec4;
@@ -20,6 +21,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kWall = 0.3;  // wall thickness, metres
 constexpr int kAttempts = 60;
+// Traffic levels start this much further back, metres, and their crossing lies this far ahead of
+// the start's rear axle (beyond the car's front and the painted word in front of it).
+constexpr double kCrossingRoom = 8.0;
+constexpr double kCrossingAhead = 9.0;
 
 enum class Layout { Perpendicular, Angled, Parallel, Garage };
 
@@ -153,6 +158,9 @@ public:
     _def.IsNight = level % 7 == 0;
     _w = _car.Width + plan.WidthMargin;
     _l = _car.Length + plan.LengthMargin;
+    // A lot on a deck has no room for a crossing at its ramp, and a street is lined with parked
+    // cars on both kerbs and too narrow for a shuttle: both keep to their parked cars.
+    _traffic = level >= kFirstTrafficLevel && !plan.Ramp && plan.Kind != Layout::Parallel;
   }
 
   /// Builds the level; nullopt when this draw of the recipe cannot be proven feasible.
@@ -164,7 +172,9 @@ public:
     ChooseTargets();
     AddBaysAndCars();
     if (!PlanRoute()) return std::nullopt;
+    if (_traffic) PlaceTrafficCars();
     Enclose();
+    if (_traffic) PlaceCrossing();
     Decorate();
     Finish();
     return _def;
@@ -482,6 +492,8 @@ private:
     double minLane = entries[0].LaneZ;
     for (const auto& e : entries) minLane = std::min(minLane, e.LaneZ);
     _startZ = minLane - _rng.Range(3.0f, 8.0f);
+    // Room for a pedestrian crossing between the start and the first turn off the lane.
+    if (_traffic) _startZ -= kCrossingRoom;
     double z = _startZ;
     for (std::size_t k = 0; k < entries.size(); ++k) {
       const Entry& e = entries[k];
@@ -529,6 +541,7 @@ private:
       grow(r.X - ex, r.Z - ez), grow(r.X + ex, r.Z + ez);
     };
     for (const Rect2& r : _swept) growRect(r);
+    for (const Rect2& r : _reserved) growRect(r);
     for (const auto& o : _def.Obstacles) growRect({o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw});
     for (const auto& b : _def.Bays) growRect({b.Position.x, b.Position.z, b.Width / 2.0, b.Length / 2.0, b.Yaw});
     const double slack = Lerp(2.5, 0.6, _plan.Tightness);
@@ -597,7 +610,119 @@ private:
     for (const auto& o : _def.Obstacles)
       if (o.Tag != "Untagged" && LevelFeasibility::Overlap(r, {o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw}, 0.05))
         return false;
+    for (const Rect2& t : _reserved)
+      if (LevelFeasibility::Overlap(r, t, 0.3)) return false;
     return r.X - r.HalfX > _x0 && r.X + r.HalfX < _x1 && r.Z - r.HalfZ > _z0 && r.Z + r.HalfZ < _z1;
+  }
+
+  // ---- traffic ----
+
+  // A catalogue car that fits a slot with room to spare, or -1.
+  int ModelFitting(double width, double length) {
+    std::vector<int> fit;
+    for (const CarSpec& c : CarSpecs::All())
+      if (c.Width <= width - 0.5 && c.Length <= length - 0.5) fit.push_back(c.Id);
+    return fit.empty() ? -1 : fit[_rng.Range(0, static_cast<int>(fit.size()))];
+  }
+
+  // The car's body wherever the route stands it still: the start, each change of gear, each bay.
+  std::vector<Rect2> StandingBodies() const {
+    const LevelFeasibility f(_def, _car);
+    CarPose pose = f.StartPose();
+    std::vector<Rect2> out{f.Body(pose)};
+    for (std::size_t i = 0; i < _def.Route.size(); ++i) {
+      const LevelRouteMove& m = _def.Route[i];
+      if (m.Gear == CarEnum::CurrentGear::P) continue;
+      pose = LevelFeasibility::Advance(pose, m, 1.0);
+      const bool last = i + 1 == _def.Route.size();
+      if (last || _def.Route[i + 1].Gear != m.Gear) out.push_back(f.Body(pose));
+    }
+    return out;
+  }
+
+  bool RouteTouches(const Rect2& r, double clearance) const {
+    return std::any_of(_swept.begin(), _swept.end(), [&](const Rect2& s) { return LevelFeasibility::Overlap(r, s, clearance); });
+  }
+
+  // Where rows face each other across the aisle, a car leaves its bay nose first and crosses into
+  // the empty one opposite while the player waits; a shuttle car runs to and fro across the far end.
+  void PlaceTrafficCars() {
+    _swept = Swept();
+    if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
+      for (int j = 0; j < _plan.PerRow; ++j) {
+        const Slot& from = _slots[j];
+        const Slot& to = _slots[_plan.PerRow + j];
+        const Rect2 a{from.X, from.Z, from.Width / 2, from.Length / 2, from.Yaw}, b{to.X, to.Z, to.Width / 2, to.Length / 2, to.Yaw};
+        if (from.Target || to.Target || RouteTouches(a, 0.3) || RouteTouches(b, 0.3)) continue;
+        // Where it crosses, the player's car may pass but never stands.
+        const Rect2 lane{(from.X + to.X) / 2.0, from.Z, std::fabs(from.X - to.X) / 2.0 + from.Length / 2.0, from.Width / 2.0, 0.0};
+        const auto standing = StandingBodies();
+        if (std::any_of(standing.begin(), standing.end(), [&](const Rect2& r) { return LevelFeasibility::Overlap(lane, r, 1.0); }))
+          continue;
+        const int model = ModelFitting(from.Width, from.Length);
+        if (model < 0) break;
+        const CarSpec& spec = *CarSpecs::Get(model);
+        std::erase_if(_def.Obstacles, [&](const LevelObstacle& o) {
+          const Rect2 r{o.Position.x, o.Position.z, 0.05, 0.05, 0.0};
+          return o.Kind == ObstacleKind::ParkedCar && (LevelFeasibility::Overlap(r, a) || LevelFeasibility::Overlap(r, b));
+        });
+        // Nose out, it drives straight across to stop in the middle of the slot opposite.
+        const double yaw = Wrap360(from.Yaw + 180.0), dir = std::sin(yaw * kDeg);
+        const Vec3 target = V(to.X + dir * (spec.Length / 2.0 - 0.6), 0, to.Z);
+        _def.Objects.push_back(TrafficCar(model, from.X, from.Z, yaw, target, false, _rng.Range(0.5f, 2.0f), 0.0));
+        break;
+      }
+    }
+    double minX = 1e9, maxX = -1e9, maxZ = -1e9;
+    auto grow = [&](const Rect2& r) {
+      const double c = std::fabs(std::cos(r.Yaw * kDeg)), sn = std::fabs(std::sin(r.Yaw * kDeg));
+      const double ex = r.HalfX * c + r.HalfZ * sn, ez = r.HalfX * sn + r.HalfZ * c;
+      minX = std::min(minX, r.X - ex), maxX = std::max(maxX, r.X + ex), maxZ = std::max(maxZ, r.Z + ez);
+    };
+    for (const Rect2& r : _swept) grow(r);
+    for (const auto& o : _def.Obstacles) grow({o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw});
+    for (const auto& b : _def.Bays) grow({b.Position.x, b.Position.z, b.Width / 2.0, b.Length / 2.0, b.Yaw});
+    const int model = ModelFitting(3.0, 6.0);
+    if (model < 0) return;
+    const CarSpec& spec = *CarSpecs::Get(model);
+    const double x0 = minX + 0.5, x1 = maxX - 0.5, z = maxZ + 1.2 + spec.Width / 2.0;
+    if (x1 - x0 < spec.Length + 6.0) return;
+    const Vec3 target = V(x1 - 1.0, 0, z);
+    _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, _rng.Range(0.0f, 2.0f),
+                                      _rng.Range(1.0f, 3.0f)));
+    _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, spec.Width / 2.0 + 0.4, 0.0});
+  }
+
+  // Two pedestrians walk to and fro across the lane between the start and the bays; the car only
+  // ever crosses it on its first straight run, so it never stands on it.
+  void PlaceCrossing() {
+    const double z = _startZ + kCrossingAhead, half = 0.9;
+    const Rect2 band{(_x0 + _x1) / 2.0, z, (_x1 - _x0) / 2.0 - 0.3, half, 0.0};
+    const LevelFeasibility f(_def, _car);
+    CarPose pose = f.StartPose();
+    if (LevelFeasibility::Overlap(band, f.Body(pose), 0.5)) return;
+    for (std::size_t i = 0; i < _def.Route.size(); ++i) {
+      const LevelRouteMove& m = _def.Route[i];
+      if (m.Gear == CarEnum::CurrentGear::P) continue;
+      const CarPose next = LevelFeasibility::Advance(pose, m, 1.0);
+      // The first run may cross it; it must end clear of it, and nothing after may touch it.
+      if (i == 0 && LevelFeasibility::Overlap(band, f.Body(next), 0.2)) return;
+      if (i > 0) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::max(m.Distance / 0.1, std::fabs(m.Turn) / 1.0))));
+        for (int k = 0; k <= steps; ++k)
+          if (LevelFeasibility::Overlap(band, f.Body(LevelFeasibility::Advance(pose, m, double(k) / steps)), 0.5)) return;
+      }
+      pose = next;
+    }
+    for (const auto& b : _def.Bays)
+      if (LevelFeasibility::Overlap(band, {b.Position.x, b.Position.z, b.Width / 2.0, b.Length / 2.0, b.Yaw}, 0.3)) return;
+    for (const Slot& s : _slots)
+      if (LevelFeasibility::Overlap(band, {s.X, s.Z, s.Width / 2.0, s.Length / 2.0, s.Yaw}, 0.3)) return;
+    for (const auto& o : _def.Obstacles)
+      if (LevelFeasibility::Overlap(band, {o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw}, 0.05)) return;
+    for (const LevelObject& o : CrossingPedestrians(_x0 + 0.4, _x1 - 0.4, z, 0.0, _rng)) _def.Objects.push_back(o);
+    for (const LevelMarking& m : ZebraCrossing(_x0 + 0.3, _x1 - 0.3, z, 0.0, 2 * half)) _def.Markings.push_back(m);
+    _reserved.push_back(band);
   }
 
   void Decorate() {
@@ -690,6 +815,7 @@ private:
     for (auto& o : _def.Obstacles) place(o.Position), o.Yaw = Fl(Wrap360(o.Yaw + turn));
     for (auto& m : _def.Markings) place(m.Position), m.Yaw = Fl(Wrap360(m.Yaw + turn));
     for (auto& p : _def.Props) place(p.Position), p.Yaw = Fl(Wrap360(p.Yaw + turn));
+    for (auto& o : _def.Objects) TurnObject(o, place, turn);
     place(_def.CarPosition);
     _def.CarRotation.y = Fl(Wrap360(turn));
     Vec3 pivot = V(bx, _rampHeight, bz);
@@ -709,6 +835,9 @@ private:
   std::vector<Slot> _slots;
   std::vector<int> _targets;  // slot indices in bay Id order
   std::vector<Rect2> _swept;
+  // Where traffic runs: kept in the lot and clear of clutter.
+  std::vector<Rect2> _reserved;
+  bool _traffic = false;
   double _w = 3.0, _l = 6.0;
   double _laneX = 0.0, _startZ = 0.0;
   double _x0 = 0, _x1 = 0, _z0 = 0, _z1 = 0, _groundZ0 = 1e9;

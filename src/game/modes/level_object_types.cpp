@@ -81,8 +81,12 @@ std::map<std::string, Entry>& Registry() {
     add("BarrierSwitch", {size, path, duration, {"TimeClose", F::NonNegative, true}, {"Switch", F::Trigger, true}});
     add("CarNPC", {{"LoopType", F::Choice, true, {"None", "Yoyo"}}, {"Target", F::Position, true},
                    {"Delay", F::NonNegative, false}, {"StopTime", F::NonNegative, false}, carModel});
-    add("CarAI", {path, duration, carModel});
-    add("HumanAI", {{"Gender", F::Choice, true, {"Male", "FeMale"}}, path, duration});
+    // Traffic: path cars and pedestrians play their path Once, on Restart or to and fro (Yoyo,
+    // the default), after an optional Delay.
+    const FieldRule loop{"Loop", F::Choice, false, {"Once", "Restart", "Yoyo"}};
+    const FieldRule delay{"Delay", F::NonNegative, false};
+    add("CarAI", {path, duration, carModel, loop, delay});
+    add("HumanAI", {{"Gender", F::Choice, true, {"Male", "FeMale"}}, path, duration, loop, delay});
     add("CarEnemy", {path, duration, carModel});
     add("CarPlatform", {size, path, duration});
     add("PlatformSpeed", {size, {"Force", F::Number, true}, {"IsSlowMotion", F::Bool, false},

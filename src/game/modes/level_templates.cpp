@@ -22,6 +22,7 @@
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_point_direction.hpp"
 #include "game/modes/traffic_light.hpp"
+#include "game/modes/traffic_objects.hpp"
 #include "game/modes/vodid_city.hpp"
 #include "game/modes/vodid_lot.hpp"
 #include "game/modes/vodid_lot_manager.hpp"
@@ -89,8 +90,11 @@ void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro
 
 void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
   auto* manager = AddManager<ParkingLotManager>(root, level);
-  // Traffic lights placed in a Parking level run from the start of the run.
-  manager->StartLevelObjects = &TrafficLight::StartAll;
+  // Traffic lights and traffic cars placed in a Parking level run from the start of the run.
+  manager->StartLevelObjects = [] {
+    TrafficLight::StartAll();
+    StartTraffic();
+  };
   AddLots<ParkingLot>(root, &GuideArrow<ParkingLot>);
   AddIntroContent(root, "ParkingContent", level.Intro);
 }

@@ -9,6 +9,7 @@
 #include "game/modes/license_ruler.hpp"
 #include "game/modes/license_sounds.hpp"
 #include "game/modes/traffic_light.hpp"
+#include "game/modes/traffic_objects.hpp"
 #include "game/vehicle/button_engine_start_stop_ui.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/gear_box.hpp"
@@ -37,6 +38,7 @@ void LicenseLotManager::StartLicense() {
   for (auto& lot : LicenseLotList)
     if (LicenseLot* l = lot.Get()) l->NoAction();
   TrafficLight::StartAll();
+  StartTraffic();
   NextLicenseLot();
   Listen();
   if (HUDLicenseManager* hud = Hud()) {

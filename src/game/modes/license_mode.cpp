@@ -15,6 +15,7 @@
 #include "game/modes/license_hooks.hpp"
 #include "game/modes/license_lot_manager.hpp"
 #include "game/modes/license_objects.hpp"
+#include "game/modes/traffic_objects.hpp"
 #include "game/framework/string_utils.hpp"
 #include "game/ui/license_popup_hooks.hpp"
 #include "game/ui/popup_out_of_time.hpp"
@@ -120,6 +121,7 @@ void RegisterLicenseMode() {
   done = true;
   RegisterLevelTemplates(CarEnum::GameType::License, Constants::MaxLicenseLevel);
   RegisterRuleObjectBuilders();
+  RegisterTrafficObjectBuilders();
   RegisterLicenseModeHooks();
   AddSceneContent(Constants::GameScene, [] {
     GameObject* canvas = engine::Engine::Get().Find("Canvas", true);

@@ -17,6 +17,7 @@
 #include "game/modes/level_manager_hooks.hpp"
 #include "game/modes/level_templates.hpp"
 #include "game/modes/license_objects.hpp"
+#include "game/modes/traffic_objects.hpp"
 #include "game/modes/parking_camera_intro.hpp"
 #include "game/modes/parking_lot_manager.hpp"
 #include "game/modes/parking_tutorial_hooks.hpp"
@@ -148,6 +149,7 @@ void BuildParkingSceneContent(GameObject* canvas, GameObject* managers) {
   GameObject* safe = canvas->Find("SafeArea");
   BuildHud(safe ? safe : canvas, *hud);
   BuildIntro(canvas, *intro);
+  InstallTrafficHooks();
   // The shield HUD spends through the parking HUD, so its count follows.
   VehicleHooks::Get().UpdateShieldAmount = [](int amount) {
     if (HUDParkingManager* h = HUDParkingManager::InstanceIfExists())
@@ -173,6 +175,7 @@ void RegisterParkingMode() {
   done = true;
   RegisterParkingLevelTemplates();
   RegisterRuleObjectBuilders();
+  RegisterTrafficObjectBuilders();
   RegisterParkingModeHooks();
   AddSceneContent(Constants::GameScene, [] {
     ParkingTutorialHooks::Get().Reset();

@@ -38,6 +38,18 @@ void ApplyEngineConfig(physics::VehicleController& controller, const EngineConfi
   controller.DriveForceToMaxSlip = config.DriverForceToMaxSlip;
 }
 
+void ApplyCarSpec(physics::VehicleController& controller, const CarSpec& model) {
+  physics::VehicleSettings& s = controller.Settings;
+  s.WheelRadius = model.WheelRadius;
+  s.WheelWidth = 0.12f * model.Width;
+  s.Wheelbase = model.Wheelbase;
+  s.AxleCenterZ = model.AxleCenterZ();
+  s.FrontTrack = s.RearTrack = model.Track;
+  s.Driven = model.Driven;
+  controller.MaxSteerAngle = model.MaxSteerAngle;
+  if (!model.EngineConfigList.empty()) ApplyEngineConfig(controller, model.EngineConfigList[0]);
+}
+
 GameObject* BuildCarObject(const CarSpec& model, GameObject* parent) {
   const float halfL = 0.5f * model.Length, halfW = 0.5f * model.Width;
   const float bodyHeight = model.Height - model.RideHeight;
@@ -56,16 +68,7 @@ GameObject* BuildCarObject(const CarSpec& model, GameObject* parent) {
   body->Center = Vec3(0.0f, model.RideHeight + 0.5f * bodyHeight, 0.0f);
   body->Friction = 0.4f;
 
-  auto* vc = car->AddComponent<physics::VehicleController>();
-  physics::VehicleSettings& s = vc->Settings;
-  s.WheelRadius = model.WheelRadius;
-  s.WheelWidth = 0.12f * model.Width;
-  s.Wheelbase = model.Wheelbase;
-  s.AxleCenterZ = axleMid;
-  s.FrontTrack = s.RearTrack = model.Track;
-  s.Driven = model.Driven;
-  vc->MaxSteerAngle = model.MaxSteerAngle;
-  if (!model.EngineConfigList.empty()) ApplyEngineConfig(*vc, model.EngineConfigList[0]);
+  ApplyCarSpec(*car->AddComponent<physics::VehicleController>(), model);
 
   // Bay probes at the corners of the footprint, a little inside the bumpers.
   const float probeY = std::min(0.3f, 0.5f * model.Height);

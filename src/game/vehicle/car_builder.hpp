@@ -19,5 +19,9 @@ inline constexpr int kCarLayer = 8;
 /// parking sensor points under "Sensors" (four on each bumper) and "DriverPivot" with a YawJoint.
 engine::GameObject* BuildCarObject(const CarSpec& model, engine::GameObject* parent);
 
+/// Sets the vehicle controller up for a catalogue car: wheels, axles, steering lock and its first
+/// drive profile.
+void ApplyCarSpec(physics::VehicleController& controller, const CarSpec& model);
+
 /// Copies a drive profile into the vehicle controller.
 void ApplyEngineConfig(physics::VehicleController& controller, const EngineConfig& config);

@@ -280,6 +280,16 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
       {"object missing its field", edit([](Json& j) { j["Objects"][0].erase("StopLine"); }), "Objects[0].StopLine is missing"},
       {"object typo", edit([](Json& j) { j["Objects"][0]["TimeTrafic"] = 5; }),
        "Objects[0] has an unknown field \"TimeTrafic\""},
+      {"pedestrian with an unknown loop", edit([](Json& j) {
+         j["Objects"][0] = {{"Type", "HumanAI"}, {"Position", {0, 0, 0}}, {"Gender", "FeMale"},
+                            {"Path", {{0, 0, 0}, {4, 0, 0}}}, {"Duration", 3}, {"Loop", "Sideways"}};
+       }),
+       "Objects[0].Loop \"Sideways\" is not allowed here (Once, Restart, Yoyo)"},
+      {"traffic car with a negative delay", edit([](Json& j) {
+         j["Objects"][0] = {{"Type", "CarNPC"}, {"Position", {0, 0, 0}}, {"LoopType", "Yoyo"},
+                            {"Target", {0, 0, 9}}, {"Delay", -1}};
+       }),
+       "Objects[0].Delay must be a number from 0 to 1e+06"},
       {"route P with distance", edit([](Json& j) { j["Route"][1]["Distance"] = 1; }),
        "Route[1].Gear P stands still and takes no Distance or Turn"},
       {"width that rounds to 0", edit([](Json& j) { j["Bays"][1]["Width"] = 5e-324; }),

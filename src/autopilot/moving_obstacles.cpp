@@ -1,0 +1,167 @@
+#include "autopilot/moving_obstacles.hpp"
+
+#include "autopilot/geometry2d.hpp"
+#include "engine/engine.hpp"
+#include "engine/tween/path_mover.hpp"
+#include "game/modes/level_shape.hpp"
+#include "game/modes/car_ai.hpp"
+#include "game/modes/car_npc.hpp"
+#include "game/modes/human_ai.hpp"
+#include "game/vehicle/car_spec.hpp"
+#include "physics/vehicle_controller.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace autopilot {
+
+namespace {
+
+/// Room kept round a pedestrian, metres (its body is a 0.25 m capsule; arms swing).
+constexpr float kPersonHalf = 0.45f;
+/// Room kept round a traffic car, metres on each side.
+constexpr float kCarMargin = 0.3f;
+/// How far past its target a braking traffic car may run, metres.
+constexpr float kOverrun = 0.8f;
+
+Vec2 Flat(const engine::Vec3& v) { return {v.x, v.z}; }
+
+/// The box covering a car of `spec` whose head runs from `fromHead` to `toHead`, along `forward`.
+OrientedBox Lane(Vec2 fromHead, Vec2 toHead, Vec2 forward, const CarSpec& spec, float overrun) {
+  const Vec2 rear = fromHead - forward * spec.Length;
+  const Vec2 front = toHead + forward * overrun;
+  OrientedBox box;
+  box.Center = 0.5f * (rear + front);
+  box.HalfExtents = {0.5f * spec.Width + kCarMargin, 0.5f * glm::length(front - rear) + kCarMargin};
+  box.Yaw = std::atan2(forward.x, forward.y);
+  return box;
+}
+
+CarSpec SpecOf(const engine::Json& fields) {
+  const int id = fields.contains("CarModel") ? fields.at("CarModel").get<int>() : 0;
+  const CarSpec* spec = CarSpecs::Get(id);
+  return spec ? *spec : CarSpec{};
+}
+
+std::array<Vec2, 4> Corners(const OrientedBox& b) {
+  const Vec2 f = HeadingVector(b.Yaw) * b.HalfExtents.y, s = SideVector(b.Yaw) * b.HalfExtents.x;
+  return {b.Center + f + s, b.Center + f - s, b.Center - f - s, b.Center - f + s};
+}
+
+}  // namespace
+
+void MovingObstaclePredictor::Refresh() {
+  _paths.clear();
+  _lanes.clear();
+  auto track = [this](engine::PathMover* mover, float half) {
+    if (!mover || !mover->gameObject().activeInHierarchy()) return;
+    PathTrack t;
+    t.Now = Flat(mover->transform().position());
+    t.Half = half;
+    const engine::GameObject* parent = mover->gameObject().Parent();
+    for (const engine::Vec3& p : mover->Path().Waypoints())
+      t.Points.push_back(mover->Local && parent ? parent->transform().TransformPoint(p) : p);
+    engine::Tween tween = mover->GetTween();
+    t.Playing = mover->IsPlaying();
+    t.Elapsed = tween.Elapsed(true);
+    t.Pass = std::max(1e-3f, mover->PassDuration());
+    t.Loops = mover->Loops;
+    t.Yoyo = mover->LoopType == engine::LoopType::Yoyo;
+    _paths.push_back(std::move(t));
+  };
+  engine::Engine& e = engine::Engine::Get();
+  for (HumanAI* h : e.FindObjectsOfType<HumanAI>())
+    if (!h->IsDead()) track(h->Path(), kPersonHalf);
+  for (CarAI* c : e.FindObjectsOfType<CarAI>()) {
+    // A car on a path turns along it: the square covering any heading.
+    const auto* info = c->gameObject().GetComponent<LevelObjectInfo>();
+    const CarSpec spec = info ? SpecOf(info->Data.Fields) : CarSpec{};
+    track(c->Path(), 0.5f * spec.Length + kCarMargin);
+  }
+  for (CarNPC* npc : e.FindObjectsOfType<CarNPC>()) {
+    if (npc->Type == CarEnum::CarNPCLoopType::Yoyo) continue;
+    const engine::GameObject* parent = npc->gameObject().Parent();
+    const auto* info = parent ? parent->GetComponent<LevelObjectInfo>() : nullptr;
+    const CarSpec spec = info ? SpecOf(info->Data.Fields) : CarSpec{};
+    const Vec2 forward = HeadingVector(npc->transform().eulerAngles().y * engine::kDeg2Rad);
+    const auto* vc = npc->gameObject().GetComponent<physics::VehicleController>();
+    const bool standing = !vc || std::fabs(vc->SpeedMs()) < 0.05f;
+    const bool stoppedForGood = npc->IsHit() || (npc->Type == CarEnum::CarNPCLoopType::None && npc->IsMoving() &&
+                                                 npc->Throttle() == 0.0f && standing);
+    const Vec2 head = Flat(npc->Head ? npc->Head.Get()->transform().position() : npc->transform().position());
+    if (stoppedForGood)
+      _lanes.push_back(Lane(head, head, forward, spec, 0.0f));
+    else
+      _lanes.push_back(Lane(Flat(npc->StartHead()), Flat(npc->Target), HeadingVector(std::atan2(
+                                                                           npc->Target.x - npc->StartHead().x,
+                                                                           npc->Target.z - npc->StartHead().z)),
+                            spec, kOverrun));
+  }
+}
+
+Vec2 MovingObstaclePredictor::PointAt(const PathTrack& t, float seconds) {
+  if (!t.Playing || t.Points.size() < 2) return t.Now;
+  float e = t.Elapsed + seconds;
+  int loop = static_cast<int>(std::floor(e / t.Pass));
+  if (t.Loops > 0 && loop >= t.Loops) {
+    loop = t.Loops - 1;
+    e = t.Loops * t.Pass;
+  }
+  float local = std::clamp(e - loop * t.Pass, 0.0f, t.Pass);
+  if (t.Yoyo && loop % 2 == 1) local = t.Pass - local;
+  // Designed paths run at constant speed: the fraction of time is the fraction of length.
+  float length = 0.0f;
+  for (std::size_t i = 1; i < t.Points.size(); ++i) length += glm::length(Flat(t.Points[i]) - Flat(t.Points[i - 1]));
+  float want = local / t.Pass * length;
+  for (std::size_t i = 1; i < t.Points.size(); ++i) {
+    const Vec2 a = Flat(t.Points[i - 1]), b = Flat(t.Points[i]);
+    const float seg = glm::length(b - a);
+    if (want <= seg || i + 1 == t.Points.size()) return seg > 1e-6f ? a + (b - a) * std::min(1.0f, want / seg) : b;
+    want -= seg;
+  }
+  return t.Now;
+}
+
+std::vector<OrientedBox> MovingObstaclePredictor::At(float seconds) const {
+  std::vector<OrientedBox> out = _lanes;
+  for (const PathTrack& t : _paths) out.push_back({PointAt(t, seconds), Vec2(t.Half), 0.0f});
+  return out;
+}
+
+bool MovingObstaclePredictor::Meets(const std::function<OrientedBox(float)>& at, float horizon, float step) const {
+  auto overlap = [](const OrientedBox& a, const OrientedBox& b) {
+    const auto ca = Corners(a), cb = Corners(b);
+    return ConvexPolygonsOverlap(ca, cb);
+  };
+  for (float s = 0.0f; s <= horizon + 1e-4f; s += step) {
+    const OrientedBox box = at(s);
+    for (const OrientedBox& lane : _lanes)
+      if (overlap(box, lane)) return true;
+    for (const PathTrack& t : _paths)
+      if (overlap(box, {PointAt(t, s), Vec2(t.Half), 0.0f})) return true;
+  }
+  return false;
+}
+
+std::vector<OrientedBox> TrafficFootprints(const LevelDefinition& level) {
+  std::vector<OrientedBox> out;
+  for (const LevelObject& o : level.Objects) {
+    if (o.Type != "CarNPC") continue;
+    const CarSpec spec = SpecOf(o.Fields);
+    const float yaw = o.Rotation.y * engine::kDeg2Rad;
+    const Vec2 forward = HeadingVector(yaw);
+    const Vec2 head = Vec2(o.Position.x, o.Position.z) + forward * (0.5f * spec.Length);
+    const auto& t = o.Fields.at("Target");
+    const Vec2 target{t[0].get<float>(), t[2].get<float>()};
+    if (o.Fields.at("LoopType") == "Yoyo") {
+      out.push_back(Lane(head, target, forward, spec, kOverrun));
+    } else {
+      out.push_back(Lane(head, head, forward, spec, 0.0f));
+      out.push_back(Lane(target, target, forward, spec, kOverrun));
+    }
+  }
+  return out;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,83 @@
+#include "level_generator/level_traffic.hpp"
+
+#include <cmath>
+
+using engine::Json;
+using engine::Vec3;
+
+namespace {
+/// Level files keep numbers to 0.001.
+double Round(double v) { return std::round(v * 1000.0) / 1000.0; }
+Json Point(double x, double y, double z) { return Json::array({Round(x), Round(y), Round(z)}); }
+Json Point(const Vec3& p) { return Point(p.x, p.y, p.z); }
+Vec3 ReadPoint(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+
+LevelObject Object(const char* type, const Vec3& position, float yaw, Json fields) {
+  LevelObject o;
+  o.Type = type;
+  o.Position = position;
+  o.Rotation = Vec3(0.0f, yaw, 0.0f);
+  o.Fields = std::move(fields);
+  o.Fields["Type"] = type;
+  return o;
+}
+}  // namespace
+
+std::vector<LevelObject> CrossingPedestrians(double x0, double x1, double z, double y, engine::Random& rng) {
+  std::vector<LevelObject> out;
+  const double length = x1 - x0;
+  const char* genders[] = {"Male", "FeMale"};
+  const int first = rng.Range(0, 2);
+  for (int k = 0; k < 2; ++k) {
+    // One walks from each side, on either half of the crossing's width.
+    const double from = k == 0 ? x0 : x1, to = k == 0 ? x1 : x0, lane = z + (k == 0 ? -0.35 : 0.35);
+    const double speed = rng.Range(1.0f, 1.35f);
+    const Vec3 start(static_cast<float>(from), static_cast<float>(y), static_cast<float>(lane));
+    out.push_back(Object("HumanAI", start, k == 0 ? 90.0f : 270.0f,
+                         {{"Gender", genders[(first + k) % 2]},
+                          {"Path", Json::array({Point(from, y, lane), Point(to, y, lane)})},
+                          {"Duration", Round(length / speed)},
+                          {"Loop", "Yoyo"}}));
+  }
+  return out;
+}
+
+std::vector<LevelMarking> ZebraCrossing(double x0, double x1, double z, double y, double width) {
+  std::vector<LevelMarking> out;
+  const double stripe = 0.5;
+  for (double x = x0 + stripe / 2; x + stripe / 2 <= x1; x += 2 * stripe) {
+    LevelMarking m;
+    m.Kind = MarkingKind::Line;
+    m.Position = Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    m.Size = {static_cast<float>(stripe), static_cast<float>(width)};
+    m.Color = {0.95f, 0.95f, 0.92f, 1.0f};
+    out.push_back(m);
+  }
+  return out;
+}
+
+LevelObject TrafficCar(int model, double x, double z, double yaw, const Vec3& target, bool yoyo, double delay,
+                       double stopTime) {
+  Json fields = {{"LoopType", yoyo ? "Yoyo" : "None"}, {"Target", Point(target)}, {"Delay", Round(delay)}, {"CarModel", model}};
+  if (yoyo) fields["StopTime"] = Round(stopTime);
+  return Object("CarNPC", Vec3(static_cast<float>(x), 0.0f, static_cast<float>(z)), static_cast<float>(yaw), std::move(fields));
+}
+
+void TurnObject(LevelObject& object, const std::function<void(Vec3&)>& place, float turn) {
+  place(object.Position);
+  object.Rotation.y = std::fmod(object.Rotation.y + turn + 720.0f, 360.0f);
+  Json& f = object.Fields;
+  if (f.contains("Target")) {
+    Vec3 t = ReadPoint(f["Target"]);
+    place(t);
+    f["Target"] = Point(t);
+  }
+  if (f.contains("Path"))
+    for (Json& p : f["Path"]) {
+      Vec3 v = ReadPoint(p);
+      place(v);
+      p = Point(v);
+    }
+  f["Position"] = Point(object.Position);
+  f["Rotation"] = Point(object.Rotation);
+}

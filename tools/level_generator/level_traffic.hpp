@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/random.hpp"
+#include "game/modes/level_file.hpp"
+
+/// The first generated level whose lot has moving traffic: pedestrians on a crossing near the start,
+/// a shuttle car at the far end and, where both rows face each other, a car changing bays.
+inline constexpr int kFirstTrafficLevel = 121;
+
+/// Two pedestrians (a man and a woman) walking to and fro along a crossing at `z` from x0 to x1,
+/// `y` above the ground, at an easy walking pace, one from each side.
+std::vector<LevelObject> CrossingPedestrians(double x0, double x1, double z, double y, engine::Random& rng);
+/// The white stripes of a zebra crossing `width` deep at `z` from x0 to x1.
+std::vector<LevelMarking> ZebraCrossing(double x0, double x1, double z, double y, double width);
+/// A traffic car of `model` standing at (x, z) facing `yaw` degrees whose head is driven to
+/// `target`: once (None) or to and fro (Yoyo) with the given delay and stop time.
+LevelObject TrafficCar(int model, double x, double z, double yaw, const engine::Vec3& target, bool yoyo, double delay,
+                       double stopTime);
+/// Turns an object's own points (its target, its path) with `place`, as the rest of the lot turns,
+/// and its heading by `turn` degrees.
+void TurnObject(LevelObject& object, const std::function<void(engine::Vec3&)>& place, float turn);
