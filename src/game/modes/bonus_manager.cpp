@@ -5,6 +5,7 @@
 #include "game/modes/car_enemy.hpp"
 #include "game/modes/car_platform.hpp"
 #include "game/modes/traffic_light.hpp"
+#include "game/modes/traffic_objects.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/tooltip_ui.hpp"
 
@@ -17,6 +18,7 @@ void BonusManager::Init() {
 
 void BonusManager::StartBonus() {
   TrafficLight::StartAll();
+  StartTraffic();
   CarEnemy::RunAll();
   CarPlatform::InitAll();
   if (!Message.empty())

@@ -19,6 +19,7 @@
 #include "game/modes/hud_bonus_manager.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_templates.hpp"
+#include "game/modes/traffic_objects.hpp"
 #include "game/ui/result_popup_hooks.hpp"
 #include "game/ui/ui_builder.hpp"
 #include "game/vehicle/vehicle_hooks.hpp"
@@ -128,6 +129,7 @@ void RegisterBonusMode() {
   done = true;
   RegisterLayoutTemplates();
   RegisterCourseObjectBuilders();
+  RegisterTrafficObjectBuilders();
   RegisterBonusModeHooks();
   AddSceneContent(Constants::GameScene, [] {
     GameObject* canvas = engine::Engine::Get().Find("Canvas", true);
