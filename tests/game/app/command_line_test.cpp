@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -12,14 +13,14 @@
 // The program as a player or a script starts it: exit codes and what it prints.
 namespace {
 
-struct Run {
+struct ProgramRun {
   int Exit = -1;
   std::vector<std::string> Lines;
 };
 
-Run Start(const std::string& args, const std::string& dataDir) {
+ProgramRun Start(const std::string& args, const std::string& dataDir) {
   const std::string command = std::string("'") + PARKORA_BIN + "' " + args + " --data-dir '" + dataDir + "' 2>/dev/null";
-  Run run;
+  ProgramRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   std::string line;
@@ -49,11 +50,12 @@ TEST(CommandLine, AutoplayRefusesABadSettingWithOneErrorLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     TempDataDir dir;
-    const Run run = Start(c.args, dir.Path());
+    const ProgramRun run = Start(c.args, dir.Path());
     EXPECT_EQ(run.Exit, 2);
     ASSERT_EQ(run.Lines.size(), 1u);
-    EXPECT_EQ(run.Lines[0].rfind("{\"error\":", 0), 0u) << run.Lines[0];
-    EXPECT_NE(run.Lines[0].find(c.named), std::string::npos) << run.Lines[0];
+    const auto line = nlohmann::json::parse(run.Lines[0], nullptr, false);
+    ASSERT_TRUE(line.is_object() && line.contains("error") && line["error"].is_string()) << run.Lines[0];
+    EXPECT_NE(line["error"].get<std::string>().find(c.named), std::string::npos) << run.Lines[0];
   }
 }
 
@@ -71,7 +73,7 @@ TEST(CommandLine, AHeadlessRunReachesTheMenuUnlessAFilledAdHoldsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     TempDataDir dir;
-    const Run run = Start(c.args, dir.Path());
+    const ProgramRun run = Start(c.args, dir.Path());
     EXPECT_EQ(run.Exit, c.exit);
     ASSERT_FALSE(run.Lines.empty());
     EXPECT_NE(run.Lines.back().find(c.says), std::string::npos) << run.Lines.back();
