@@ -27,16 +27,16 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
-# Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang, -O1), in the tree the
+# fuzz targets are built in too.
 asan: setup
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARKORA_SANITIZE=ON -DPARKORA_BENCH=OFF
-	cmake --build build-asan -j $(JOBS)
+	JOBS=$(JOBS) scripts/sanitizer_build
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 
-# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, ASan/UBSan), after its kept cases.
+# Every fuzz target for FUZZ_SECONDS each (libFuzzer in the sanitizer tree), after its kept cases.
 FUZZ_SECONDS ?= 5
 fuzz: setup
 	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan

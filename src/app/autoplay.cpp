@@ -71,6 +71,21 @@ std::string ScratchDataDir() {
   return (std::filesystem::temp_directory_path() / ("parkora-autoplay-" + std::to_string(::getpid()))).string();
 }
 
+void PrintError(std::ostream& out, const std::string& error) {
+  out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  out.flush();
+}
+
+// Refused --set values end the run before any level starts, with one error line naming them all.
+bool SettingsRefused(const Options& options, std::ostream& out) {
+  const std::vector<std::string> refused = GameApp::LoadSettings(options);
+  if (refused.empty()) return false;
+  std::string text;
+  for (const std::string& why : refused) text += (text.empty() ? "" : "; ") + why;
+  PrintError(out, text);
+  return true;
+}
+
 }  // namespace
 
 bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string& error) {
@@ -121,9 +136,10 @@ int RunAutoplay(const Options& options, std::ostream& out) {
   AutoplayRange range;
   std::string error;
   if (!ParseAutoplayRange(options.Autoplay, range, error)) {
-    out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    PrintError(out, error);
     return 2;
   }
+  if (SettingsRefused(options, out)) return 2;
   Options o = options;
   o.Headless = true;
   const bool scratch = o.DataDir.empty();
@@ -193,10 +209,11 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
   AutoplayRange range;
   std::string error;
   if (!ParseAutoplayRange(options.Autoplay, range, error)) {
-    out << Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    PrintError(out, error);
     return 2;
   }
   if (range.Mode == CarEnum::GameType::Vodid) return RunAutoplay(options, out);
+  if (SettingsRefused(options, out)) return 2;
   const int levels = range.Last - range.First + 1;
   const int jobs = std::clamp(options.Jobs, 1, levels);
   const bool scratch = options.DataDir.empty();
@@ -221,7 +238,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     for (const std::string& s : options.Settings) args.insert(args.end(), {"--set", s});
     int fds[2];
     if (::pipe(fds) != 0) {
-      out << Json{{"error", "autoplay: cannot open a pipe to a job"}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+      PrintError(out, "autoplay: cannot open a pipe to a job");
       return 1;
     }
     std::vector<char*> argv;
@@ -238,7 +255,7 @@ int RunAutoplayJobs(const Options& options, const std::string& self, std::ostrea
     ::close(fds[1]);
     if (pid < 0) {
       ::close(fds[0]);
-      out << Json{{"error", "autoplay: cannot start a job"}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+      PrintError(out, "autoplay: cannot start a job");
       continue;
     }
     children.push_back({pid, fds[0], {}});

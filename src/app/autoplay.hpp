@@ -23,7 +23,7 @@ bool ParseAutoplayRange(const std::string& text, AutoplayRange& out, std::string
 
 /// Lets the autopilot play the levels of `options.Autoplay` in this process, each on a freshly
 /// booted game, printing one JSON line per level and a summary line to `out`. Returns 0 when
-/// every level was won, 1 otherwise, 2 for a bad range.
+/// every level was won, 1 otherwise, 2 for a bad range or a refused --set value (one error line, no level played).
 int RunAutoplay(const Options& options, std::ostream& out);
 
 /// The same spread over `options.Jobs` processes (taxi fares run in one city, in one process) of the program at `self`, each given a

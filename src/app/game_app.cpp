@@ -68,17 +68,23 @@ std::string FindContentDir(const Options& o) {
 void GameApp::AddProcessReset(std::function<void()> fn) { Resets().push_back(std::move(fn)); }
 void GameApp::AddSystemInstaller(std::function<void(engine::Engine&)> fn) { Installers().push_back(std::move(fn)); }
 
-GameApp::GameApp(const Options& options) : _options(options) {
+std::vector<std::string> GameApp::LoadSettings(const Options& options) {
   engine::Paths::SetContentDir(FindContentDir(options));
-  engine::Paths::SetDataDir(options.DataDir.empty() ? engine::Paths::DefaultDataDir() : options.DataDir);
-  engine::Log::OpenFile(engine::Paths::DataDir() + "/parkora.log");
   engine::BuildSettings::Load(engine::Paths::ContentDir() + "/build_settings.json");
+  std::vector<std::string> refused;
   for (auto& s : options.Settings) {
     if (std::string why = engine::BuildSettings::CheckOverride(s); !why.empty())
-      _settingErrors.push_back("--set " + s + ": " + why);
+      refused.push_back("--set " + s + ": " + why);
     else
       engine::BuildSettings::Override(s);
   }
+  return refused;
+}
+
+GameApp::GameApp(const Options& options) : _options(options) {
+  engine::Paths::SetDataDir(options.DataDir.empty() ? engine::Paths::DefaultDataDir() : options.DataDir);
+  engine::Log::OpenFile(engine::Paths::DataDir() + "/parkora.log");
+  _settingErrors = LoadSettings(options);
   engine::PlayerPrefs::Open(engine::Paths::DataDir() + "/prefs.db");
   RegisterGame();
   OpenAudio();

@@ -32,6 +32,10 @@ public:
   /// The --set values that were refused (an unknown name, a value of the wrong kind), one line each.
   const std::vector<std::string>& SettingErrors() const { return _settingErrors; }
 
+  /// Loads the shipped build settings of the options' content folder and applies their --set values;
+  /// returns the refused ones (an unknown name, a value of the wrong kind), one line each.
+  static std::vector<std::string> LoadSettings(const Options& options);
+
   /// Code to run at every Boot before the splash opens (static state of a fresh process).
   static void AddProcessReset(std::function<void()> fn);
   /// Code to run on each new engine (install frame systems).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/scenario_runner.hpp"
 #include "app/version.hpp"
 #include "app/window_loop.hpp"
+#include "engine/automation.hpp"
 #include "engine/instance_lock.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_file.hpp"
@@ -71,6 +73,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const bool windowed = !options->Headless && !offscreen;
+  const bool smokeRun = !windowed && options->Scenario.empty();
+  // Nothing closes an ad in a run with no window and no scenario: unless a --set fills the ads, the
+  // app-open ad stays away so the run reaches the menu instead of waiting behind it.
+  const bool adsFillSet = std::any_of(options->Settings.begin(), options->Settings.end(),
+                                      [](const std::string& s) { return s.rfind("ads.fill=", 0) == 0; });
+  if (smokeRun && !adsFillSet) options->Settings.push_back("ads.fill=0");
+
   // A scenario's output is its JSON lines; the log goes to the log file only.
   if (!options->Scenario.empty()) engine::Log::SetQuiet(true);
   // Declared before the game so the window and renderer outlive every engine the game makes.
@@ -108,7 +118,6 @@ int main(int argc, char** argv) {
     app::ScenarioRunner runner(game, std::cout);
     return runner.RunFile(options->Scenario);
   }
-  const bool windowed = !options->Headless && !offscreen;
   if (windowed) {
     // The menu's exit dialog ends the windowed game like closing its window.
     app::GameApp::AddSystemInstaller([](engine::Engine&) {
@@ -124,6 +133,9 @@ int main(int argc, char** argv) {
   const bool reached = game.Engine().RunUntil(
       [&] { return game.Engine().ActiveSceneName() == Constants::MenuScene; }, 60);
   std::cout << "parkora: " << game.Engine().ActiveSceneName() << " after "
-            << game.Engine().time().RealSeconds() << " s\n";
+            << game.Engine().time().RealSeconds() << " s";
+  if (const auto ad = engine::Automation::Read("ads.showing"); !reached && ad && ad->is_string())
+    std::cout << ": the " << ad->get<std::string>() << " ad holds the splash and nothing closes it here (--set ads.fill=0 keeps it away)";
+  std::cout << '\n';
   return reached ? 0 : 1;
 }

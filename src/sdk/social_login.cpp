@@ -4,6 +4,18 @@
 
 namespace sdk {
 
+LoginResult ReadLoginAnswer(const std::string& body) {
+  const auto answer = nlohmann::json::parse(body, nullptr, false);
+  // Members of another type count as missing: a number where the id belongs must not throw.
+  const auto text = [&](const char* name) {
+    const auto it = answer.is_object() ? answer.find(name) : answer.end();
+    return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  LoginResult result{true, text("id"), text("token"), ""};
+  if (result.UserId.empty() || result.AccessToken.empty()) result = {false, "", "", "the sign-in answer holds no id and credential"};
+  return result;
+}
+
 void LocalSocialLogin::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
   request.TimeoutMs = _timeoutMs;
   _calls.Start(std::move(request), std::move(done));
@@ -13,16 +25,10 @@ void LocalSocialLogin::LogIn(const std::string& displayName, std::function<void(
   HttpRequest request{_url, "POST", nlohmann::json{{"name", displayName}}.dump(), {{"Content-Type", "application/json"}}};
   Send(std::move(request), [done = std::move(done)](const HttpResponse& response) {
     LoginResult result;
-    if (!response.Ok()) {
+    if (response.Ok())
+      result = ReadLoginAnswer(response.Body);
+    else
       result.Error = response.ErrorText();
-    } else {
-      const auto answer = nlohmann::json::parse(response.Body, nullptr, false);
-      if (answer.is_object() && answer.value("id", "") != "" && answer.value("token", "") != "") {
-        result = {true, answer["id"], answer["token"], ""};
-      } else {
-        result.Error = "the sign-in answer holds no id and credential";
-      }
-    }
     done(result);
   });
 }

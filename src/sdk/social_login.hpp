@@ -21,6 +21,9 @@ struct GraphResult {
   std::string Error;
 };
 
+/// Reads the body of a log-in answer ({"id": "...", "token": "..."}); anything else gives the error.
+LoginResult ReadLoginAnswer(const std::string& body);
+
 /// The social-login service: a log-in under a display name and profile requests of the logged-in user.
 /// Answers come from Poll, on the thread that calls it.
 class SocialLogin {

@@ -11,6 +11,7 @@
 #include "game/framework/sound_utils.hpp"
 #include "game/online/http_execute.hpp"
 #include "game/online/player_country.hpp"
+#include "game/online/rank_answer.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_country.hpp"
 #include "game/ui/popup_layout.hpp"
@@ -84,14 +85,12 @@ void PopupRank::LoadRank(int tab) {
       {{"command", "park.readLdb"}, {"size", "50"}, {"id", ""}, {"countryCode", tab == 0 ? "" : country}},
       [h, tab](const std::string& text) {
         if (text.empty()) return;
-        RankData data;
         std::string error;
-        if (!JsonUtils::TryParserDataFromJsonString(text, data, error)) {
+        if (!ReadRankAnswer(text, Cached(tab), error)) {
           engine::Log::Warning("leaderboard answer: " + error);
           if (PopupRank* p = h.Get(); p && p->_tab == tab) p->SetSpinner(false, TextOffline);
           return;
         }
-        Cached(tab) = data.data.recs;
         if (PopupRank* p = h.Get(); p && p->_tab == tab) p->Load(Cached(tab));
       },
       [h, tab](const std::string&) {
