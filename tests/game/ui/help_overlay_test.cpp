@@ -7,6 +7,9 @@
 #include "game/data/key_bindings.hpp"
 #include "game/ui/help_overlay.hpp"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 void PressKey(engine::Engine& e, const char* key) {
   e.input().PushKey(key, true);
@@ -54,5 +57,62 @@ TEST(HelpOverlayTest, AReboundKeyShowsTheNextTimeTheHelpOpens) {
   PressKey(e, "F1");
   EXPECT_EQ(gasKeys(), "G or Up");
   PressKey(e, "F1");
+  engine::PlayerPrefs::Close();
+}
+
+TEST(HelpOverlayTest, TheHelpPicksOutTheDeviceThePlayerUses) {
+  const struct {
+    const char* name;
+    std::function<void(engine::Input&)> use;
+    const char* column;
+  } cases[] = {
+      {"no input yet", [](engine::Input&) {}, "On screen"},
+      {"a key", [](engine::Input& in) { in.PushKey("W", true); }, "Keyboard"},
+      {"a pad button", [](engine::Input& in) { in.PushKey("PadA", true); }, "Gamepad"},
+      {"a pad trigger", [](engine::Input& in) { in.SetAxis("PadTriggerRight", 0.8f); }, "Gamepad"},
+      {"the mouse", [](engine::Input& in) { in.PushPointer({engine::PointerEvent::Action::Down, 0, {5, 5}}); },
+       "On screen"},
+      {"a finger", [](engine::Input& in) { in.PushPointer({engine::PointerEvent::Action::Down, 1, {5, 5}}); },
+       "On screen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine e;
+    engine::ui::EventSystem events;
+    HelpOverlay::Install(e);
+    engine::Engine::RegisterScene("HelpD", [] {});
+    e.LoadSceneNow("HelpD");
+    c.use(e.input());
+    e.Frame();
+    // F1 is a key too, but it must not make the help the keyboard's.
+    PressKey(e, "F1");
+    ASSERT_TRUE(HelpOverlay::IsShown());
+    auto text = [&](const std::string& cell) { return e.Find("HelpOverlay/Panel/" + cell)->GetComponent<engine::ui::Text>(); };
+    EXPECT_EQ(text("Title")->text, std::string("Controls: ") + c.column + " in use (F1 closes)");
+    for (const char* head : {"HeadKeys", "HeadPad", "HeadScreen"})
+      EXPECT_EQ(text(head)->text == c.column, text(head)->color == text("HeadAction")->color) << head;
+  }
+}
+
+TEST(HelpOverlayTest, TheOpenHelpFollowsASwitchOfDeviceAndNamesTheHintsControls) {
+  engine::Engine e;
+  engine::ui::EventSystem events;
+  engine::PlayerPrefs::OpenInMemory();
+  HelpOverlay::Install(e);
+  engine::Engine::RegisterScene("HelpE", [] {});
+  e.LoadSceneNow("HelpE");
+  PressKey(e, "F1");
+  auto text = [&](const std::string& cell) { return e.Find("HelpOverlay/Panel/" + cell)->GetComponent<engine::ui::Text>()->text; };
+  EXPECT_EQ(text("Title"), "Controls: On screen in use (F1 closes)");
+  PressKey(e, "PadStart");
+  EXPECT_EQ(text("Title"), "Controls: Gamepad in use (F1 closes)");
+  // The engine row: the same words the tutorial's hints use for each device.
+  const auto rows = HelpOverlay::Bindings();
+  const auto engineRow = std::to_string(std::find_if(rows.begin(), rows.end(), [](const HelpBinding& r) {
+                                          return r.Action == "Engine start / stop";
+                                        }) - rows.begin());
+  EXPECT_EQ(text("Keys" + engineRow), "E");
+  EXPECT_EQ(text("Pad" + engineRow), "Start");
+  EXPECT_EQ(text("Screen" + engineRow), "Engine button");
   engine::PlayerPrefs::Close();
 }
