@@ -51,9 +51,12 @@ void DrawPlainQuad(ImDrawList* list, const Quad& q, ImU32 color) {
     return;
   }
   const ImVec2 lo(std::round(std::min(q.p[0].x, q.p[2].x)), std::round(std::min(q.p[0].y, q.p[2].y)));
-  const ImVec2 hi(std::round(std::max(q.p[0].x, q.p[2].x)), std::round(std::max(q.p[0].y, q.p[2].y)));
+  ImVec2 hi(std::round(std::max(q.p[0].x, q.p[2].x)), std::round(std::max(q.p[0].y, q.p[2].y)));
+  // A line thinner than a pixel keeps one pixel rather than vanishing.
+  hi.x = std::max(hi.x, lo.x + 1);
+  hi.y = std::max(hi.y, lo.y + 1);
   // Without rounding ImGui fills a rectangle as two plain triangles, with no fringe.
-  if (hi.x > lo.x && hi.y > lo.y) list->AddRectFilled(lo, hi, color);
+  list->AddRectFilled(lo, hi, color);
 }
 
 float Length(ImVec2 a, ImVec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }

@@ -17,6 +17,20 @@ void PressKey(engine::Engine& e, const char* key) {
   e.input().PushKey(key, false);
   e.Frame();
 }
+
+// An engine with the help installed, on an empty scene of that name.
+struct HelpScene {
+  engine::Engine e;
+  engine::ui::EventSystem events;
+  explicit HelpScene(const char* scene) {
+    HelpOverlay::Install(e);
+    engine::Engine::RegisterScene(scene, [] {});
+    e.LoadSceneNow(scene);
+  }
+  engine::ui::Text* Cell(const std::string& name) {
+    return e.Find("HelpOverlay/Panel/" + name)->GetComponent<engine::ui::Text>();
+  }
+};
 }  // namespace
 
 TEST(HelpOverlayTest, F1ShowsEveryBindingOverEveryScene) {
@@ -43,20 +57,16 @@ TEST(HelpOverlayTest, F1ShowsEveryBindingOverEveryScene) {
 }
 
 TEST(HelpOverlayTest, AReboundKeyShowsTheNextTimeTheHelpOpens) {
-  engine::Engine e;
-  engine::ui::EventSystem events;
   engine::PlayerPrefs::OpenInMemory();
-  HelpOverlay::Install(e);
-  engine::Engine::RegisterScene("HelpC", [] {});
-  e.LoadSceneNow("HelpC");
-  PressKey(e, "F1");
-  auto gasKeys = [&] { return e.Find("HelpOverlay/Panel/Keys0")->GetComponent<engine::ui::Text>()->text; };
+  HelpScene help("HelpC");
+  PressKey(help.e, "F1");
+  auto gasKeys = [&] { return help.Cell("Keys0")->text; };
   EXPECT_EQ(gasKeys(), "S or Up");
-  PressKey(e, "F1");
+  PressKey(help.e, "F1");
   ASSERT_EQ(KeyBindings::Rebind(DriveAction::Gas, "G"), "");
-  PressKey(e, "F1");
+  PressKey(help.e, "F1");
   EXPECT_EQ(gasKeys(), "G or Up");
-  PressKey(e, "F1");
+  PressKey(help.e, "F1");
   engine::PlayerPrefs::Close();
 }
 
@@ -77,17 +87,13 @@ TEST(HelpOverlayTest, TheHelpPicksOutTheDeviceThePlayerUses) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Engine e;
-    engine::ui::EventSystem events;
-    HelpOverlay::Install(e);
-    engine::Engine::RegisterScene("HelpD", [] {});
-    e.LoadSceneNow("HelpD");
-    c.use(e.input());
-    e.Frame();
+    HelpScene help("HelpD");
+    c.use(help.e.input());
+    help.e.Frame();
     // F1 is a key too, but it must not make the help the keyboard's.
-    PressKey(e, "F1");
+    PressKey(help.e, "F1");
     ASSERT_TRUE(HelpOverlay::IsShown());
-    auto text = [&](const std::string& cell) { return e.Find("HelpOverlay/Panel/" + cell)->GetComponent<engine::ui::Text>(); };
+    auto text = [&](const std::string& cell) { return help.Cell(cell); };
     EXPECT_EQ(text("Title")->text, std::string("Controls: ") + c.column + " in use (F1 closes)");
     for (const char* head : {"HeadKeys", "HeadPad", "HeadScreen"})
       EXPECT_EQ(text(head)->text == c.column, text(head)->color == text("HeadAction")->color) << head;
@@ -95,16 +101,12 @@ TEST(HelpOverlayTest, TheHelpPicksOutTheDeviceThePlayerUses) {
 }
 
 TEST(HelpOverlayTest, TheOpenHelpFollowsASwitchOfDeviceAndNamesTheHintsControls) {
-  engine::Engine e;
-  engine::ui::EventSystem events;
   engine::PlayerPrefs::OpenInMemory();
-  HelpOverlay::Install(e);
-  engine::Engine::RegisterScene("HelpE", [] {});
-  e.LoadSceneNow("HelpE");
-  PressKey(e, "F1");
-  auto text = [&](const std::string& cell) { return e.Find("HelpOverlay/Panel/" + cell)->GetComponent<engine::ui::Text>()->text; };
+  HelpScene help("HelpE");
+  PressKey(help.e, "F1");
+  auto text = [&](const std::string& cell) { return help.Cell(cell)->text; };
   EXPECT_EQ(text("Title"), "Controls: On screen in use (F1 closes)");
-  PressKey(e, "PadStart");
+  PressKey(help.e, "PadStart");
   EXPECT_EQ(text("Title"), "Controls: Gamepad in use (F1 closes)");
   // The engine row: the same words the tutorial's hints use for each device.
   const auto rows = HelpOverlay::Bindings();
