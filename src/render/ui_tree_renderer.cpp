@@ -40,6 +40,25 @@ Quad Corners(const engine::ui::DrawItem& item, const engine::ui::Rect& r, int sc
   return q;
 }
 
+// A plain colour quad. An upright one is drawn on whole pixels without the anti-aliased fringe, so
+// quads that meet edge to edge (the bands of a dimming layer) leave no lighter seam between them.
+void DrawPlainQuad(ImDrawList* list, const Quad& q, ImU32 color) {
+  constexpr float kEps = 0.01f;
+  const bool upright = std::abs(q.p[0].x - q.p[1].x) < kEps && std::abs(q.p[1].y - q.p[2].y) < kEps &&
+                       std::abs(q.p[2].x - q.p[3].x) < kEps && std::abs(q.p[3].y - q.p[0].y) < kEps;
+  if (!upright) {
+    list->AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], color);
+    return;
+  }
+  const ImVec2 lo(std::round(std::min(q.p[0].x, q.p[2].x)), std::round(std::min(q.p[0].y, q.p[2].y)));
+  ImVec2 hi(std::round(std::max(q.p[0].x, q.p[2].x)), std::round(std::max(q.p[0].y, q.p[2].y)));
+  // A line thinner than a pixel keeps one pixel rather than vanishing.
+  hi.x = std::max(hi.x, lo.x + 1);
+  hi.y = std::max(hi.y, lo.y + 1);
+  // Without rounding ImGui fills a rectangle as two plain triangles, with no fringe.
+  list->AddRectFilled(lo, hi, color);
+}
+
 float Length(ImVec2 a, ImVec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 void DrawImage(ImDrawList* list, const engine::ui::DrawItem& item, const Image& image, const SceneRenderer& scene,
@@ -78,7 +97,7 @@ void DrawImage(ImDrawList* list, const engine::ui::DrawItem& item, const Image& 
     return;
   }
   if (sprite.empty()) {
-    list->AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], color);
+    DrawPlainQuad(list, q, color);
     return;
   }
   // Sprites are drawn in an upright box of the node's size, turned by the node's rotation.

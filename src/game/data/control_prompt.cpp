@@ -57,3 +57,13 @@ std::string ControlPrompt::PadButton(DriveAction action) {
   const PromptWords* w = WordsOf(action);
   return w ? w->PadButton : "";
 }
+
+std::string ControlPrompt::OnScreenControl(DriveAction action) {
+  const PromptWords* w = WordsOf(action);
+  if (!w) return "";
+  // "the engine button" -> "Engine button"; "P on the gear lever" stays as it is.
+  std::string name = w->MouseTarget;
+  if (name.rfind("the ", 0) == 0) name.erase(0, 4);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}

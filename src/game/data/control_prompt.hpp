@@ -16,4 +16,6 @@ public:
   static std::string ForLastDevice(DriveAction action);
   /// The pad's button of an action as the help names it ("Start", "LB", "D-pad down"; "" for none).
   static std::string PadButton(DriveAction action);
+  /// The on-screen control of an action as the help names it ("Engine button"; "" for none).
+  static std::string OnScreenControl(DriveAction action);
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/data/control_prompt.hpp"
 #include "game/data/key_bindings.hpp"
 
 using engine::Vec2;
@@ -15,36 +16,64 @@ using engine::Vec4;
 namespace {
 constexpr int kSortingOrder = 1000;  // above the game's canvases and popups
 constexpr float kRowHeight = 44;
+constexpr int kColumns = 4;
+const char* const kHeads[kColumns] = {"Action", "Keyboard", "Gamepad", "On screen"};
+// The cell names of a row, column by column.
+const char* const kCellNames[kColumns] = {"Action", "Keys", "Pad", "Screen"};
+const engine::Vec4 kHeading(1.0f, 0.8f, 0.3f, 1), kInUse(1), kOther(0.55f, 0.57f, 0.6f, 1);
+
+std::string CellOf(const HelpBinding& row, int column) {
+  switch (column) {
+    case 0: return row.Action;
+    case 1: return row.Keyboard;
+    case 2: return row.Gamepad;
+    default: return row.OnScreen;
+  }
+}
 }  // namespace
 
 std::vector<HelpBinding> HelpOverlay::Bindings() {
-  // The driving keys are the player's (KeyBindings); the rest are fixed.
+  // The driving keys are the player's (KeyBindings); the pad's buttons and on-screen controls
+  // are the ones the tutorial hints name (ControlPrompt); the rest are fixed.
   auto key = [](DriveAction a) { return KeyBindings::Key(a); };
+  auto pad = [](DriveAction a) { return ControlPrompt::PadButton(a); };
+  auto screen = [](DriveAction a) { return ControlPrompt::OnScreenControl(a); };
   return {
-      {"Gas", key(DriveAction::Gas) + " or Up", "Right trigger"},
-      {"Brake", key(DriveAction::Brake) + " or Down", "Left trigger"},
-      {"Steer", key(DriveAction::SteerLeft) + " / " + key(DriveAction::SteerRight), "Left stick"},
+      {"Gas", key(DriveAction::Gas) + " or Up", pad(DriveAction::Gas), screen(DriveAction::Gas)},
+      {"Brake", key(DriveAction::Brake) + " or Down", pad(DriveAction::Brake), screen(DriveAction::Brake)},
+      {"Steer", key(DriveAction::SteerLeft) + " / " + key(DriveAction::SteerRight), "Left stick", "Steering wheel"},
       {"Gear lever P, R, N, D",
        key(DriveAction::GearP) + ", " + key(DriveAction::GearR) + ", " + key(DriveAction::GearN) + ", " +
            key(DriveAction::GearD),
-       "D-pad up / down"},
-      {"Engine start / stop", key(DriveAction::Engine), "Start"},
-      {"Left / right signal", key(DriveAction::SignalLeft) + " / " + key(DriveAction::SignalRight), "Left / right shoulder"},
-      {"Hazard lights", key(DriveAction::Hazard), "B"},
-      {"Head lights", key(DriveAction::HeadLight), "X"},
-      {"Next camera view", key(DriveAction::Camera), "Y"},
-      {"Zoom out / back (chase views)", key(DriveAction::Zoom), "A"},
+       "D-pad up / down", "Gear lever"},
+      {"Engine start / stop", key(DriveAction::Engine), pad(DriveAction::Engine), screen(DriveAction::Engine)},
+      {"Left / right signal", key(DriveAction::SignalLeft) + " / " + key(DriveAction::SignalRight),
+       pad(DriveAction::SignalLeft) + " / " + pad(DriveAction::SignalRight), "Signal buttons"},
+      {"Hazard lights", key(DriveAction::Hazard), pad(DriveAction::Hazard), screen(DriveAction::Hazard)},
+      {"Head lights", key(DriveAction::HeadLight), pad(DriveAction::HeadLight), screen(DriveAction::HeadLight)},
+      {"Next camera view", key(DriveAction::Camera), pad(DriveAction::Camera), screen(DriveAction::Camera)},
+      {"Zoom out / back (chase views)", key(DriveAction::Zoom), "A", "Zoom button"},
       {"Look left / right (driver's seat)", key(DriveAction::LookLeft) + " / " + key(DriveAction::LookRight) + " (hold)",
-       "Right stick"},
-      {"Turn the orbit view", "drag the screen", "Right stick"},
-      {"Mirror adjust panel (driver's seat)", key(DriveAction::Mirror), "-"},
-      {"Pause", "Escape", "Back"},
-      {"Full screen", "F11", "-"},
-      {"This help", "F1", "-"},
-      {"Menus and popups: move", "Arrow keys", "D-pad / left stick"},
-      {"Menus and popups: press", "Return / Space", "A"},
-      {"Menus and popups: back", "Escape", "B / Back"},
+       "Right stick", "Hold a look button"},
+      {"Turn the orbit view", "drag the screen", "Right stick", "Drag the screen"},
+      {"Mirror adjust panel (driver's seat)", key(DriveAction::Mirror), "-", "Mirror button"},
+      {"Pause", "Escape", "Back", "Pause button"},
+      {"Full screen", "F11", "-", "-"},
+      {"This help", "F1", "-", "-"},
+      {"Menus and popups: move", "Arrow keys", "D-pad / left stick", "-"},
+      {"Menus and popups: press", "Return / Space", "A", "Click or tap it"},
+      {"Menus and popups: back", "Escape", "B / Back", "Back or close button"},
   };
+}
+
+const char* HelpOverlay::ColumnOf(engine::InputDevice device) {
+  switch (device) {
+    case engine::InputDevice::Keyboard: return kHeads[1];
+    case engine::InputDevice::Pad: return kHeads[2];
+    case engine::InputDevice::Mouse:
+    case engine::InputDevice::Touch: break;
+  }
+  return kHeads[3];
 }
 
 HelpOverlay* HelpOverlay::Find() { return engine::Engine::Get().FindObjectOfType<HelpOverlay>(true); }
@@ -54,22 +83,38 @@ bool HelpOverlay::IsShown() {
   return h && h->gameObject().activeInHierarchy();
 }
 
-void HelpOverlay::Toggle() {
+void HelpOverlay::Toggle(engine::InputDevice inUse) {
   if (HelpOverlay* h = Find()) {
     const bool show = !h->gameObject().activeSelf();
     // Keys rebound since the help was built show as they are now.
-    if (show) {
-      const auto rows = Bindings();
-      for (std::size_t i = 0; i < rows.size(); ++i)
-        if (engine::GameObject* keys = h->gameObject().Find("Panel/Keys" + std::to_string(i)))
-          if (auto* text = keys->GetComponent<engine::ui::Text>()) text->text = rows[i].Keyboard;
-    }
+    if (show) h->Refresh(inUse);
     h->gameObject().SetActive(show);
     return;
   }
   engine::ui::Canvas& canvas = engine::ui::CreateCanvas("HelpOverlay", kSortingOrder);
   canvas.gameObject().DontDestroyOnLoad();
-  canvas.gameObject().AddComponent<HelpOverlay>()->Build();
+  HelpOverlay* help = canvas.gameObject().AddComponent<HelpOverlay>();
+  help->Build();
+  help->Refresh(inUse);
+}
+
+void HelpOverlay::Refresh(engine::InputDevice inUse) {
+  const std::string used = ColumnOf(inUse);
+  auto text = [&](const std::string& path) -> engine::ui::Text* {
+    engine::GameObject* o = gameObject().Find("Panel/" + path);
+    return o ? o->GetComponent<engine::ui::Text>() : nullptr;
+  };
+  if (engine::ui::Text* title = text("Title")) title->text = "Controls: " + used + " in use (F1 closes)";
+  const auto rows = Bindings();
+  for (int c = 1; c < kColumns; ++c) {
+    const bool picked = used == kHeads[c];
+    if (engine::ui::Text* head = text(std::string("Head") + kCellNames[c])) head->color = picked ? kHeading : kOther;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (engine::ui::Text* cell = text(kCellNames[c] + std::to_string(i))) {
+        cell->text = CellOf(rows[i], c);
+        cell->color = picked ? kInUse : kOther;
+      }
+  }
 }
 
 void HelpOverlay::Build() {
@@ -78,7 +123,7 @@ void HelpOverlay::Build() {
   engine::ui::RectTransform& rt = panel.rectTransform();
   rt.anchorMin = rt.anchorMax = Vec2(0.5f);
   rt.pivot = Vec2(0.5f);
-  rt.sizeDelta = Vec2(1500, 150 + kRowHeight * static_cast<float>(rows.size() + 1));
+  rt.sizeDelta = Vec2(1820, 150 + kRowHeight * static_cast<float>(rows.size() + 1));
   // The help only informs: presses go through to the game under it.
   panel.raycastTarget = false;
   const float top = rt.sizeDelta.y * 0.5f - 60;
@@ -93,23 +138,37 @@ void HelpOverlay::Build() {
     t.color = colour;
     t.raycastTarget = false;
   };
-  const Vec4 white(1), heading(1.0f, 0.8f, 0.3f, 1), grey(0.8f, 0.82f, 0.86f, 1);
-  cell("Title", "Controls (F1 closes)", -700, 1400, top, 44, heading);
-  const float cols[] = {-700, -40, 360}, widths[] = {640, 390, 340};
-  const char* heads[] = {"Action", "Keyboard", "Gamepad"};
+  cell("Title", "Controls (F1 closes)", -880, 1760, top, 44, kHeading);
+  const float cols[kColumns] = {-880, -330, 80, 420}, widths[kColumns] = {540, 400, 330, 460};
   const float headY = top - 70;
-  for (int c = 0; c < 3; ++c) cell(std::string("Head") + heads[c], heads[c], cols[c], widths[c], headY, 32, heading);
+  for (int c = 0; c < kColumns; ++c)
+    cell(std::string("Head") + kCellNames[c], kHeads[c], cols[c], widths[c], headY, 32, kHeading);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const float y = headY - kRowHeight * static_cast<float>(i + 1);
-    const std::string n = std::to_string(i);
-    cell("Action" + n, rows[i].Action, cols[0], widths[0], y, 30, white);
-    cell("Keys" + n, rows[i].Keyboard, cols[1], widths[1], y, 30, grey);
-    cell("Pad" + n, rows[i].Gamepad, cols[2], widths[2], y, 30, grey);
+    for (int c = 0; c < kColumns; ++c)
+      cell(kCellNames[c] + std::to_string(i), CellOf(rows[i], c), cols[c], widths[c], y, 30, c == 0 ? kInUse : kOther);
   }
 }
 
 void HelpOverlay::Install(engine::Engine& e) {
-  e.AddHook(engine::FramePhase::Update, [] {
-    if (engine::Engine::Get().input().GetKeyDown("F1")) Toggle();
+  // The device the player drives with: F1 itself is a key and must not turn a pad or touch
+  // player's help into the keyboard's, so a frame whose only press is F1 leaves it as it was.
+  struct DeviceInUse {
+    engine::InputDevice Seen, InUse;
+  };
+  const engine::InputDevice now = e.input().LastDevice();
+  e.AddHook(engine::FramePhase::Update, [device = DeviceInUse{now, now}]() mutable {
+    const engine::Input& input = engine::Engine::Get().input();
+    const engine::InputDevice last = input.LastDevice();
+    const bool f1 = input.GetKeyDown("F1");
+    const bool otherKeys = input.KeysDown().size() > (f1 ? 1u : 0u);
+    const engine::InputDevice before = device.InUse;
+    if (otherKeys || (!f1 && last != device.Seen)) device.InUse = last;
+    device.Seen = last;
+    if (f1) {
+      Toggle(device.InUse);
+    } else if (device.InUse != before && IsShown()) {
+      Find()->Refresh(device.InUse);
+    }
   });
 }

@@ -16,7 +16,7 @@
 #include "game/framework/sound_utils.hpp"
 #include "game/framework/ui_style.hpp"
 #include "game/ui/menu_toast.hpp"
-#include "game/ui/mode_ui.hpp"
+#include "game/ui/new_tutorial.hpp"
 
 void LevelSlot::StopPulse() {
   engine::TweenManager::Get().Kill(&gameObject());
@@ -80,7 +80,7 @@ void ParkingLevelSlot::Play() {
   GameContext::SetCurrentParking(Level());
   // The schedule reads the current level, so it is asked after the level is stored.
   GameContext::GameType = ParkingLevelType::Current();
-  if (ModeUI* mode = ModeUI::InstanceIfExists()) mode->SavedHandLevelSlot();
+  if (New_Tutorial* hints = New_Tutorial::InstanceIfExists()) hints->DismissHandLevel1();
   LoadingManager::LoadGame();
 }
 

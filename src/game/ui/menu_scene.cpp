@@ -22,12 +22,14 @@
 #include "game/ui/kest_ui_animation.hpp"
 #include "game/ui/key_ui.hpp"
 #include "game/ui/level_slot.hpp"
+#include "game/ui/hand_touch_tutorial_ui.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_manager.hpp"
 #include "game/ui/menu_scene_parts.hpp"
 #include "game/ui/menu_toast.hpp"
 #include "game/ui/save_banner.hpp"
 #include "game/ui/mode_ui.hpp"
+#include "game/ui/new_tutorial.hpp"
 #include "game/ui/music_player_ui.hpp"
 #include "game/ui/new_panel_bottom.hpp"
 #include "game/ui/new_panel_top.hpp"
@@ -203,7 +205,7 @@ void MainView(GameObject* canvas) {
   pop->TimeDelay = 0.15f;
   pop->Time = 0.45f;
   GameObject* hand = PointingHand("Hand", &play.gameObject(), Vec2(70, 10), 155);
-  Managers()->GetComponent<ModeUI>()->Hand = hand->GetHandle();
+  Managers()->GetComponent<New_Tutorial>()->HandPlay = hand->GetHandle();
 }
 
 void TopBar(GameObject* canvas) {
@@ -283,6 +285,7 @@ void BuildMenuContent() {
   g_managers = GameObject::Create("MenuManager");
   g_managers->AddComponent<MenuManager>();
   g_managers->AddComponent<ModeUI>();
+  g_managers->AddComponent<New_Tutorial>();
   // The settings and favourites buttons show while their popups are installed.
   MenuHooks::Get().OpenSetting = [] {
     if (PopupSetting* popup = PopupSetting::InstanceIfExists()) popup->Show();
@@ -354,6 +357,7 @@ void WireTile(LevelSlot& slot, GameObject* tile) {
 GameObject* PointingHand(const std::string& name, GameObject* parent, Vec2 position, float rotationDegrees) {
   engine::ui::Image& hand = B::Image(name, parent, "hand", Vec4(1));
   hand.raycastTarget = false;
+  hand.gameObject().AddComponent<HandTouchTutorialUI>();
   RectTransform& rt = hand.rectTransform();
   // The fingertip is the sprite's top edge, so the pivot sits there and the hand hangs below the point.
   B::Place(rt, Vec2(0.5f), Vec2(0.5f, 1), position, Vec2(110));

@@ -27,7 +27,8 @@ void Showroom(engine::GameObject* canvas, const std::vector<engine::GameObject*>
 engine::GameObject* LevelTile(const std::string& name, engine::GameObject* parent, float size);
 /// Wires a tile's parts to its component.
 void WireTile(LevelSlot& slot, engine::GameObject* tile);
-/// A pointing hand that bobs towards the point it is placed at, pointing along `direction`.
+/// A pointing hand that bobs towards the point it is placed at, pointing along `direction`, for a
+/// moment each time it shows (HandTouchTutorialUI).
 engine::GameObject* PointingHand(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                                  float rotationDegrees);
 /// A square button with an icon over a caption (the bottom bar's kind).

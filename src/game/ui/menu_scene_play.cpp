@@ -17,6 +17,7 @@
 #include "game/ui/license_mode_ui.hpp"
 #include "game/ui/menu_scene_parts.hpp"
 #include "game/ui/mode_ui.hpp"
+#include "game/ui/new_tutorial.hpp"
 #include "game/ui/new_panel_play.hpp"
 #include "game/ui/parking_mode_ui.hpp"
 #include "game/ui/ui_builder.hpp"
@@ -128,7 +129,7 @@ void ParkingGrid(GameObject* area, ParkingModeUI& ui, GameObject* active) {
       WireTile(*tile->AddComponent<ParkingLevelSlot>(), tile);
       if (level == 1) {
         GameObject* hand = PointingHand("HandLevelSlot", tile, Vec2(20, -30), 25);
-        Managers()->GetComponent<ModeUI>()->HandLevelSlot = hand->GetHandle();
+        Managers()->GetComponent<New_Tutorial>()->HandLevel1 = hand->GetHandle();
       }
     }
     ui.GroupList.push_back(page.gameObject().AddComponent<ParkingGroupLevel>()->GetHandle<ParkingGroupLevel>());

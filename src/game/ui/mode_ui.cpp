@@ -1,14 +1,12 @@
 #include "game/ui/mode_ui.hpp"
 
-#include "engine/prefs_store.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
 #include "game/ui/license_mode_ui.hpp"
 #include "game/ui/menu_hooks.hpp"
+#include "game/ui/new_tutorial.hpp"
 #include "game/ui/parking_mode_ui.hpp"
-
-using engine::PlayerPrefs;
 
 namespace {
 void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
@@ -16,20 +14,11 @@ void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
 }
 }  // namespace
 
-void ModeUI::Start() {
-  const bool beyondFirst = PlayerModels::GetPlayerData().ParkingMaxLevel > 1;
-  if (PlayerPrefs::GetInt(FirstHandParkingKey) == 1 || beyondFirst) SetActive(Hand, false);
-  if (PlayerPrefs::GetInt(FirstHandLevelSlotKey) == 1 || beyondFirst) SetActive(HandLevelSlot, false);
-}
-
 void ModeUI::OnClickParkingMode() {
   GameContext::GameType = CarEnum::GameType::Parking;
   SetActive(ParkingPanel, true);
   ParkingModeUI::Instance()->Show();
-  if (PlayerPrefs::GetInt(FirstHandParkingKey) == 0) {
-    SetActive(Hand, false);
-    PlayerPrefs::SetInt(FirstHandParkingKey, 1);
-  }
+  if (New_Tutorial* hints = New_Tutorial::InstanceIfExists()) hints->DismissHandPlay();
 }
 
 void ModeUI::OnClickLicenseMode() {
@@ -56,10 +45,3 @@ void ModeUI::OnClickExitParking() { SetActive(ParkingPanel, false); }
 void ModeUI::OnClickExitLicense() { SetActive(LicensePanel, false); }
 
 void ModeUI::OnClickCreatedLicense() { MenuHooks::Open(MenuHooks::Get().OpenDriverLicense, "driver licence"); }
-
-void ModeUI::SavedHandLevelSlot() {
-  if (PlayerPrefs::GetInt(FirstHandLevelSlotKey) == 0) {
-    SetActive(HandLevelSlot, false);
-    PlayerPrefs::SetInt(FirstHandLevelSlotKey, 1);
-  }
-}

@@ -7,6 +7,9 @@
 #include "game/data/key_bindings.hpp"
 #include "game/ui/help_overlay.hpp"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 void PressKey(engine::Engine& e, const char* key) {
   e.input().PushKey(key, true);
@@ -14,6 +17,20 @@ void PressKey(engine::Engine& e, const char* key) {
   e.input().PushKey(key, false);
   e.Frame();
 }
+
+// An engine with the help installed, on an empty scene of that name.
+struct HelpScene {
+  engine::Engine e;
+  engine::ui::EventSystem events;
+  explicit HelpScene(const char* scene) {
+    HelpOverlay::Install(e);
+    engine::Engine::RegisterScene(scene, [] {});
+    e.LoadSceneNow(scene);
+  }
+  engine::ui::Text* Cell(const std::string& name) {
+    return e.Find("HelpOverlay/Panel/" + name)->GetComponent<engine::ui::Text>();
+  }
+};
 }  // namespace
 
 TEST(HelpOverlayTest, F1ShowsEveryBindingOverEveryScene) {
@@ -40,19 +57,64 @@ TEST(HelpOverlayTest, F1ShowsEveryBindingOverEveryScene) {
 }
 
 TEST(HelpOverlayTest, AReboundKeyShowsTheNextTimeTheHelpOpens) {
-  engine::Engine e;
-  engine::ui::EventSystem events;
   engine::PlayerPrefs::OpenInMemory();
-  HelpOverlay::Install(e);
-  engine::Engine::RegisterScene("HelpC", [] {});
-  e.LoadSceneNow("HelpC");
-  PressKey(e, "F1");
-  auto gasKeys = [&] { return e.Find("HelpOverlay/Panel/Keys0")->GetComponent<engine::ui::Text>()->text; };
+  HelpScene help("HelpC");
+  PressKey(help.e, "F1");
+  auto gasKeys = [&] { return help.Cell("Keys0")->text; };
   EXPECT_EQ(gasKeys(), "S or Up");
-  PressKey(e, "F1");
+  PressKey(help.e, "F1");
   ASSERT_EQ(KeyBindings::Rebind(DriveAction::Gas, "G"), "");
-  PressKey(e, "F1");
+  PressKey(help.e, "F1");
   EXPECT_EQ(gasKeys(), "G or Up");
-  PressKey(e, "F1");
+  PressKey(help.e, "F1");
+  engine::PlayerPrefs::Close();
+}
+
+TEST(HelpOverlayTest, TheHelpPicksOutTheDeviceThePlayerUses) {
+  const struct {
+    const char* name;
+    std::function<void(engine::Input&)> use;
+    const char* column;
+  } cases[] = {
+      {"no input yet", [](engine::Input&) {}, "On screen"},
+      {"a key", [](engine::Input& in) { in.PushKey("W", true); }, "Keyboard"},
+      {"a pad button", [](engine::Input& in) { in.PushKey("PadA", true); }, "Gamepad"},
+      {"a pad trigger", [](engine::Input& in) { in.SetAxis("PadTriggerRight", 0.8f); }, "Gamepad"},
+      {"the mouse", [](engine::Input& in) { in.PushPointer({engine::PointerEvent::Action::Down, 0, {5, 5}}); },
+       "On screen"},
+      {"a finger", [](engine::Input& in) { in.PushPointer({engine::PointerEvent::Action::Down, 1, {5, 5}}); },
+       "On screen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HelpScene help("HelpD");
+    c.use(help.e.input());
+    help.e.Frame();
+    // F1 is a key too, but it must not make the help the keyboard's.
+    PressKey(help.e, "F1");
+    ASSERT_TRUE(HelpOverlay::IsShown());
+    auto text = [&](const std::string& cell) { return help.Cell(cell); };
+    EXPECT_EQ(text("Title")->text, std::string("Controls: ") + c.column + " in use (F1 closes)");
+    for (const char* head : {"HeadKeys", "HeadPad", "HeadScreen"})
+      EXPECT_EQ(text(head)->text == c.column, text(head)->color == text("HeadAction")->color) << head;
+  }
+}
+
+TEST(HelpOverlayTest, TheOpenHelpFollowsASwitchOfDeviceAndNamesTheHintsControls) {
+  engine::PlayerPrefs::OpenInMemory();
+  HelpScene help("HelpE");
+  PressKey(help.e, "F1");
+  auto text = [&](const std::string& cell) { return help.Cell(cell)->text; };
+  EXPECT_EQ(text("Title"), "Controls: On screen in use (F1 closes)");
+  PressKey(help.e, "PadStart");
+  EXPECT_EQ(text("Title"), "Controls: Gamepad in use (F1 closes)");
+  // The engine row: the same words the tutorial's hints use for each device.
+  const auto rows = HelpOverlay::Bindings();
+  const auto engineRow = std::to_string(std::find_if(rows.begin(), rows.end(), [](const HelpBinding& r) {
+                                          return r.Action == "Engine start / stop";
+                                        }) - rows.begin());
+  EXPECT_EQ(text("Keys" + engineRow), "E");
+  EXPECT_EQ(text("Pad" + engineRow), "Start");
+  EXPECT_EQ(text("Screen" + engineRow), "Engine button");
   engine::PlayerPrefs::Close();
 }

@@ -71,6 +71,43 @@ TEST_F(MenuScreenTest, HandsStayHiddenOncePastTheFirstLevel) {
   EXPECT_FALSE(Active(ParkingSlot(1) + "/HandLevelSlot"));
 }
 
+TEST_F(MenuScreenTest, TheHandsShowANewPlayerWhatIsUnusedForAMomentEachTime) {
+  const struct {
+    const char* name;
+    int maxLevel;
+    const char* used;  // the hand flag already set, or ""
+    bool handPlay, handLevel1;
+  } cases[] = {
+      {"a new player", 1, "", true, true},
+      {"PLAY used", 1, "first_hand_parking", false, true},
+      {"level 1 picked", 1, "first_hand_level_slot", true, false},
+      {"past level 1", 2, "", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::DeleteAll();
+    Player().ParkingMaxLevel = c.maxLevel;
+    if (*c.used) engine::PlayerPrefs::SetInt(c.used, 1);
+    LoadMenu();
+    EXPECT_EQ(Active(kPlay + "/Hand"), c.handPlay);
+    OpenPlay();
+    EXPECT_EQ(Active(ParkingSlot(1) + "/HandLevelSlot"), c.handLevel1);
+  }
+  // A hand goes away by itself a moment after it shows, without counting as used.
+  engine::PlayerPrefs::DeleteAll();
+  Player().ParkingMaxLevel = 1;
+  LoadMenu();
+  engine.RunSeconds(2.2);
+  EXPECT_FALSE(Active(kPlay + "/Hand"));
+  LoadMenu();
+  EXPECT_TRUE(Active(kPlay + "/Hand")) << "the next menu shows it again";
+  OpenPlay();
+  ASSERT_TRUE(Active(ParkingSlot(1) + "/HandLevelSlot"));
+  engine.RunSeconds(2.2);
+  EXPECT_FALSE(Active(ParkingSlot(1) + "/HandLevelSlot"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("first_hand_level_slot"), 0);
+}
+
 TEST_F(MenuScreenTest, ParkingGridShowsLocksPassesAndThePulsingCurrentLevel) {
   struct Case {
     int max, current;
