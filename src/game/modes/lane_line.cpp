@@ -163,6 +163,14 @@ std::vector<Vec3> RightLaneLine(const std::vector<Vec3>& route, const KerbProbe&
   std::vector<Vec2> corners = LaneCorners(flat.front(), flat, kerb, config, 0.0f);
   // No street along the way: the route itself is the line.
   if (corners.size() < 2) return route;
+  // The lane ends abreast of the destination rather than past it, so the line never doubles back.
+  const std::size_t n = corners.size();
+  const Vec2 along = corners[n - 1] - corners[n - 2];
+  const float runLength = glm::length(along);
+  if (runLength > 1e-3f) {
+    const float abreast = glm::dot(flat.back() - corners[n - 2], along / runLength);
+    if (abreast > 0.05f && abreast < runLength) corners[n - 1] = corners[n - 2] + along / runLength * abreast;
+  }
   if (glm::length(flat.back() - corners.back()) > 0.05f) corners.push_back(flat.back());
   std::vector<Vec3> line;
   for (const Vec2& c : corners) line.emplace_back(c.x, route.front().y, c.y);

@@ -37,7 +37,8 @@ std::vector<engine::Vec2> LaneCorners(engine::Vec2 start, const std::vector<engi
 KerbProbe FootprintKerbs(const physics::NavMeshInput& streets);
 
 /// The route line a driver follows: `route` (corners at one height) moved into the right-hand lane
-/// of its streets, still from the route's first point to its last. Where no street is found along
+/// of its streets, still from the route's first point to its last; the lane ends abreast of the
+/// last point, never past it. Where no street is found along
 /// it (a car park, a square) the route is kept as it is.
 std::vector<engine::Vec3> RightLaneLine(const std::vector<engine::Vec3>& route, const KerbProbe& kerb,
                                         const LaneLineConfig& config = {});

@@ -50,6 +50,19 @@ TEST(RightLaneLine, KeepsToTheRightHandLaneAndTurnsWhereTheLanesMeet) {
   EXPECT_TRUE(turnedInTheJunction);
 }
 
+TEST(RightLaneLine, EndsTheLaneAbreastOfABayBesideItRatherThanPastIt) {
+  const physics::NavMeshInput streets = Crossroads();
+  // The mesh's route to a kerbside bay on the right turns in obliquely: the lane points found
+  // across that skewed leg lie further on than the bay.
+  const std::vector<Vec3> route = Flat({{0.0f, -28.0f}, {0.0f, -16.0f}, {3.5f, -12.0f}});
+  const std::vector<Vec3> line = RightLaneLine(route, FootprintKerbs(streets));
+  ASSERT_GE(line.size(), 3u);
+  EXPECT_EQ(line.back(), route.back());
+  const Vec3& last = line[line.size() - 2];
+  EXPECT_NEAR(last.x, 2.0f, 0.2f);
+  EXPECT_NEAR(last.z, -12.0f, 0.2f);
+}
+
 TEST(RightLaneLine, KeepsTheRouteWhereNoStreetRunsAlongIt) {
   const struct {
     const char* Name;
