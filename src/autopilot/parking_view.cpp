@@ -87,7 +87,8 @@ bool ParkingView::IsCity() { return City() != nullptr; }
 std::vector<Vec2> ParkingView::Route() {
   std::vector<Vec2> route;
   if (const CarNavigate* navigate = engine::Engine::Get().FindObjectOfType<CarNavigate>())
-    for (const engine::Vec3& p : navigate->Points()) route.emplace_back(p.x, p.z);
+    // The mesh's own corners: the driver finds the lane along them by the same rule as the line.
+    for (const engine::Vec3& p : navigate->Route()) route.emplace_back(p.x, p.z);
   return route;
 }
 

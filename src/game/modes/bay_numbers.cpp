@@ -14,6 +14,11 @@ constexpr float kEndInset = 0.5f;
 constexpr float kGlow = 0.35f;
 }  // namespace
 
+int BayNumber(const LevelDefinition& level, const LevelBay& bay) {
+  // A city's bays are numbered by the fare they end; elsewhere Ids count from 0 in driving order.
+  return level.Mode == CarEnum::GameType::Vodid ? bay.Id : bay.Id + 1;
+}
+
 void PaintBayNumbers(engine::GameObject* root, const LevelDefinition& level) {
   for (const LevelBay& bay : level.Bays) {
     engine::GameObject* lot = root->Find("Bays/ParkingLot_" + std::to_string(bay.Id));
@@ -25,6 +30,6 @@ void PaintBayNumbers(engine::GameObject* root, const LevelDefinition& level) {
     engine::GameObject* number =
         PlaceLevelObject("Number", lot, engine::Vec3(0.0f, 0.0f, side * (0.5f * bay.Length - kEndInset - 0.5f * height)),
                          side > 0.0f ? 180.0f : 0.0f);
-    render::PaintSegmentText(number, std::to_string(bay.Id + 1), height, bay.ColorWhite, kGlow);
+    render::PaintSegmentText(number, std::to_string(BayNumber(level, bay)), height, bay.ColorWhite, kGlow);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/modes/car_navigate.hpp"
 
 #include "engine/game_object.hpp"
+#include "game/modes/lane_line.hpp"
 #include "game/modes/vodid_city.hpp"
 #include "game/vehicle/cars.hpp"
 #include "physics/nav_mesh.hpp"
@@ -14,7 +15,7 @@ void CarNavigate::SetDestination(engine::GameObject& destination) {
   }
   line->Width = LineWidth;
   line->Color = engine::Vec4(0.0f, 1.0f, 1.0f, 1.0f);
-  _path.clear();
+  _route.clear();
   _routed = false;
   _destination = destination.GetHandle();
 }
@@ -23,6 +24,12 @@ const physics::NavMesh* CarNavigate::Mesh() const {
   if (_navMesh) return _navMesh;
   const VodidCity* city = VodidCity::InstanceIfExists();
   return city ? city->NavMesh.get() : nullptr;
+}
+
+const physics::NavMeshInput* CarNavigate::Streets() const {
+  if (_streets) return _streets;
+  const VodidCity* city = VodidCity::InstanceIfExists();
+  return city ? &city->Streets : nullptr;
 }
 
 engine::Vec3 CarNavigate::FrontPoint() const {
@@ -43,8 +50,10 @@ void CarNavigate::Update() {
   _routedMesh = mesh;
   _routedFrom = from;
   _routedTo = to;
-  _path = mesh->FindRoute(from, to);
-  if (_path.size() < 2) return;
-  _points = _path;
+  std::vector<engine::Vec3> route = mesh->FindRoute(from, to);
+  if (route.size() < 2) return;
+  _route = std::move(route);
+  const physics::NavMeshInput* streets = Streets();
+  _points = streets ? RightLaneLine(_route, FootprintKerbs(*streets)) : _route;
   line->Points = _points;
 }

@@ -70,6 +70,10 @@ ShapeKind PropShape(PropKind kind) {
     case PropKind::Tree: return ShapeKind::Tree;
     case PropKind::Sign: return ShapeKind::Sign;
     case PropKind::Bush: return ShapeKind::Bush;
+    case PropKind::Bin:
+    case PropKind::Hydrant: return ShapeKind::Cylinder;
+    case PropKind::Bench:
+    case PropKind::BusStop: return ShapeKind::Box;
   }
   return ShapeKind::Lamp;
 }

@@ -21,7 +21,7 @@ namespace {
 const std::vector<const char*> kObstacleKinds = {"Wall", "GarageWall", "Kerb",      "Cone", "Barrier",
                                                  "Pillar", "Planter",  "ParkedCar", "Ramp", "Deck"};
 const std::vector<const char*> kMarkingKinds = {"Line", "Arrow", "Text"};
-const std::vector<const char*> kPropKinds = {"Lamp", "Tree", "Sign", "Bush"};
+const std::vector<const char*> kPropKinds = {"Lamp", "Tree", "Sign", "Bush", "Bench", "Bin", "BusStop", "Hydrant"};
 // Indexed by CarEnum::CurrentGear (D 0, R 1, N 2, P 3).
 const std::vector<const char*> kGears = {"D", "R", "N", "P"};
 const std::vector<const char*> kRouteGears = {"D", "R", "P"};

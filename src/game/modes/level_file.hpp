@@ -95,7 +95,7 @@ struct LevelMarking {
 };
 
 /// What a decorative prop is.
-enum class PropKind { Lamp, Tree, Sign, Bush };
+enum class PropKind { Lamp, Tree, Sign, Bush, Bench, Bin, BusStop, Hydrant };
 
 /// Decoration that never collides.
 struct LevelProp {

@@ -96,6 +96,8 @@ void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
     StartTraffic();
   };
   AddLots<ParkingLot>(root, &GuideArrow<ParkingLot>);
+  // With one bay there is nothing to tell apart.
+  if (level.Bays.size() > 1) PaintBayNumbers(root, level);
   AddIntroContent(root, "ParkingContent", level.Intro);
 }
 
@@ -117,12 +119,14 @@ void AddVodidComponents(GameObject* root, const LevelDefinition& level) {
   manager->GearTutorial = level.GearTutorial;
   auto* city = root->AddComponent<VodidCity>();
   city->CurrentVodidLevel = manager->GetHandle<VodidLotManager>();
+  city->Streets = NavMeshInputOf(level);
   city->NavMesh = BuildNavMesh(level);
   // The bay's arrow is the destination marker: shown only while the bay is the destination.
   AddLots<VodidLot>(root, [](VodidLot& lot, GameObject* arrow) {
     lot.ArrowBlue = arrow->GetHandle();
     arrow->SetActive(false);
   });
+  PaintBayNumbers(root, level);
 }
 }  // namespace
 

@@ -259,6 +259,36 @@ void PropVisuals(GameObject* o, const LevelProp& p, bool night) {
       break;
     }
     case PropKind::Bush: Part(o, "Leaves", Kind::Sphere, Vec3(0.0f, size.y / 2, 0.0f), size, kLeaf); break;
+    // Street furniture faces its local +z (the street): the bench's back and the shelter's back wall
+    // stand at -z.
+    case PropKind::Bench: {
+      const Vec4 wood{0.55f, 0.36f, 0.2f, 1.0f};
+      Part(o, "Seat", Kind::Box, Vec3(0.0f, 0.45f, 0.05f), Vec3(size.x, 0.06f, size.z * 0.7f), wood);
+      Part(o, "Back", Kind::Box, Vec3(0.0f, 0.7f, -0.5f * size.z + 0.05f), Vec3(size.x, 0.35f, 0.05f), wood);
+      for (float side : {-1.0f, 1.0f})
+        Part(o, "Leg", Kind::Box, Vec3(side * 0.45f * size.x, 0.22f, 0.0f), Vec3(0.06f, 0.44f, size.z * 0.7f), kDarkGrey);
+      break;
+    }
+    case PropKind::Bin:
+      Part(o, "Body", Kind::Cylinder, Vec3(0.0f, size.y / 2, 0.0f), size, Vec4(0.15f, 0.35f, 0.2f, 1.0f));
+      Part(o, "Lid", Kind::Cylinder, Vec3(0.0f, size.y + 0.02f, 0.0f), Vec3(size.x * 1.08f, 0.05f, size.z * 1.08f), kDarkGrey);
+      break;
+    case PropKind::BusStop: {
+      const Vec4 glass{0.7f, 0.82f, 0.88f, 1.0f};
+      Part(o, "Roof", Kind::Box, Vec3(0.0f, size.y - 0.05f, 0.0f), Vec3(size.x, 0.1f, size.z), kDarkGrey);
+      Part(o, "BackWall", Kind::Box, Vec3(0.0f, size.y / 2, -0.5f * size.z + 0.03f), Vec3(size.x, size.y - 0.3f, 0.04f), glass);
+      for (float side : {-1.0f, 1.0f})
+        Part(o, "Post", Kind::Box, Vec3(side * 0.5f * (size.x - 0.08f), size.y / 2, 0.0f), Vec3(0.08f, size.y, size.z), kDarkGrey);
+      Part(o, "Seat", Kind::Box, Vec3(0.0f, 0.45f, -0.25f * size.z), Vec3(size.x * 0.6f, 0.06f, 0.35f), kDarkGrey);
+      Part(o, "Board", Kind::Box, Vec3(0.0f, size.y - 0.35f, 0.5f * size.z - 0.02f), Vec3(size.x * 0.5f, 0.3f, 0.04f),
+           Vec4(0.95f, 0.78f, 0.1f, 1.0f), 0.2f);
+      break;
+    }
+    case PropKind::Hydrant:
+      Part(o, "Body", Kind::Cylinder, Vec3(0.0f, size.y * 0.4f, 0.0f), Vec3(size.x, size.y * 0.8f, size.z), kRed);
+      Part(o, "Cap", Kind::Sphere, Vec3(0.0f, size.y * 0.85f, 0.0f), Vec3(size.x * 0.9f, size.y * 0.3f, size.z * 0.9f), kRed);
+      Part(o, "Nozzles", Kind::Box, Vec3(0.0f, size.y * 0.55f, 0.0f), Vec3(size.x * 1.6f, 0.1f, 0.1f), kRed);
+      break;
   }
 }
 

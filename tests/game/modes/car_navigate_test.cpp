@@ -15,12 +15,12 @@ using engine::Vec3;
 struct CarNavigateTest : ::testing::Test {
   engine::Engine engine;
   physics::NavMesh mesh;
+  physics::NavMeshInput in;
   engine::GameObject* car = engine::GameObject::Create("Taxi");
   engine::GameObject* bay = engine::GameObject::Create("Bay");
   CarNavigate* nav = car->AddComponent<CarNavigate>();
 
   void SetUp() override {
-    physics::NavMeshInput in;
     in.Surfaces.push_back({Vec2(0.0f), Vec2(40.0f), 0.0f});
     in.Obstacles.push_back({Vec2(-2, 0), Vec2(1, 40), 0});
     std::string error;
@@ -55,6 +55,23 @@ TEST_F(CarNavigateTest, TheLineRunsFromTheCarToTheDestinationAndStaysWhenThereIs
   nav->Update();
   ASSERT_GE(line->Points.size(), 2u);
   EXPECT_NEAR(line->Points.back().x, 15.0f, 0.5f);
+}
+
+TEST_F(CarNavigateTest, TheLineKeepsToTheRightHandLaneWhileTheRouteStaysTheMeshs) {
+  // The yard east of the wall is one wide street from x = -1.5 to 20: driving north its right-hand
+  // lane is three quarters of the way across, at x = 14.6.
+  nav->SetStreets(&in);
+  bay->transform().SetPosition(Vec3(10, 0, 15));
+  nav->SetDestination(*bay);
+  nav->Update();
+  ASSERT_EQ(nav->Route().size(), 2u);
+  EXPECT_NEAR(nav->Route().front().x, 10.0f, 0.5f);
+  const std::vector<Vec3>& line = nav->Points();
+  ASSERT_GE(line.size(), 3u);
+  EXPECT_EQ(line.front(), nav->Route().front());
+  EXPECT_EQ(line.back(), nav->Route().back());
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) EXPECT_NEAR(line[i].x, 14.6f, 0.2f);
+  EXPECT_EQ(car->GetComponent<engine::LineRenderer>()->Points, line);
 }
 
 }  // namespace

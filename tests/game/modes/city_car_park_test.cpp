@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "game/modes/city_nav_mesh.hpp"
+#include "game/modes/level_file.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec3;
+
+const fs::path kCity = fs::path(__FILE__).parent_path() / "../../../content/levels/vodid/level_001.json";
+
+bool OnFootprint(const LevelObstacle& o, const Vec3& p) {
+  // Parked cars stand turned by a right angle or not at all.
+  const bool across = std::fmod(std::fabs(o.Yaw), 180.0f) > 45.0f;
+  const float halfX = 0.5f * (across ? o.Size.z : o.Size.x), halfZ = 0.5f * (across ? o.Size.x : o.Size.z);
+  return std::fabs(p.x - o.Position.x) <= halfX && std::fabs(p.z - o.Position.z) <= halfZ;
+}
+
+// The car park off the south street is reachable from the taxi rank, and its parked cars are
+// solid: no route ends on one.
+TEST(CityCarPark, IsReachableFromTheRankAndItsParkedCarsAreCutOut) {
+  LevelDefinition city;
+  std::string error;
+  ASSERT_TRUE(LoadLevelFile(kCity.string(), city, error)) << error;
+  const auto mesh = BuildNavMesh(city);
+  ASSERT_NE(mesh, nullptr);
+
+  const Vec3 aisle(25.0f, 0.0f, -16.0f);
+  const std::vector<Vec3> in = mesh->FindRoute(city.CarPosition, aisle);
+  ASSERT_GE(in.size(), 2u);
+  EXPECT_LT(glm::length(in.back() - aisle), 0.5f) << "the aisle is on the mesh";
+
+  int parked = 0;
+  for (const LevelObstacle& car : city.Obstacles) {
+    if (car.Kind != ObstacleKind::ParkedCar) continue;
+    ++parked;
+    const std::vector<Vec3> route = mesh->FindRoute(city.CarPosition, car.Position);
+    if (!route.empty()) {
+      EXPECT_FALSE(OnFootprint(car, route.back())) << car.Position.x << ", " << car.Position.z;
+    }
+  }
+  EXPECT_GT(parked, 0);
+}
+
+}  // namespace
