@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/random.hpp"
+#include "game/modes/car_enemy.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_traffic.hpp"
@@ -25,6 +26,10 @@ constexpr int kAttempts = 60;
 // the start's rear axle (beyond the car's front and the painted word in front of it).
 constexpr double kCrossingRoom = 8.0;
 constexpr double kCrossingAhead = 9.0;
+// Along its lane, an enemy car and the player's car crossing it keep each other out for this many
+// metres of the enemy's travel; the player wants a gap of this many seconds to cross.
+constexpr double kEnemyCover = 8.0;
+constexpr double kEnemyGap = 5.0;
 
 enum class Layout { Perpendicular, Angled, Parallel, Garage };
 
@@ -695,8 +700,11 @@ private:
 
   // Two pedestrians walk to and fro across the lane between the start and the bays; the car only
   // ever crosses it on its first straight run, so it never stands on it.
+  // In a few levels an enemy car patrols that lane instead, in a wider band.
   void PlaceCrossing() {
-    const double z = _startZ + kCrossingAhead, half = 0.9;
+    const bool enemy = HasEnemyPatrol(_def.Level);
+    // The enemy's wider band ends where the crossing would, so the start keeps its room before it.
+    const double half = enemy ? kEnemyBandHalf : 0.9, z = _startZ + kCrossingAhead + (enemy ? 0.9 - half : 0.0);
     const Rect2 band{(_x0 + _x1) / 2.0, z, (_x1 - _x0) / 2.0 - 0.3, half, 0.0};
     const LevelFeasibility f(_def, _car);
     CarPose pose = f.StartPose();
@@ -720,6 +728,20 @@ private:
       if (LevelFeasibility::Overlap(band, {s.X, s.Z, s.Width / 2.0, s.Length / 2.0, s.Yaw}, 0.3)) return;
     for (const auto& o : _def.Obstacles)
       if (LevelFeasibility::Overlap(band, {o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw}, 0.05)) return;
+    if (enemy) {
+      const double end = 0.4 + kEnemyLength / 2.0;
+      const double a = _x0 + end, b = _x1 - end;
+      // The player crosses where it starts, in the gap while the enemy drives to the far end and
+      // back: slow enough on a short lane that the gap lasts kEnemyGap seconds.
+      const double cx = f.StartPose().X, stretch = std::max(b - cx, cx - a);
+      const double speed = std::min(2.5, (2.0 * stretch - kEnemyCover) / kEnemyGap);
+      if (speed >= 1.2) {
+        const bool fromLeft = _rng.Chance(0.5f);
+        _def.Objects.push_back(EnemyPatrol(fromLeft ? a : b, fromLeft ? b : a, z, speed));
+        _reserved.push_back(band);
+        return;
+      }
+    }
     for (const LevelObject& o : CrossingPedestrians(_x0 + 0.4, _x1 - 0.4, z, 0.0, _rng)) _def.Objects.push_back(o);
     for (const LevelMarking& m : ZebraCrossing(_x0 + 0.3, _x1 - 0.3, z, 0.0, 2 * half)) _def.Markings.push_back(m);
     _reserved.push_back(band);

@@ -27,8 +27,7 @@ using engine::Vec4;
 using Kind = engine::ShapeRenderer::Kind;
 
 namespace {
-/// An enemy car's body when its model is not known, metres.
-const Vec3 kEnemySize{1.9f, 1.5f, 4.5f};
+const Vec3 kEnemySize{kEnemyWidth, kEnemyHeight, kEnemyLength};
 /// The gift box: its side, how high it floats and how fast it turns (degrees a step).
 constexpr float kGiftSide = 1.0f;
 constexpr float kGiftFloat = 0.55f;
