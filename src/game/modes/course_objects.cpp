@@ -18,6 +18,7 @@
 #include "game/modes/level_json.hpp"
 #include "game/modes/level_object_types.hpp"
 #include "game/modes/level_shape.hpp"
+#include "game/modes/level_visuals.hpp"
 #include "game/modes/platform_speed.hpp"
 #include "physics/rigidbody.hpp"
 
@@ -78,6 +79,8 @@ void BuildEnemy(GameObject& o, const LevelObject& entry) {
                                 Vec4(0.85f, 0.1f, 0.1f, 1.0f));
   s->Collides = true;
   s->CarModel = j.Int("CarModel", 0, 1000000, 0);
+  // The car a player sees fills that body.
+  AddSizedCarLook(body, s->CarModel, kEnemySize, s->Color);
   // A flashing beacon on the roof says this car is the one to keep clear of.
   Part(&o, "Beacon", Kind::Cylinder, Vec3(0.0f, kEnemySize.y + 0.12f, 0.0f), Vec3(0.3f, 0.24f, 0.3f),
        Vec4(1.0f, 0.3f, 0.1f, 1.0f), 1.0f);
