@@ -653,6 +653,7 @@ private:
   // the empty one opposite while the player waits; a shuttle car runs to and fro across the far end.
   void PlaceTrafficCars() {
     _swept = Swept();
+    const bool waits = HasWaitingBayCar(_def.Level);
     if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
       for (int j = 0; j < _plan.PerRow; ++j) {
         const Slot& from = _slots[j];
@@ -664,6 +665,8 @@ private:
         const auto standing = StandingBodies();
         if (std::any_of(standing.begin(), standing.end(), [&](const Rect2& r) { return LevelFeasibility::Overlap(lane, r, 1.0); }))
           continue;
+        // In some levels it crosses the route, later, so the player meets it and waits.
+        if (waits && !RouteTouches(lane, 0.0)) continue;
         const int model = ModelFitting(from.Width, from.Length);
         if (model < 0) break;
         const CarSpec& spec = *CarSpecs::Get(model);
@@ -674,7 +677,8 @@ private:
         // Nose out, it drives straight across to stop in the middle of the slot opposite.
         const double yaw = Wrap360(from.Yaw + 180.0), dir = std::sin(yaw * kDeg);
         const Vec3 target = V(to.X + dir * (spec.Length / 2.0 - 0.6), 0, to.Z);
-        _def.Objects.push_back(TrafficCar(model, from.X, from.Z, yaw, target, false, _rng.Range(0.5f, 2.0f), 0.0));
+        _def.Objects.push_back(TrafficCar(model, from.X, from.Z, yaw, target, false,
+                                          waits ? kWaitingCarDelay : _rng.Range(0.5f, 2.0f), 0.0));
         break;
       }
     }

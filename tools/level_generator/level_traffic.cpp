@@ -44,6 +44,8 @@ std::vector<LevelObject> CrossingPedestrians(double x0, double x1, double z, dou
 
 bool HasEnemyPatrol(int level) { return level == 135 || level == 151 || level == 156 || level == 175; }
 
+bool HasWaitingBayCar(int level) { return level == 138; }
+
 LevelObject EnemyPatrol(double x0, double x1, double z, double speed) {
   const Vec3 start(static_cast<float>(x0), 0.0f, static_cast<float>(z));
   return Object("CarEnemy", start, x1 > x0 ? 90.0f : 270.0f,

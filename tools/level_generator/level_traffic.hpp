@@ -12,6 +12,11 @@ inline constexpr int kFirstTrafficLevel = 121;
 /// Levels whose lane between the start and the bays is patrolled by an enemy car instead of
 /// walked by pedestrians: the player waits for it to pass.
 bool HasEnemyPatrol(int level);
+/// Levels whose car changing bays crosses the route ahead of the player, setting off late enough
+/// that the player meets it and waits for it.
+bool HasWaitingBayCar(int level);
+/// Seconds such a car waits before it sets off.
+inline constexpr double kWaitingCarDelay = 5.0;
 /// Half the depth of the band an enemy car patrols, metres: its body and a little room.
 inline constexpr double kEnemyBandHalf = 1.5;
 /// An enemy car driving to and fro across the lot at `z`, its centre from x0 to x1, at `speed`
