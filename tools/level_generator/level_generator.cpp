@@ -697,8 +697,11 @@ private:
     const double x0 = minX + 0.5, x1 = maxX - 0.5, z = maxZ + 1.2 + spec.Width / 2.0;
     if (x1 - x0 < spec.Length + 6.0) return;
     const Vec3 target = V(x1 - 1.0, 0, z);
-    _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, _rng.Range(0.0f, 2.0f),
-                                      _rng.Range(1.0f, 3.0f)));
+    if (HasPathCar(_def.Level))
+      _def.Objects.push_back(PathCar(model, x0 + spec.Length / 2.0, x1 - 1.0 - spec.Length / 2.0, z, _rng.Range(2.5f, 3.5f)));
+    else
+      _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, _rng.Range(0.0f, 2.0f),
+                                        _rng.Range(1.0f, 3.0f)));
     _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, spec.Width / 2.0 + 0.4, 0.0});
   }
 

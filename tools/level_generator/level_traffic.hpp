@@ -17,6 +17,11 @@ bool HasEnemyPatrol(int level);
 bool HasWaitingBayCar(int level);
 /// Seconds such a car waits before it sets off.
 inline constexpr double kWaitingCarDelay = 5.0;
+/// Levels whose car across the far end is a path car (CarAI) instead of a shuttling traffic car.
+bool HasPathCar(int level);
+/// A path car of `model` driving to and fro across the lot at `z`, its centre from x0 to x1, at
+/// `speed` m/s.
+LevelObject PathCar(int model, double x0, double x1, double z, double speed);
 /// Half the depth of the band an enemy car patrols, metres: its body and a little room.
 inline constexpr double kEnemyBandHalf = 1.5;
 /// An enemy car driving to and fro across the lot at `z`, its centre from x0 to x1, at `speed`
