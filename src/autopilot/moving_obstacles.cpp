@@ -5,6 +5,7 @@
 #include "engine/tween/path_mover.hpp"
 #include "game/modes/level_shape.hpp"
 #include "game/modes/car_ai.hpp"
+#include "game/modes/car_enemy.hpp"
 #include "game/modes/car_npc.hpp"
 #include "game/modes/human_ai.hpp"
 #include "game/vehicle/car_spec.hpp"
@@ -54,11 +55,12 @@ std::array<Vec2, 4> Corners(const OrientedBox& b) {
 void MovingObstaclePredictor::Refresh() {
   _paths.clear();
   _lanes.clear();
-  auto track = [this](engine::PathMover* mover, float half) {
+  auto track = [this](engine::PathMover* mover, Vec2 half, bool oriented) {
     if (!mover || !mover->gameObject().activeInHierarchy()) return;
     PathTrack t;
     t.Now = Flat(mover->transform().position());
     t.Half = half;
+    t.Oriented = oriented;
     const engine::GameObject* parent = mover->gameObject().Parent();
     for (const engine::Vec3& p : mover->Path().Waypoints())
       t.Points.push_back(mover->Local && parent ? parent->transform().TransformPoint(p) : p);
@@ -72,13 +74,16 @@ void MovingObstaclePredictor::Refresh() {
   };
   engine::Engine& e = engine::Engine::Get();
   for (HumanAI* h : e.FindObjectsOfType<HumanAI>())
-    if (!h->IsDead()) track(h->Path(), kPersonHalf);
+    if (!h->IsDead()) track(h->Path(), Vec2(kPersonHalf), false);
   for (CarAI* c : e.FindObjectsOfType<CarAI>()) {
     // A car on a path turns along it: the square covering any heading.
     const auto* info = c->gameObject().GetComponent<LevelObjectInfo>();
     const CarSpec spec = info ? SpecOf(info->Data.Fields) : CarSpec{};
-    track(c->Path(), 0.5f * spec.Length + kCarMargin);
+    track(c->Path(), Vec2(0.5f * spec.Length + kCarMargin), false);
   }
+  // An enemy car drives nose first along the legs of its route.
+  for (CarEnemy* enemy : e.FindObjectsOfType<CarEnemy>())
+    track(enemy->Path.Get(), Vec2(0.5f * kEnemyWidth, 0.5f * kEnemyLength) + kCarMargin, true);
   for (CarNPC* npc : e.FindObjectsOfType<CarNPC>()) {
     if (npc->Type == CarEnum::CarNPCLoopType::Yoyo) continue;
     const engine::GameObject* parent = npc->gameObject().Parent();
@@ -100,7 +105,8 @@ void MovingObstaclePredictor::Refresh() {
   }
 }
 
-Vec2 MovingObstaclePredictor::PointAt(const PathTrack& t, float seconds) {
+Vec2 MovingObstaclePredictor::PointAt(const PathTrack& t, float seconds, Vec2* leg) {
+  if (leg && t.Points.size() >= 2) *leg = Flat(t.Points[1]) - Flat(t.Points[0]);
   if (!t.Playing || t.Points.size() < 2) return t.Now;
   float e = t.Elapsed + seconds;
   int loop = static_cast<int>(std::floor(e / t.Pass));
@@ -117,15 +123,23 @@ Vec2 MovingObstaclePredictor::PointAt(const PathTrack& t, float seconds) {
   for (std::size_t i = 1; i < t.Points.size(); ++i) {
     const Vec2 a = Flat(t.Points[i - 1]), b = Flat(t.Points[i]);
     const float seg = glm::length(b - a);
+    if (leg) *leg = b - a;
     if (want <= seg || i + 1 == t.Points.size()) return seg > 1e-6f ? a + (b - a) * std::min(1.0f, want / seg) : b;
     want -= seg;
   }
   return t.Now;
 }
 
+OrientedBox MovingObstaclePredictor::BoxAt(const PathTrack& t, float seconds) {
+  Vec2 leg{0.0f, 1.0f};
+  const Vec2 at = PointAt(t, seconds, t.Oriented ? &leg : nullptr);
+  const float yaw = t.Oriented && glm::length(leg) > 1e-6f ? std::atan2(leg.x, leg.y) : 0.0f;
+  return {at, t.Half, yaw};
+}
+
 std::vector<OrientedBox> MovingObstaclePredictor::At(float seconds) const {
   std::vector<OrientedBox> out = _lanes;
-  for (const PathTrack& t : _paths) out.push_back({PointAt(t, seconds), Vec2(t.Half), 0.0f});
+  for (const PathTrack& t : _paths) out.push_back(BoxAt(t, seconds));
   return out;
 }
 
@@ -139,7 +153,7 @@ bool MovingObstaclePredictor::Meets(const std::function<OrientedBox(float)>& at,
     for (const OrientedBox& lane : _lanes)
       if (overlap(box, lane)) return true;
     for (const PathTrack& t : _paths)
-      if (overlap(box, {PointAt(t, s), Vec2(t.Half), 0.0f})) return true;
+      if (overlap(box, BoxAt(t, s))) return true;
   }
   return false;
 }

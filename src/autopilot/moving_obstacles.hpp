@@ -8,7 +8,7 @@
 namespace autopilot {
 
 /// Where the level's moving things will be. Their motion is scripted, so it is predicted rather
-/// than guessed: a thing on a designed path (a path car, a pedestrian) is where its path puts it
+/// than guessed: a thing on a designed path (a path car, an enemy car, a pedestrian) is where its path puts it
 /// at that time; a traffic car that is waiting or on its single trip may be anywhere on its lane,
 /// and one that has stopped for good stays where it stands. A shuttle's lane is solid for the
 /// planner all the time (TrafficFootprints), so it is left out here.
@@ -33,9 +33,12 @@ private:
     bool Yoyo = false;
     bool Playing = false;
     Vec2 Now{0.0f};
-    float Half = 0.3f;  // half size of the square it covers, metres
+    Vec2 Half{0.3f};       // half size of the box it covers (across, along), metres
+    bool Oriented = false;  // the box turns with the path's leg; otherwise it stays square to the axes
   };
-  static Vec2 PointAt(const PathTrack& t, float seconds);
+  /// Where on its path the thing is `seconds` from now; `leg` gets the direction of its leg there.
+  static Vec2 PointAt(const PathTrack& t, float seconds, Vec2* leg = nullptr);
+  static OrientedBox BoxAt(const PathTrack& t, float seconds);
   std::vector<PathTrack> _paths;
   // Traffic cars on their trip, or waiting to set off: their whole lane.
   std::vector<OrientedBox> _lanes;

@@ -1,6 +1,8 @@
 #include "autopilot/autopilot_driver.hpp"
 #include "autopilot/moving_obstacles.hpp"
 #include "../game/modes/parking_fixture.hpp"
+#include "game/modes/car_enemy.hpp"
+#include "game/modes/course_objects.hpp"
 #include "game/modes/human_ai.hpp"
 #include "game/modes/traffic_objects.hpp"
 
@@ -23,30 +25,63 @@ LevelObject Walker(const char* gender, float z, float fromX, float toX, float se
   return o;
 }
 
+/// An enemy car patrolling to and fro across the lot at `z`.
+LevelObject Enemy(float z, float fromX, float toX, float seconds) {
+  LevelObject o;
+  o.Type = "CarEnemy";
+  o.Position = Vec3(fromX, 0, z);
+  o.Rotation = Vec3(0, fromX < toX ? 90.0f : 270.0f, 0);
+  o.Fields = {{"Type", "CarEnemy"}, {"Position", {fromX, 0, z}}, {"Path", {{fromX, 0, z}, {toX, 0, z}}}, {"Duration", seconds}};
+  return o;
+}
+
 struct MovingObstaclesTest : ParkingTest {
   void SetUp() override {
     ParkingTest::SetUp();
     RegisterTrafficObjectBuilders();
+    RegisterCourseObjectBuilders();
+  }
+  Vec3 Where(const std::string& type) {
+    if (type == "HumanAI") return engine.FindObjectsOfType<HumanAI>().at(0)->transform().position();
+    return engine.FindObjectsOfType<CarEnemy>().at(0)->transform().position();
   }
 };
 
-// The prediction of a walker on a to-and-fro path is where the walker then is, on the way out and
-// after it turned back.
-TEST_F(MovingObstaclesTest, PredictsAWalkerAlongItsPathAndBackAgain) {
-  LevelDefinition level = Level(32, {Bay(0, -20, 20)});
-  level.Objects.push_back(Walker("Male", 6, -5, 5, 4));
-  Register(level);
-  Open(32);
-  autopilot::MovingObstaclePredictor predictor;
-  for (float ahead : {1.0f, 3.5f, 5.0f}) {
-    SCOPED_TRACE(ahead);
-    predictor.Refresh();
-    ASSERT_FALSE(predictor.Empty());
-    const engine::Vec2 predicted = predictor.At(ahead).back().Center;
-    engine.RunSeconds(ahead);
-    const Vec3 now = engine.FindObjectsOfType<HumanAI>().at(0)->transform().position();
-    EXPECT_NEAR(predicted.x, now.x, 0.1f);
-    EXPECT_NEAR(predicted.y, now.z, 0.1f);
+// The prediction of a walker or an enemy car on a to-and-fro path is where it then is, on the way
+// out and after it turned back; a car's box lies along its lane.
+TEST_F(MovingObstaclesTest, PredictsAThingAlongItsPathAndBackAgain) {
+  const struct {
+    LevelObject Object;
+    float Across, Along;  // the least half sizes of the predicted box, metres
+  } cases[] = {{Walker("Male", 6, -5, 5, 4), 0.3f, 0.3f}, {Enemy(6, -5, 5, 4), 0.5f * kEnemyWidth, 0.5f * kEnemyLength}};
+  int id = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Object.Type);
+    LevelDefinition level = Level(++id, {Bay(0, -20, 20)});
+    level.Objects.push_back(c.Object);
+    Register(level);
+    Open(id);
+    if (c.Object.Type == "CarEnemy") CarEnemy::RunAll();
+    autopilot::MovingObstaclePredictor predictor;
+    for (float ahead : {1.0f, 3.5f, 5.0f}) {
+      SCOPED_TRACE(ahead);
+      predictor.Refresh();
+      ASSERT_FALSE(predictor.Empty());
+      const autopilot::OrientedBox predicted = predictor.At(ahead).back();
+      engine.RunSeconds(ahead);
+      const Vec3 now = Where(c.Object.Type);
+      EXPECT_NEAR(predicted.Center.x, now.x, 0.1f);
+      EXPECT_NEAR(predicted.Center.y, now.z, 0.1f);
+      // The box's reach along the lane (x) and across it (z).
+      const float sin = std::fabs(std::sin(predicted.Yaw)), cos = std::fabs(std::cos(predicted.Yaw));
+      const float alongX = predicted.HalfExtents.x * cos + predicted.HalfExtents.y * sin;
+      const float acrossZ = predicted.HalfExtents.x * sin + predicted.HalfExtents.y * cos;
+      EXPECT_GE(alongX, c.Along);
+      EXPECT_GE(acrossZ, c.Across);
+      if (c.Along > c.Across) {
+        EXPECT_LT(acrossZ, alongX);
+      }
+    }
   }
 }
 
@@ -74,6 +109,28 @@ TEST_F(MovingObstaclesTest, AutopilotCrossesBetweenPedestriansAndParks) {
   for (HumanAI* h : engine.FindObjectsOfType<HumanAI>()) EXPECT_FALSE(h->IsDead());
   // Centre to centre: half the car's length would be a touch at its bumper.
   EXPECT_GT(nearest, 0.5f * CarSpecs::Get(Car()->Id)->Length);
+}
+
+// An enemy car patrols across the lane between the start and the bay: the autopilot waits for it
+// to pass, crosses behind it and parks without the run being lost on its body.
+TEST_F(MovingObstaclesTest, AutopilotCrossesAnEnemyCarsLaneAndParks) {
+  LevelDefinition level = Level(34, {Bay(0, 0, 24)});
+  level.GearTutorial = CarEnum::CurrentGear::D;
+  level.Objects.push_back(Enemy(10.5f, -9, 9, 9));
+  Register(level);
+  Open(34);
+  autopilot::AutopilotDriver driver;
+  float leftmost = 1e9f, rightmost = -1e9f;
+  for (int frame = 0; frame < 60 * 120 && driver.Result() == autopilot::DriverResult::Running; ++frame) {
+    driver.Tick();
+    engine.Frame();
+    const float x = Where("CarEnemy").x;
+    leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
+  }
+  EXPECT_EQ(driver.Result(), autopilot::DriverResult::Won) << driver.Reason();
+  // It did patrol across the car's way while the car drove.
+  EXPECT_LT(leftmost, -3.0f);
+  EXPECT_GT(rightmost, 3.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/random.hpp"
+#include "game/modes/car_enemy.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_traffic.hpp"
@@ -25,6 +26,10 @@ constexpr int kAttempts = 60;
 // the start's rear axle (beyond the car's front and the painted word in front of it).
 constexpr double kCrossingRoom = 8.0;
 constexpr double kCrossingAhead = 9.0;
+// Along its lane, an enemy car and the player's car crossing it keep each other out for this many
+// metres of the enemy's travel; the player wants a gap of this many seconds to cross.
+constexpr double kEnemyCover = 8.0;
+constexpr double kEnemyGap = 5.0;
 
 enum class Layout { Perpendicular, Angled, Parallel, Garage };
 
@@ -648,6 +653,7 @@ private:
   // the empty one opposite while the player waits; a shuttle car runs to and fro across the far end.
   void PlaceTrafficCars() {
     _swept = Swept();
+    const bool waits = HasWaitingBayCar(_def.Level);
     if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
       for (int j = 0; j < _plan.PerRow; ++j) {
         const Slot& from = _slots[j];
@@ -659,6 +665,8 @@ private:
         const auto standing = StandingBodies();
         if (std::any_of(standing.begin(), standing.end(), [&](const Rect2& r) { return LevelFeasibility::Overlap(lane, r, 1.0); }))
           continue;
+        // In some levels it crosses the route, later, so the player meets it and waits.
+        if (waits && !RouteTouches(lane, 0.0)) continue;
         const int model = ModelFitting(from.Width, from.Length);
         if (model < 0) break;
         const CarSpec& spec = *CarSpecs::Get(model);
@@ -669,7 +677,8 @@ private:
         // Nose out, it drives straight across to stop in the middle of the slot opposite.
         const double yaw = Wrap360(from.Yaw + 180.0), dir = std::sin(yaw * kDeg);
         const Vec3 target = V(to.X + dir * (spec.Length / 2.0 - 0.6), 0, to.Z);
-        _def.Objects.push_back(TrafficCar(model, from.X, from.Z, yaw, target, false, _rng.Range(0.5f, 2.0f), 0.0));
+        _def.Objects.push_back(TrafficCar(model, from.X, from.Z, yaw, target, false,
+                                          waits ? kWaitingCarDelay : _rng.Range(0.5f, 2.0f), 0.0));
         break;
       }
     }
@@ -688,15 +697,21 @@ private:
     const double x0 = minX + 0.5, x1 = maxX - 0.5, z = maxZ + 1.2 + spec.Width / 2.0;
     if (x1 - x0 < spec.Length + 6.0) return;
     const Vec3 target = V(x1 - 1.0, 0, z);
-    _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, _rng.Range(0.0f, 2.0f),
-                                      _rng.Range(1.0f, 3.0f)));
+    if (HasPathCar(_def.Level))
+      _def.Objects.push_back(PathCar(model, x0 + spec.Length / 2.0, x1 - 1.0 - spec.Length / 2.0, z, _rng.Range(2.5f, 3.5f)));
+    else
+      _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, _rng.Range(0.0f, 2.0f),
+                                        _rng.Range(1.0f, 3.0f)));
     _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, spec.Width / 2.0 + 0.4, 0.0});
   }
 
   // Two pedestrians walk to and fro across the lane between the start and the bays; the car only
   // ever crosses it on its first straight run, so it never stands on it.
+  // In a few levels an enemy car patrols that lane instead, in a wider band.
   void PlaceCrossing() {
-    const double z = _startZ + kCrossingAhead, half = 0.9;
+    const bool enemy = HasEnemyPatrol(_def.Level);
+    // The enemy's wider band ends where the crossing would, so the start keeps its room before it.
+    const double half = enemy ? kEnemyBandHalf : 0.9, z = _startZ + kCrossingAhead + (enemy ? 0.9 - half : 0.0);
     const Rect2 band{(_x0 + _x1) / 2.0, z, (_x1 - _x0) / 2.0 - 0.3, half, 0.0};
     const LevelFeasibility f(_def, _car);
     CarPose pose = f.StartPose();
@@ -720,6 +735,20 @@ private:
       if (LevelFeasibility::Overlap(band, {s.X, s.Z, s.Width / 2.0, s.Length / 2.0, s.Yaw}, 0.3)) return;
     for (const auto& o : _def.Obstacles)
       if (LevelFeasibility::Overlap(band, {o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw}, 0.05)) return;
+    if (enemy) {
+      const double end = 0.4 + kEnemyLength / 2.0;
+      const double a = _x0 + end, b = _x1 - end;
+      // The player crosses where it starts, in the gap while the enemy drives to the far end and
+      // back: slow enough on a short lane that the gap lasts kEnemyGap seconds.
+      const double cx = f.StartPose().X, stretch = std::max(b - cx, cx - a);
+      const double speed = std::min(2.5, (2.0 * stretch - kEnemyCover) / kEnemyGap);
+      if (speed >= 1.2) {
+        const bool fromLeft = _rng.Chance(0.5f);
+        _def.Objects.push_back(EnemyPatrol(fromLeft ? a : b, fromLeft ? b : a, z, speed));
+        _reserved.push_back(band);
+        return;
+      }
+    }
     for (const LevelObject& o : CrossingPedestrians(_x0 + 0.4, _x1 - 0.4, z, 0.0, _rng)) _def.Objects.push_back(o);
     for (const LevelMarking& m : ZebraCrossing(_x0 + 0.3, _x1 - 0.3, z, 0.0, 2 * half)) _def.Markings.push_back(m);
     _reserved.push_back(band);

@@ -42,6 +42,27 @@ std::vector<LevelObject> CrossingPedestrians(double x0, double x1, double z, dou
   return out;
 }
 
+bool HasEnemyPatrol(int level) { return level == 135 || level == 151 || level == 156 || level == 175; }
+
+bool HasWaitingBayCar(int level) { return level == 138; }
+
+bool HasPathCar(int level) { return level == 160; }
+
+LevelObject PathCar(int model, double x0, double x1, double z, double speed) {
+  const Vec3 start(static_cast<float>(x0), 0.0f, static_cast<float>(z));
+  return Object("CarAI", start, x1 > x0 ? 90.0f : 270.0f,
+                {{"Path", Json::array({Point(x0, 0.0, z), Point(x1, 0.0, z)})},
+                 {"Duration", Round(std::fabs(x1 - x0) / speed)},
+                 {"Loop", "Yoyo"},
+                 {"CarModel", model}});
+}
+
+LevelObject EnemyPatrol(double x0, double x1, double z, double speed) {
+  const Vec3 start(static_cast<float>(x0), 0.0f, static_cast<float>(z));
+  return Object("CarEnemy", start, x1 > x0 ? 90.0f : 270.0f,
+                {{"Path", Json::array({Point(x0, 0.0, z), Point(x1, 0.0, z)})}, {"Duration", Round(std::fabs(x1 - x0) / speed)}});
+}
+
 std::vector<LevelMarking> ZebraCrossing(double x0, double x1, double z, double y, double width) {
   std::vector<LevelMarking> out;
   const double stripe = 0.5;

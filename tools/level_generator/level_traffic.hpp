@@ -9,6 +9,25 @@
 /// a shuttle car at the far end and, where both rows face each other, a car changing bays.
 inline constexpr int kFirstTrafficLevel = 121;
 
+/// Levels whose lane between the start and the bays is patrolled by an enemy car instead of
+/// walked by pedestrians: the player waits for it to pass.
+bool HasEnemyPatrol(int level);
+/// Levels whose car changing bays crosses the route ahead of the player, setting off late enough
+/// that the player meets it and waits for it.
+bool HasWaitingBayCar(int level);
+/// Seconds such a car waits before it sets off.
+inline constexpr double kWaitingCarDelay = 5.0;
+/// Levels whose car across the far end is a path car (CarAI) instead of a shuttling traffic car.
+bool HasPathCar(int level);
+/// A path car of `model` driving to and fro across the lot at `z`, its centre from x0 to x1, at
+/// `speed` m/s.
+LevelObject PathCar(int model, double x0, double x1, double z, double speed);
+/// Half the depth of the band an enemy car patrols, metres: its body and a little room.
+inline constexpr double kEnemyBandHalf = 1.5;
+/// An enemy car driving to and fro across the lot at `z`, its centre from x0 to x1, at `speed`
+/// m/s, setting off from the x0 end.
+LevelObject EnemyPatrol(double x0, double x1, double z, double speed);
+
 /// Two pedestrians (a man and a woman) walking to and fro along a crossing at `z` from x0 to x1,
 /// `y` above the ground, at an easy walking pace, one from each side.
 std::vector<LevelObject> CrossingPedestrians(double x0, double x1, double z, double y, engine::Random& rng);

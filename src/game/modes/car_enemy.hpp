@@ -6,6 +6,9 @@ namespace engine {
 class PathMover;
 }
 
+/// The deadly body of an enemy car (width, height, length), metres, whatever model it shows.
+inline constexpr float kEnemyWidth = 1.9f, kEnemyHeight = 1.5f, kEnemyLength = 4.5f;
+
 /// An enemy car patrolling a designed route. It stands still while the revive offer is open and
 /// drives on after a revive; a car touching its "CarDeath" body loses the run.
 class CarEnemy : public Toval::ComponentBase {

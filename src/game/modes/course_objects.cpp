@@ -18,6 +18,7 @@
 #include "game/modes/level_json.hpp"
 #include "game/modes/level_object_types.hpp"
 #include "game/modes/level_shape.hpp"
+#include "game/modes/level_visuals.hpp"
 #include "game/modes/platform_speed.hpp"
 #include "physics/rigidbody.hpp"
 
@@ -27,8 +28,7 @@ using engine::Vec4;
 using Kind = engine::ShapeRenderer::Kind;
 
 namespace {
-/// An enemy car's body when its model is not known, metres.
-const Vec3 kEnemySize{1.9f, 1.5f, 4.5f};
+const Vec3 kEnemySize{kEnemyWidth, kEnemyHeight, kEnemyLength};
 /// The gift box: its side, how high it floats and how fast it turns (degrees a step).
 constexpr float kGiftSide = 1.0f;
 constexpr float kGiftFloat = 0.55f;
@@ -79,6 +79,8 @@ void BuildEnemy(GameObject& o, const LevelObject& entry) {
                                 Vec4(0.85f, 0.1f, 0.1f, 1.0f));
   s->Collides = true;
   s->CarModel = j.Int("CarModel", 0, 1000000, 0);
+  // The car a player sees fills that body.
+  AddSizedCarLook(body, s->CarModel, kEnemySize, s->Color);
   // A flashing beacon on the roof says this car is the one to keep clear of.
   Part(&o, "Beacon", Kind::Cylinder, Vec3(0.0f, kEnemySize.y + 0.12f, 0.0f), Vec3(0.3f, 0.24f, 0.3f),
        Vec4(1.0f, 0.3f, 0.1f, 1.0f), 1.0f);

@@ -7,6 +7,7 @@
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
 #include "game/modes/bay_numbers.hpp"
+#include "game/modes/car_enemy.hpp"
 #include "game/modes/bonus_mode.hpp"
 #include "game/modes/city_facades.hpp"
 #include "game/modes/city_nav_mesh.hpp"
@@ -90,10 +91,11 @@ void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro
 
 void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
   auto* manager = AddManager<ParkingLotManager>(root, level);
-  // Traffic lights and traffic cars placed in a Parking level run from the start of the run.
+  // Traffic lights, traffic cars and enemy cars placed in a Parking level run from the start of the run.
   manager->StartLevelObjects = [] {
     TrafficLight::StartAll();
     StartTraffic();
+    CarEnemy::RunAll();
   };
   AddLots<ParkingLot>(root, &GuideArrow<ParkingLot>);
   // With one bay there is nothing to tell apart.

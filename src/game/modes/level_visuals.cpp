@@ -189,18 +189,9 @@ void ObstacleVisuals(GameObject* o, const LevelObstacle& ob) {
                Vec3(d, d * 0.8f, d), kLeaf);
       }
       break;
-    case ObstacleKind::ParkedCar: {
-      CarLook look = CarLookForId(ob.CarModel);
-      look.Length = size.z;
-      look.Width = size.x;
-      look.Height = size.y;
-      look.Wheelbase = size.z * 0.6f;
-      look.Track = size.x * 0.86f;
-      look.BodyColor = ob.Color;
-      GameObject* body = GameObject::Create("Look", o);
-      BuildCarLook(look, body);
+    case ObstacleKind::ParkedCar:
+      AddSizedCarLook(o, ob.CarModel, size, ob.Color);
       break;
-    }
     case ObstacleKind::Ramp: {
       // The renderer's wedge is high at its -z end; the ramp rises towards +z.
       ShapeRenderer* r = Part(o, "Slope", Kind::Wedge, mid, size, ob.Color, 0.0f, 180.0f);
@@ -298,6 +289,17 @@ GameObject* GroupChild(GameObject* root, const char* group, std::size_t i) {
   return g && i < g->ChildCount() ? g->Child(i) : nullptr;
 }
 }  // namespace
+
+void AddSizedCarLook(GameObject* parent, int model, const Vec3& size, const Vec4& color) {
+  CarLook look = CarLookForId(model);
+  look.Length = size.z;
+  look.Width = size.x;
+  look.Height = size.y;
+  look.Wheelbase = size.z * 0.6f;
+  look.Track = size.x * 0.86f;
+  look.BodyColor = color;
+  BuildCarLook(look, GameObject::Create("Look", parent));
+}
 
 void AddLevelVisuals(GameObject* root) {
   auto* info = root ? root->GetComponent<LevelInfo>() : nullptr;

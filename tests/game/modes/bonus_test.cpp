@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/shape_renderer.hpp"
 #include "engine/tween/path_mover.hpp"
 #include "game/data/bonus_models.hpp"
 #include "game/data/player_models.hpp"
@@ -146,6 +147,18 @@ TEST_F(BonusTest, EnemiesStandStillWhileTheReviveOfferIsOpenAndDriveOnAfterARevi
   engine.RunSeconds(0.5);
   EXPECT_TRUE(enemy->IsDriving());
   EXPECT_NE(enemy->transform().position(), held);
+}
+
+// An enemy car is seen as a car filling its deadly body, not only as the beacon on its roof.
+TEST_F(BonusTest, AnEnemyCarIsDrawnAsACarOverItsDeadlyBody) {
+  Start(Course({Box(8, 5), Object("CarEnemy", {-20, 0, 10}, {{"Path", {{-20, 0, 10}, {20, 0, 10}}}, {"Duration", 8}})}));
+  CarEnemy* enemy = engine.FindObjectOfType<CarEnemy>();
+  ASSERT_NE(enemy, nullptr);
+  engine::GameObject* body = enemy->gameObject().Find("CarDeath");
+  ASSERT_NE(body, nullptr);
+  engine::GameObject* look = body->Find("Look");
+  ASSERT_NE(look, nullptr);
+  EXPECT_GT(look->GetComponentsInChildren<engine::ShapeRenderer>().size(), 4u);
 }
 
 TEST_F(BonusTest, APlatformStartsOneSecondAfterNOnlyWithTheCarFullyAboard) {
