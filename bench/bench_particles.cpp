@@ -40,13 +40,7 @@ void BM_ParticleStep(benchmark::State& state) {
 // draw, finished before the clock stops.
 void BM_ParticleDraw(benchmark::State& state) {
   render::GlWindow window;
-  render::WindowOptions wo;
-  wo.Offscreen = true;
-  wo.VSync = false;
-  if (!window.Open(wo)) {
-    state.SkipWithError("no offscreen GL context");
-    return;
-  }
+  if (!OpenOffscreenWindow(window, state)) return;
   render::ParticleSystem particles;
   if (!particles.Init()) {
     state.SkipWithError("the particle program cannot be built");
@@ -57,7 +51,7 @@ void BM_ParticleDraw(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) particles.Pool().Step(1.0f / 60.0f);
   const engine::Mat4 viewProj = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.05f, 500.0f) *
                                 glm::lookAtLH(engine::Vec3(0, 1, -20), engine::Vec3(0), engine::Vec3(0, 1, 0));
-  glViewport(0, 0, wo.Width, wo.Height);
+  glViewport(0, 0, window.Width(), window.Height());
   TimeEachCall(state, [&] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     particles.Draw(viewProj, engine::Vec3(1, 0, 0), engine::Vec3(0, 1, 0));

@@ -16,12 +16,14 @@ ParticleLook EffectLooks::Firework(const Vec4& color) {
   l.SpeedMax = 7.0f;
   l.Gravity = 2.5f;
   l.Drag = 1.1f;
-  l.SizeStart = 0.45f;
-  l.SizeEnd = 0.08f;
-  l.ColorStart = Vec4(glm::mix(Vec3(color), Vec3(1.0f), 0.35f), 1.0f);
-  l.ColorEnd = Vec4(Vec3(color) * 0.8f, 0.0f);
-  l.TrailEvery = 0.035f;
-  l.TrailLife = 0.4f;
+  l.SizeStart = 0.4f;
+  l.SizeEnd = 0.1f;
+  // Covering rather than glowing: added light washes out to white over a daylight course.
+  l.ColorStart = Vec4(glm::mix(Vec3(color), Vec3(1.0f), 0.15f), 1.0f);
+  l.ColorEnd = Vec4(Vec3(color) * 0.85f, 0.0f);
+  l.Additive = false;
+  l.TrailEvery = 0.04f;
+  l.TrailLife = 0.35f;
   return l;
 }
 
