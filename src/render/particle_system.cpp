@@ -1,12 +1,12 @@
 #include "render/particle_system.hpp"
 
-#include <epoxy/gl.h>
-
-#include <cstddef>
-
 #include "engine/engine.hpp"
 #include "engine/particle_emitter.hpp"
 #include "engine/ui/particle_graphic.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
 
 namespace render {
 namespace {

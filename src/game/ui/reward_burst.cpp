@@ -1,12 +1,12 @@
 #include "game/ui/reward_burst.hpp"
 
-#include <algorithm>
-
 #include "engine/tween/tween.hpp"
 #include "engine/ui/particle_graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/framework/ui_style.hpp"
 #include "game/ui/ui_builder.hpp"
+
+#include <algorithm>
 
 using engine::Vec2;
 using engine::Vec4;

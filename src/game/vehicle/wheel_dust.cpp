@@ -1,10 +1,10 @@
 #include "game/vehicle/wheel_dust.hpp"
 
-#include <cmath>
-
 #include "engine/game_object.hpp"
 #include "game/framework/effect_looks.hpp"
 #include "physics/rigidbody.hpp"
+
+#include <cmath>
 
 WheelDust* WheelDust::Add(engine::GameObject* car, engine::GameObject* rearLeft, engine::GameObject* rearRight) {
   auto* dust = car->AddComponent<WheelDust>();
