@@ -37,13 +37,7 @@ void BM_RenderLevel(benchmark::State& state) {
   const int view = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
   const render::Quality quality = state.range(2) == 1 ? render::Quality::High : render::Quality::Low;
   render::GlWindow window;
-  render::WindowOptions wo;
-  wo.Offscreen = true;
-  wo.VSync = false;
-  if (!window.Open(wo)) {
-    state.SkipWithError("no offscreen GL context");
-    return;
-  }
+  if (!OpenOffscreenWindow(window, state)) return;
   render::RenderSystem renderer(window);
   if (!renderer.Init()) {
     state.SkipWithError("the renderer cannot start");

@@ -2,6 +2,7 @@
 // Shared by the benchmarks: per-call timing (each iteration timed on its own, the median and
 // 99th percentile reported as counters in microseconds) and a store file on disk.
 #include "engine/prefs_store.hpp"
+#include "render/gl_window.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -48,4 +49,15 @@ void TimeEachCall(benchmark::State& state, F&& call, P&& prepare = [] {}) {
   state.counters["p75_us"] = at(0.75);
   state.counters["min_us"] = micros.front();
   state.counters["max_us"] = micros.back();
+}
+
+/// Opens `window` offscreen at 1280×720 without vsync (the software rasteriser); false, with the
+/// benchmark marked skipped, when there is no GL context.
+inline bool OpenOffscreenWindow(render::GlWindow& window, benchmark::State& state) {
+  render::WindowOptions wo;
+  wo.Offscreen = true;
+  wo.VSync = false;
+  if (window.Open(wo)) return true;
+  state.SkipWithError("no offscreen GL context");
+  return false;
 }

@@ -33,7 +33,7 @@ void RenderSystem::Draw(engine::Engine& engine) {
   // builds the UI, instead of both waiting for the frame's end.
   glFlush();
   ImDrawList* list = _ui.Begin(_window.Width(), _window.Height());
-  DrawUiTree(list, _ui.Font(), _scene, _window.Height());
+  DrawUiTree(list, _ui.Font(), _scene, _window.Height(), static_cast<float>(engine.time().UnscaledDeltaTime()));
   for (auto& overlay : _overlays) overlay(list, _ui.Font(), _window.Width(), _window.Height());
   _ui.End();
 }

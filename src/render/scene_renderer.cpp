@@ -77,6 +77,7 @@ bool SceneRenderer::Init() {
   // The daylight programs are built now (a bad driver fails here, not mid-game); lamps' on first use.
   if (!Lit(true, 0, false) || !Lit(false, 0, false)) return false;
   if (!_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
+  if (!_particles.Init()) return false;
   static_assert(static_cast<int>(ShapeRenderer::Kind::Rim) + 1 == kKinds, "a mesh slot per shape kind");
   // Each kind's full mesh and, for the round ones, a coarse one for shapes small on screen.
   auto add = [&](ShapeRenderer::Kind k, const MeshData& full, const MeshData* coarse = nullptr) {
@@ -436,6 +437,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  _particles.Draw(viewProj, t.right(), t.up());
   glFrontFace(GL_CCW);
 }
 
@@ -505,6 +507,7 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
     if (c->TargetTexture.empty()) screen = c;
   const Vec3 focus = screen ? screen->transform().position() + screen->transform().forward() * 12.0f : Vec3(0);
   CollectItems(e);
+  _particles.Simulate(e, static_cast<float>(e.time().DeltaTime()));
   // Without a sun (night) nothing casts a shadow, so the map is neither drawn nor read.
   _shadows = glm::length(_sunColor) > 0.01f;
   if (_shadows) DrawShadowMap(Vec3(focus.x, 0, focus.z));

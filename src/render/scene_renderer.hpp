@@ -7,6 +7,7 @@
 
 #include "engine/math.hpp"
 #include "render/mesh.hpp"
+#include "render/particle_system.hpp"
 #include "render/shader.hpp"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
   int DrawnShapes() const { return _drawn; }
   /// Texels across the sun's shadow map as last drawn (follows the graphics quality).
   int ShadowMapSize() const { return _shadowSize; }
+  /// The scene's particles, simulated once a frame and drawn by every camera.
+  ParticleSystem& Particles() { return _particles; }
 
 private:
   struct Item {
@@ -130,6 +133,7 @@ private:
   engine::Vec3 _sunColor{0};
   int _drawn = 0;
   unsigned _frame = 0;
+  ParticleSystem _particles;
   std::vector<Item> _items;
   std::vector<InstanceData> _batch;
   std::vector<std::pair<float, const Item*>> _blended;  // (distance, shape) of the blended pass

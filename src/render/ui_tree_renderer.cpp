@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/particle_graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "render/scene_renderer.hpp"
 #include "render/sprite_library.hpp"
@@ -17,6 +18,7 @@
 namespace render {
 namespace {
 using engine::Vec2;
+using engine::Vec3;
 using engine::Vec4;
 using engine::ui::Image;
 using engine::ui::Text;
@@ -155,9 +157,35 @@ void DrawFocusRing(ImDrawList* list, const engine::ui::UiNavigator::Ring& ring, 
   list->AddPolyline(p, 4, IM_COL32(255, 214, 64, 255), ImDrawFlags_Closed, 5.0f);
   if (ring.clipped) list->PopClipRect();
 }
+
+engine::Vec3 RectCentre(const engine::ui::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f}; }
+
+// Each particle a square (confetti) or a disc with a darker rim (coins, sparks), in the node's
+// units through its matrix to the screen.
+void DrawParticles(ImDrawList* list, const engine::ui::DrawItem& item, const ParticlePool& pool, int screenH) {
+  static thread_local std::vector<ParticleSprite> sprites;
+  pool.Sprites(sprites);
+  const float scale = glm::length(Vec3(item.toScreen[0]));
+  for (const ParticleSprite& p : sprites) {
+    const engine::Vec4 s = item.toScreen * engine::Vec4(p.Position.x, p.Position.y, 0, 1);
+    const ImVec2 c(s.x, static_cast<float>(screenH) - s.y);
+    const float h = 0.5f * p.Size * scale;
+    if (h < 0.5f) continue;
+    if (p.Square > 0.5f) {
+      // A strip turning with its flight: its long side follows the direction it was thrown.
+      const float a = p.Position.x * 0.05f + p.Position.y * 0.03f;
+      const ImVec2 u(std::cos(a) * h, std::sin(a) * h), v(-std::sin(a) * h * 0.45f, std::cos(a) * h * 0.45f);
+      list->AddQuadFilled(ImVec2(c.x - u.x - v.x, c.y - u.y - v.y), ImVec2(c.x + u.x - v.x, c.y + u.y - v.y),
+                          ImVec2(c.x + u.x + v.x, c.y + u.y + v.y), ImVec2(c.x - u.x + v.x, c.y - u.y + v.y), ToColor(p.Color));
+    } else {
+      list->AddCircleFilled(c, h, ToColor(Vec4(Vec3(p.Color) * 0.7f, p.Color.a)));
+      list->AddCircleFilled(c, h * 0.78f, ToColor(p.Color));
+    }
+  }
+}
 }  // namespace
 
-void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int screenH) {
+void DrawUiTree(ImDrawList* list, ImFont* font, SceneRenderer& scene, int screenH, float seconds) {
   const std::vector<engine::ui::DrawItem> items = engine::ui::DrawList::Collect();
   for (const engine::ui::DrawItem& item : items) {
     if (item.clipped) {
@@ -168,6 +196,8 @@ void DrawUiTree(ImDrawList* list, ImFont* font, const SceneRenderer& scene, int 
       DrawImage(list, item, *image, scene, screenH);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
       DrawText(list, font, item, *text, screenH);
+    else if (auto* particles = dynamic_cast<engine::ui::ParticleGraphic*>(item.graphic))
+      DrawParticles(list, item, scene.Particles().CanvasParticles(*particles, RectCentre(item.rect), seconds), screenH);
     if (item.clipped) list->PopClipRect();
   }
   if (engine::ui::EventSystem* events = engine::ui::EventSystem::Current())

@@ -7,13 +7,13 @@
 #include "engine/template_store.hpp"
 #include "engine/tween/path_mover.hpp"
 #include "game/data/constants.hpp"
+#include "game/framework/effect_looks.hpp"
 #include "game/framework/rotate_item.hpp"
 #include "game/modes/bonus_box.hpp"
 #include "game/modes/car_enemy.hpp"
 #include "game/modes/car_platform.hpp"
 #include "game/modes/death_point.hpp"
 #include "game/modes/explosion.hpp"
-#include "game/modes/firework_burst.hpp"
 #include "game/modes/level_builder.hpp"
 #include "game/modes/level_json.hpp"
 #include "game/modes/level_object_types.hpp"
@@ -50,8 +50,10 @@ const struct {
                   {"FireworkRed", {1.0f, 0.2f, 0.15f, 1.0f}},
                   {"FireworkBlue", {0.25f, 0.55f, 1.0f, 1.0f}},
                   {"FireworkGreen", {0.2f, 1.0f, 0.4f, 1.0f}}};
-constexpr int kSparks = 14;
-constexpr float kFireworkSeconds = 1.2f;
+constexpr int kSparks = 90;
+constexpr float kFireworkSeconds = 1.6f;
+// Metres above its spawn point the firework bursts, clear of the box and the car.
+constexpr float kFireworkHeight = 2.6f;
 
 LevelJson Read(const LevelObject& entry) { return LevelJson(entry.Fields, ""); }
 
@@ -172,10 +174,14 @@ void BuildGiftBox(GameObject& o, const LevelObject& entry) {
   spin->speed = kGiftSpin;
 }
 
-GameObject* BuildFirework(GameObject* parent, const Vec4& color) {
+GameObject* BuildFirework(GameObject* parent, const Vec4& color, unsigned seed) {
   GameObject* root = GameObject::Create("Firework", parent);
-  for (int i = 0; i < kSparks; ++i) Part(root, "Spark", Kind::Sphere, Vec3(0.0f), Vec3(0.22f), color, 1.0f);
-  root->AddComponent<FireworkBurst>()->Seconds = kFireworkSeconds * 0.75f;
+  GameObject* burst = GameObject::Create("Burst", root);
+  burst->transform().localPosition = Vec3(0.0f, kFireworkHeight, 0.0f);
+  Toval::AddBurst(burst, Toval::EffectLooks::Firework(color), kSparks, seed);
+  GameObject* flash = GameObject::Create("Flash", root);
+  flash->transform().localPosition = Vec3(0.0f, kFireworkHeight, 0.0f);
+  Toval::AddBurst(flash, Toval::EffectLooks::Flash(), 3, seed + 1);
   root->AddComponent<Explosion>()->TimeDestroy = kFireworkSeconds;
   return root;
 }
@@ -187,6 +193,9 @@ void RegisterCourseObjectBuilders() {
   LevelObjectTypes::SetBuilder("PlatformSpeed", &BuildSpeedPad);
   LevelObjectTypes::SetBuilder("DeathPoint", &BuildDeathZone);
   LevelObjectTypes::SetBuilder("BonusBox", &BuildGiftBox);
+  unsigned seed = 1;
   for (const auto& f : kFireworks)
-    engine::TemplateStore::Register(f.Name, [color = f.Color](GameObject* parent) { return BuildFirework(parent, color); });
+    engine::TemplateStore::Register(f.Name, [color = f.Color, s = seed++ * 7919u](GameObject* parent) {
+      return BuildFirework(parent, color, s);
+    });
 }

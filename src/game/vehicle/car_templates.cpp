@@ -16,6 +16,7 @@
 #include "game/vehicle/signal_light.hpp"
 #include "game/vehicle/vehicle_audio.hpp"
 #include "game/vehicle/vehicle_visual_effects.hpp"
+#include "game/vehicle/wheel_dust.hpp"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -100,6 +101,7 @@ GameObject* BuildPlayerCar(const CarSpec& model, GameObject* parent) {
   const char* wheels[] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
   for (int i = 0; i < 4; ++i)
     if (GameObject* w = body->Find(wheels[i])) fx->WheelList[i] = w->GetHandle();
+  WheelDust::Add(car, body->Find(wheels[2]), body->Find(wheels[3]));
   if (GameObject* wheel = body->Find("Interior/SteeringColumn/SteeringWheel3D")) fx->steeringWheel = wheel->GetHandle();
 
   if (GameObject* sensors = car->Find("Sensors"))

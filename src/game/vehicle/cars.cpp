@@ -1,6 +1,7 @@
 #include "game/vehicle/cars.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/game_object.hpp"
 #include "game/data/setting_callback.hpp"
@@ -8,6 +9,7 @@
 #include "game/data/setting_pref.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
+#include "game/framework/effect_looks.hpp"
 #include "game/vehicle/game_run.hpp"
 #include "game/vehicle/hud_ui.hpp"
 #include "game/vehicle/car_camera.hpp"
@@ -118,10 +120,25 @@ void Cars::ReviveOrLose() {
     VehicleHooks::Get().ShowRevivePopup();
 }
 
+namespace {
+// Sparks and a flash where metal meets something hard. The seed comes from the place of the hit,
+// so the effect never draws on the game's own random sequence.
+void PlayCrashSparks(const engine::ContactInfo& contact) {
+  const engine::Vec3 p = contact.Point;
+  const auto seed = static_cast<unsigned>(std::hash<float>{}(p.x) * 31u + std::hash<float>{}(p.z)) | 1u;
+  Toval::PlayBurst("CrashSparks", p, Toval::EffectLooks::CrashSparks(contact.Normal), 40, seed, 0.8);
+  engine::ParticleLook flash = Toval::EffectLooks::Flash();
+  flash.SizeStart = 1.2f;
+  flash.SizeEnd = 1.8f;
+  Toval::PlayBurst("CrashFlash", p, flash, 2, seed + 1, 0.4);
+}
+}  // namespace
+
 void Cars::OnCollisionEnter(const engine::ContactInfo& contact) {
   GameRun* gm = GameRun::Current();
   if (!gm || gm->GameState == GameState::Revive || gm->GameState == GameState::EndGame) return;
   const std::string& tag = contact.OtherTag;
+  if (tag == Tags::Obs || tag == Tags::Enemy || tag == Tags::CarDeath || tag == Tags::CarAI) PlayCrashSparks(contact);
   if (tag == Tags::Obs || tag == Tags::Enemy) {
     engine::GameObject* other = contact.Other.Get();
     engine::GameObject* grand = other && other->Parent() ? other->Parent()->Parent() : nullptr;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/particle_graphic.hpp"
 #include "engine/ui/ui_fixture.hpp"
+#include "game/framework/ui_style.hpp"
 #include "game/ui/button_action_ui.hpp"
 #include "game/ui/button_group_ui.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/kest_ui_animation.hpp"
+#include "game/ui/reward_burst.hpp"
 #include "game/ui/tab_button.hpp"
 #include "game/ui/tab_manager.hpp"
 
@@ -154,4 +157,25 @@ TEST_F(WidgetTest, SlideInMovesFromTheAnchoredStartToTheLocalEnd) {
   EXPECT_NEAR(img.rectTransform().anchoredPosition.y, 40, 1e-3);
   Frames(30);
   EXPECT_NEAR(img.rectTransform().anchoredPosition.x, 0, 1e-3);
+}
+
+TEST_F(WidgetTest, RewardBurstAsksForAllItsPiecesEachPlayAndEndsAfterItsTime) {
+  Image& host = Box("Fx", Root(), Vec2(500), Vec2(10));
+  auto* burst = host.gameObject().AddComponent<RewardBurst>();
+  for (int round = 0; round < 2; ++round) {
+    burst->Play(round == 1);
+    EXPECT_TRUE(burst->IsPlaying());
+    int coins = 0, pieces = 0, gold = 0;
+    for (auto* g : host.gameObject().GetComponentsInChildren<engine::ui::ParticleGraphic>()) {
+      const int due = g->TakeDue(0.0f);
+      pieces += due;
+      if (g->gameObject().name == "Coins") coins += due;
+      else if (g->Look.ColorStart == UiStyle::Gold) gold += due;
+    }
+    EXPECT_EQ(pieces, burst->Count) << "round " << round;
+    EXPECT_EQ(coins, burst->Count / 3);
+    EXPECT_EQ(gold > 0, round == 1) << "only a gold reward turns confetti gold";
+    Frames(static_cast<int>(burst->Time * 1.2f * 60) + 2);
+    EXPECT_FALSE(burst->IsPlaying());
+  }
 }
