@@ -87,7 +87,12 @@ GameApp::GameApp(const Options& options) : _options(options) {
 void GameApp::OpenAudio() {
   audio::AudioOptions o;
   // Without a window there is nobody to listen: the dummy driver mixes the same sounds into nothing.
-  if (_options.Headless || _options.Render == "offscreen") o.Driver = "dummy";
+  // Its music is never heard either, so it is not synthesized: a short run would spend its start
+  // rendering tracks it exits before caching.
+  if (_options.Headless || _options.Render == "offscreen") {
+    o.Driver = "dummy";
+    o.PrepareMusic = false;
+  }
   _clips = std::make_unique<audio::ClipSynth>(engine::Paths::DataDir() + "/audio-cache");
   _audio = audio::AudioDevice::Create(o);
   _audio->LoadClips(*_clips);
