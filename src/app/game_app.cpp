@@ -89,9 +89,12 @@ void GameApp::OpenAudio() {
   // Without a window there is nobody to listen: the dummy driver mixes the same sounds into nothing.
   // Its music is never heard either, so it is not synthesized: a short run would spend its start
   // rendering tracks it exits before caching.
+  // The smallest mixing buffer keeps closing quick: SDL lets the last two buffers drain first,
+  // which at the default size held every exit for about 50 ms.
   if (_options.Headless || _options.Render == "offscreen") {
     o.Driver = "dummy";
     o.PrepareMusic = false;
+    o.BufferFrames = 128;
   }
   _clips = std::make_unique<audio::ClipSynth>(engine::Paths::DataDir() + "/audio-cache");
   _audio = audio::AudioDevice::Create(o);
