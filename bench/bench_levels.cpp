@@ -21,6 +21,7 @@
 #include "audio/clip_synth.hpp"
 #include "engine/automation.hpp"
 #include "engine/log.hpp"
+#include "game/data/bonus_models.hpp"
 #include "game/data/constants.hpp"
 #include "game/data/game_context.hpp"
 #include "game/data/player_models.hpp"
@@ -123,10 +124,16 @@ struct HeadlessGame {
       player.ParkingMaxLevel = std::max(player.ParkingMaxLevel, Constants::LicenseLevelRequired);
       player.LicenseMaxLevel = std::max(player.LicenseMaxLevel, level - 1);
       GameContext::SetCurrentLicense(level);
+    } else if (mode == CarEnum::GameType::Bonus) {
+      // The layout follows a Parking level the player has reached.
+      const int parking = BonusModels::BonusLevels().at(static_cast<std::size_t>(level));
+      while (player.ParkingMaxLevel < parking) PlayerModels::PassParkingLevel(player.ParkingMaxLevel);
+      GameContext::SetCurrentParking(parking);
     } else {
       while (player.VodidMaxLevel < level) PlayerModels::PassVodidLevel(player.VodidMaxLevel);
       GameContext::SetCurrentVodid(level);
     }
+    GameContext::GameType = mode;
     LoadingManager::LoadGame();
     for (int f = 0; f < 60 * 30 && Game->Engine().ActiveSceneName() != Constants::GameScene; ++f) Frame();
     // The opening camera move and the first settling of the car are not the level's steady state.
@@ -177,13 +184,15 @@ void BM_LevelStepsOnly(benchmark::State& state, CarEnum::GameType mode, int leve
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// A busy Parking level, the License course with the most objects, the taxi city.
+// A busy Parking level with traffic, level 1, the License course with the most objects, the
+// Bonus layout with the most objects, the taxi city.
 #define LEVEL_BENCH(label, mode, level)                                                                \
   BENCHMARK_CAPTURE(BM_LevelFrame, label, mode, level)->Iterations(kFrames)->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(BM_LevelStepsOnly, label, mode, level)->Iterations(kFrames)->Unit(benchmark::kMicrosecond)
 LEVEL_BENCH(Parking153, CarEnum::GameType::Parking, 153);
 LEVEL_BENCH(Parking1, CarEnum::GameType::Parking, 1);
 LEVEL_BENCH(License16, CarEnum::GameType::License, 16);
+LEVEL_BENCH(Bonus15, CarEnum::GameType::Bonus, 15);
 LEVEL_BENCH(City, CarEnum::GameType::Vodid, 1);
 
 // A game process's start to its interactive main menu: settings, store, audio (its cache already

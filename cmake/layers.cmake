@@ -7,7 +7,10 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 parkora_layer(parkora_physics physics parkora_engine PkgConfig::BULLET ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 target_include_directories(parkora_physics PRIVATE ${RECAST_INCLUDE_DIR})
 parkora_layer(parkora_audio audio parkora_engine PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
-parkora_layer(parkora_sdk sdk parkora_engine PkgConfig::CURL)
+# libcurl is opened on the first HTTP request (sdk/curl_library.cpp), not linked: the game starts
+# without loading it and the libraries it pulls in; only its headers are used here.
+parkora_layer(parkora_sdk sdk parkora_engine ${CMAKE_DL_LIBS})
+target_include_directories(parkora_sdk PUBLIC $<TARGET_PROPERTY:PkgConfig::CURL,INTERFACE_INCLUDE_DIRECTORIES>)
 # The renderer reads only the engine's scene and UI tree; game code uses its camera controller.
 parkora_layer(parkora_render render parkora_engine PkgConfig::SDL2 PkgConfig::EPOXY imgui stb)
 target_include_directories(parkora_render PUBLIC ${IMGUI_INCLUDE_DIR})

@@ -93,7 +93,15 @@ GameApp::GameApp(const Options& options) : _options(options) {
 void GameApp::OpenAudio() {
   audio::AudioOptions o;
   // Without a window there is nobody to listen: the dummy driver mixes the same sounds into nothing.
-  if (_options.Headless || _options.Render == "offscreen") o.Driver = "dummy";
+  // Its music is never heard either, so it is not synthesized: a short run would spend its start
+  // rendering tracks it exits before caching.
+  // The smallest mixing buffer keeps closing quick: SDL lets the last two buffers drain first,
+  // which at the default size held every exit for about 50 ms.
+  if (_options.Headless || _options.Render == "offscreen") {
+    o.Driver = "dummy";
+    o.PrepareMusic = false;
+    o.BufferFrames = 128;
+  }
   _clips = std::make_unique<audio::ClipSynth>(engine::Paths::DataDir() + "/audio-cache");
   _audio = audio::AudioDevice::Create(o);
   _audio->LoadClips(*_clips);

@@ -18,6 +18,9 @@ struct AudioOptions {
   int BufferFrames = 1024;   ///< samples per mixing buffer (latency = BufferFrames / 44100 s)
   float MusicVolume = 1.0f;  ///< master music volume, 0..1
   float SfxVolume = 1.0f;    ///< master effect volume, 0..1
+  /// Whether music is read or synthesized for playing. Off where nobody listens (headless): a
+  /// track asked for is recorded and counts as playing, but no samples are ever prepared.
+  bool PrepareMusic = true;
 };
 
 /// The game's sound output: clips by name, one-shot effect channels, looping effect players with
@@ -37,8 +40,9 @@ public:
   /// What is playing the sound: "mixer (<driver>)" or "null".
   virtual std::string Name() const = 0;
 
-  /// Takes every clip of the synthesizer: cached ones now, the rest (and all music) as the
-  /// synthesizer's worker finishes them, picked up by Update(). `synth` must outlive the device.
+  /// Takes every clip of the synthesizer (music only when the options prepare it): cached ones
+  /// now, the rest (and all music) as the synthesizer's worker finishes them, picked up by
+  /// Update(). `synth` must outlive the device.
   virtual void LoadClips(ClipSynth& synth) = 0;
   /// Once a frame: takes clips finished in the background and starts music that waited for them.
   virtual void Update() = 0;

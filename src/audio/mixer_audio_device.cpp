@@ -124,6 +124,7 @@ void MixerAudioDevice::LoadClips(ClipSynth& synth) {
   std::vector<std::string> background;
   for (const auto& name : ClipSynth::Names()) {
     if (ClipReady(name)) continue;
+    if (!_options.PrepareMusic && ClipSynth::KindOf(name) == ClipKind::Music) continue;
     // Cached effects are read now so the first menu click sounds; anything to render, and the
     // long music, is left to the worker so boot never waits on synthesis.
     if (ClipSynth::KindOf(name) != ClipKind::Music) {

@@ -808,6 +808,35 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const engine::Vec3& center, f
   return out;
 }
 
+std::vector<OverlapCandidate> PhysicsWorld::OverlapSphereCandidates(const engine::Vec3& center, float radius,
+                                                                    std::uint32_t layerMask, QueryTriggers triggers) {
+  Flush();
+  std::vector<OverlapCandidate> out;
+  if (!(radius > 0.0f)) return out;
+  // The bounds contactTest takes for OverlapSphere's probe, computed the same way.
+  btSphereShape sphere(radius);
+  btVector3 lo, hi;
+  sphere.getAabb(btTransform(btQuaternion::getIdentity(), ToBt(center)), lo, hi);
+  struct Callback : btBroadphaseAabbCallback {
+    std::uint32_t Mask = 0;
+    bool Triggers = false;
+    std::vector<OverlapCandidate>* Out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const Proxy* p = ProxyOf(object);
+      if (!p || (p->Layers & Mask) == 0 || (!Triggers && p->HasTrigger)) return true;
+      Out->push_back({object, {proxy->m_aabbMin.x(), proxy->m_aabbMin.y(), proxy->m_aabbMin.z(),
+                               proxy->m_aabbMax.x(), proxy->m_aabbMax.y(), proxy->m_aabbMax.z()}});
+      return true;
+    }
+  } cb;
+  cb.Mask = layerMask;
+  cb.Triggers = triggers == QueryTriggers::Collide;
+  cb.Out = &out;
+  _impl->Broadphase.aabbTest(lo, hi, cb);
+  return out;
+}
+
 bool PhysicsWorld::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
                            std::uint32_t layerMask, RaycastHit& hit, QueryTriggers triggers) {
   Flush();

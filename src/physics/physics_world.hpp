@@ -29,6 +29,13 @@ inline constexpr double kStepSeconds = 1.0 / 120.0;
 /// Whether a query also reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
 
+/// One broadphase entry a sphere query would test in depth: which entry, and its bounds (min, max).
+struct OverlapCandidate {
+  const void* Entry = nullptr;
+  std::array<float, 6> Bounds{};
+  bool operator==(const OverlapCandidate&) const = default;
+};
+
 /// The closest hit of a raycast.
 struct RaycastHit {
   Collider* collider = nullptr;             ///< the collider hit
@@ -75,6 +82,12 @@ public:
   /// Colliders on `layerMask` whose shape overlaps the sphere, in creation order.
   std::vector<Collider*> OverlapSphere(const engine::Vec3& center, float radius, std::uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Ignore);
+  /// What OverlapSphere with the same arguments would test in depth: each broadphase entry on
+  /// `layerMask` whose bounds meet the sphere's, with those bounds. While it compares equal (and
+  /// the centre has not moved) OverlapSphere gives the same answer; empty means it finds nothing.
+  std::vector<OverlapCandidate> OverlapSphereCandidates(const engine::Vec3& center, float radius,
+                                                         std::uint32_t layerMask = kAllLayers,
+                                                         QueryTriggers triggers = QueryTriggers::Ignore);
   /// Closest collider on `layerMask` along the ray within `maxDistance` metres; true on a hit.
   bool Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, std::uint32_t layerMask,
                RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Ignore);

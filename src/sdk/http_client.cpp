@@ -1,6 +1,6 @@
 #include "sdk/http_client.hpp"
 
-#include <curl/curl.h>
+#include "sdk/curl_library.hpp"
 
 #include <algorithm>
 
@@ -29,9 +29,20 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->Stopping->load() ? 1 : 0;
 }
 
-void InitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// RFC 3986 percent-encoding: everything but letters, digits and "-._~" as %XX.
+void AppendEscaped(std::string& out, const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ std::string HttpResponse::ErrorText() const {
   return "HTTP " + std::to_string(Status) + (Body.empty() ? "" : ": " + Body.substr(0, 200));
 }
 
-HttpClient::HttpClient() { InitOnce(); }
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
   _stopping = true;
@@ -79,45 +90,47 @@ void HttpClient::JoinFinished() {
 
 void HttpClient::Run(const HttpRequest& request, HttpCall& call, const std::atomic<bool>& stopping) {
   HttpResponse& out = call._response;
-  CURL* curl = curl_easy_init();
+  std::string loadError;
+  const CurlLibrary* lib = CurlLibrary::Get(loadError);
+  CURL* curl = lib ? lib->EasyInit() : nullptr;
   if (!curl) {
-    out.TransportError = "the HTTP transport could not start";
+    out.TransportError = lib ? "the HTTP transport could not start" : loadError;
     call._done.store(true, std::memory_order_release);
     return;
   }
   Transfer transfer{&out.Body, request.MaxResponseBytes, false, &stopping};
   curl_slist* headers = nullptr;
-  for (const auto& [name, value] : request.Headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : request.Headers) headers = lib->SlistAppend(headers, (name + ": " + value).c_str());
   char error[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  lib->EasySetopt(curl, CURLOPT_URL, request.Url.c_str());
+  lib->EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->EasySetopt(curl, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
+  lib->EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->EasySetopt(curl, CURLOPT_ERRORBUFFER, error);
+  lib->EasySetopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+  lib->EasySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+  lib->EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  lib->EasySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  if (headers) lib->EasySetopt(curl, CURLOPT_HTTPHEADER, headers);
   if (request.Method == "POST") {
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.Body.c_str());
+    lib->EasySetopt(curl, CURLOPT_POST, 1L);
+    lib->EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+    lib->EasySetopt(curl, CURLOPT_POSTFIELDS, request.Body.c_str());
   }
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = lib->EasyPerform(curl);
   if (code == CURLE_OK) {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.Status);
+    lib->EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &out.Status);
   } else if (transfer.TooLong) {
     out.TransportError = "the answer is longer than " + std::to_string(request.MaxResponseBytes) + " bytes";
   } else {
-    out.TransportError = error[0] ? error : curl_easy_strerror(code);
+    out.TransportError = error[0] ? error : lib->EasyStrerror(code);
   }
   if (code != CURLE_OK) out.Body.clear();
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  lib->SlistFreeAll(headers);
+  lib->EasyCleanup(curl);
   call._done.store(true, std::memory_order_release);
 }
 
@@ -136,19 +149,13 @@ void HttpCalls::Deliver() {
 }
 
 std::string HttpClient::FormEncode(const HttpFields& fields) {
-  InitOnce();
-  CURL* curl = curl_easy_init();
   std::string form;
   for (const auto& [name, value] : fields) {
     if (!form.empty()) form += '&';
-    for (const std::string* part : {&name, &value}) {
-      char* escaped = curl_easy_escape(curl, part->c_str(), static_cast<int>(part->size()));
-      form += escaped ? escaped : "";
-      curl_free(escaped);
-      if (part == &name) form += '=';
-    }
+    AppendEscaped(form, name);
+    form += '=';
+    AppendEscaped(form, value);
   }
-  curl_easy_cleanup(curl);
   return form;
 }
 

@@ -37,6 +37,7 @@ LocalNotifications::LocalNotifications(std::string file) : Show(&ShowOnDesktop),
     if (e.is_object() && e.value("title", nlohmann::json()).is_string() && e.value("text", nlohmann::json()).is_string() &&
         e.value("due", nlohmann::json()).is_number_integer())
       _pending.push_back({e["title"], e["text"], e["due"]});
+  _saved = _pending;
 }
 
 void LocalNotifications::CancelAll() {
@@ -46,6 +47,11 @@ void LocalNotifications::CancelAll() {
 
 void LocalNotifications::Schedule(Notification notification) {
   _pending.push_back(std::move(notification));
+  Save();
+}
+
+void LocalNotifications::ReplaceAll(std::vector<Notification> notifications) {
+  _pending = std::move(notifications);
   Save();
 }
 
@@ -59,8 +65,8 @@ void LocalNotifications::ShowDue(std::int64_t now) {
     if (Show) Show(n);
 }
 
-void LocalNotifications::Save() const {
-  if (_file.empty()) return;
+void LocalNotifications::Save() {
+  if (_file.empty() || _pending == _saved) return;
   nlohmann::json doc = nlohmann::json::array();
   for (const Notification& n : _pending) doc.push_back({{"title", n.Title}, {"text", n.Text}, {"due", n.Due}});
   const std::string temp = _file + ".tmp";
@@ -71,6 +77,7 @@ void LocalNotifications::Save() const {
   }
   std::error_code ec;
   std::filesystem::rename(temp, _file, ec);
+  if (!ec) _saved = _pending;
 }
 
 }  // namespace sdk

@@ -12,6 +12,7 @@ struct Notification {
   std::string Text;
   /// When it is due: local time in seconds (engine::DateTime::ToSeconds).
   std::int64_t Due = 0;
+  bool operator==(const Notification&) const = default;
 };
 
 /// The local-notification stand-in: the pending reminders, kept in a JSON file so they outlive the run.
@@ -24,6 +25,8 @@ public:
   /// Cancels every pending reminder.
   void CancelAll();
   void Schedule(Notification notification);
+  /// Cancels every pending reminder and schedules these instead, writing the file once.
+  void ReplaceAll(std::vector<Notification> notifications);
   const std::vector<Notification>& Pending() const { return _pending; }
   /// Shows (through Show) and drops the reminders due at `now`.
   void ShowDue(std::int64_t now);
@@ -31,9 +34,11 @@ public:
   std::function<void(const Notification&)> Show;
 
 private:
-  void Save() const;
+  /// Writes the schedule unless the file already holds it.
+  void Save();
   std::string _file;
   std::vector<Notification> _pending;
+  std::vector<Notification> _saved;  // what the file holds
 };
 
 }  // namespace sdk

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <string>
@@ -284,6 +285,30 @@ TEST(MixerDevice, ClipsLoadFromTheSynthColdInTheBackgroundAndWarmAtOnce) {
   }
   EXPECT_TRUE(engine::Log::Errors().empty());
   EXPECT_EQ(LogLinesWith("warning"), 0);
+}
+
+// A device nobody listens to: effects come as ever, music is neither rendered nor read, and a
+// track asked for is recorded and counts as playing.
+TEST(MixerDevice, WithoutMusicPreparedNoTrackIsSynthesizedOrCached) {
+  engine::Log::ClearLines();
+  audio_test::TempDir dir;
+  ClipSynth synth(dir.Path);
+  MixerAudioDevice device;
+  AudioOptions options = Dummy();
+  options.PrepareMusic = false;
+  ASSERT_TRUE(device.Open(options));
+  device.LoadClips(synth);
+  ASSERT_TRUE(device.PlayMusic("mfx_menu", true, 1.0f));
+  synth.FinishBackground();
+  device.Update();
+  for (const auto& name : ClipSynth::Names(ClipKind::Effect)) EXPECT_TRUE(device.ClipReady(name)) << name;
+  const audio::ClipCache cache(dir.Path, ClipSynth::Version, ClipSynth::SampleRate);
+  for (const auto& name : ClipSynth::Names(ClipKind::Music)) {
+    EXPECT_FALSE(device.ClipReady(name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(cache.PathFor(name))) << name;
+  }
+  EXPECT_TRUE(device.MusicPlaying("mfx_menu"));
+  EXPECT_EQ(device.TakePlayed(), Names{"mfx_menu"});
 }
 
 TEST(NullDevice, PlaysNothingButKeepsTheRecordAndMusicState) {

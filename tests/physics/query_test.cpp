@@ -55,6 +55,41 @@ TEST_F(QueryTest, OverlapSphereNamesTheChildColliderOfABody) {
   EXPECT_EQ(Names(world->OverlapSphere(Vec3(0, 0, 1.0f), 0.8f)), (std::vector<std::string>{"Car", "Nose"}));
 }
 
+// The candidates stand for the sphere query's answer: nothing near means it finds nothing, and they
+// change when an obstacle near the sphere comes, moves or goes, but not for one far away.
+TEST_F(QueryTest, OverlapCandidatesChangeWithWhatIsNearTheSphereOnly) {
+  GameObject* wall = Object("Wall", Vec3(3, 0, 0));
+  AddBox(wall, Vec3(0.2f, 2, 2));
+  GameObject* far = Object("Far", Vec3(20, 0, 0));
+  AddBody(far, BodyType::Kinematic);
+  AddBox(far, Vec3(1.0f));
+  Frames(1);
+  const auto candidates = [&] { return world->OverlapSphereCandidates(Vec3(0), 1.0f); };
+  EXPECT_TRUE(candidates().empty());
+  EXPECT_TRUE(world->OverlapSphere(Vec3(0), 1.0f).empty());
+
+  wall->transform().SetPosition(Vec3(1.0f, 0, 0));
+  Frames(1);
+  const auto near = candidates();
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(Names(world->OverlapSphere(Vec3(0), 1.0f)), (std::vector<std::string>{"Wall"}));
+  EXPECT_TRUE(world->OverlapSphereCandidates(Vec3(0), 1.0f, 1u << 5).empty()) << "off the mask";
+
+  far->transform().SetPosition(Vec3(25, 0, 0));
+  Frames(1);
+  EXPECT_EQ(candidates(), near) << "a far obstacle moved";
+  wall->transform().SetPosition(Vec3(0.9f, 0, 0));
+  Frames(1);
+  EXPECT_NE(candidates(), near) << "the near one moved";
+  far->transform().SetPosition(Vec3(0, 0, 1.2f));
+  Frames(2);
+  EXPECT_EQ(candidates().size(), 2u) << "one came near";
+  EXPECT_EQ(Names(world->OverlapSphere(Vec3(0), 1.0f)), (std::vector<std::string>{"Wall", "Far"}));
+  GameObject::Destroy(wall);
+  Frames(1);
+  EXPECT_EQ(candidates().size(), 1u) << "one went";
+}
+
 TEST_F(QueryTest, RaycastFindsTheNearestMatchingCollider) {
   GameObject* nearWall = Object("Near", Vec3(0, 0, 3));
   nearWall->layer = 4;

@@ -19,9 +19,12 @@ void LocalNotificationAndroid::Awake() {
 }
 
 void LocalNotificationAndroid::OnEnable() {
-  Notifications->CancelAll();
-  for (int days : {1, 3, 7, 14, 21, 28}) SendNotification(days * kDay);
-  PushNotification12Hour();
+  // The new schedule replaces the old in one write.
+  std::vector<sdk::Notification> schedule;
+  for (int days : {1, 3, 7, 14, 21, 28}) schedule.push_back(MakeNotification(days * kDay));
+  _timePush = TimeOfDayDelayNow();
+  schedule.push_back(MakeNotification(_timePush));
+  Notifications->ReplaceAll(std::move(schedule));
 }
 
 void LocalNotificationAndroid::Update() {
@@ -32,9 +35,13 @@ void LocalNotificationAndroid::Update() {
   Notifications->ShowDue(Now());
 }
 
-void LocalNotificationAndroid::SendNotification(std::int64_t delaySeconds) {
+sdk::Notification LocalNotificationAndroid::MakeNotification(std::int64_t delaySeconds) {
   const int index = engine::Engine::Get().random().Range(0, static_cast<int>(_messageList.size()));
-  Notifications->Schedule({Title, _messageList[static_cast<std::size_t>(index)], Now() + delaySeconds});
+  return {Title, _messageList[static_cast<std::size_t>(index)], Now() + delaySeconds};
+}
+
+void LocalNotificationAndroid::SendNotification(std::int64_t delaySeconds) {
+  Notifications->Schedule(MakeNotification(delaySeconds));
 }
 
 std::int64_t LocalNotificationAndroid::TimeOfDayDelay(std::int64_t t) {
@@ -45,8 +52,12 @@ std::int64_t LocalNotificationAndroid::TimeOfDayDelay(std::int64_t t) {
   return (t + 12 * kHour) % kDay;
 }
 
-void LocalNotificationAndroid::PushNotification12Hour() {
+std::int64_t LocalNotificationAndroid::TimeOfDayDelayNow() {
   const engine::DateTime now = engine::Engine::Get().clock().Now();
-  _timePush = TimeOfDayDelay(now.Hour * kHour + now.Minute * 60 + now.Second);
+  return TimeOfDayDelay(now.Hour * kHour + now.Minute * 60 + now.Second);
+}
+
+void LocalNotificationAndroid::PushNotification12Hour() {
+  _timePush = TimeOfDayDelayNow();
   SendNotification(_timePush);
 }

@@ -34,5 +34,9 @@ public:
   static std::int64_t TimeOfDayDelay(std::int64_t secondsOfDay);
 
 private:
+  /// A reminder `delaySeconds` from now with a random message.
+  sdk::Notification MakeNotification(std::int64_t delaySeconds);
+  /// The time-of-day reminder's delay from the clock's current time.
+  static std::int64_t TimeOfDayDelayNow();
   double _sinceCheck = 0;
 };

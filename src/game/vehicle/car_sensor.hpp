@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "engine/math.hpp"
 #include "game/framework/component_base.hpp"
+#include "physics/physics_world.hpp"
 
 /// A parking sensor point: reports whether anything on its mask lies within its radius.
 class CarSensor : public Toval::ComponentBase {
@@ -22,6 +26,15 @@ public:
   void Update() override;
 
 private:
+  // What the last sphere queries were asked about.
+  struct Query {
+    engine::Vec3 At{};
+    float Radius = 0;
+    std::uint32_t Mask = 0;
+    std::vector<physics::OverlapCandidate> Candidates;
+    bool operator==(const Query&) const = default;
+  };
+  std::optional<Query> _asked;
   bool _isDetect = false;
   int _proximity = 0;
   bool _isSensorActive = false;

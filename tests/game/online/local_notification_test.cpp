@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "../../support/temp_data_dir.hpp"
@@ -64,6 +65,31 @@ TEST_F(LocalNotificationTest, TheScheduleOutlivesTheRunAndDueOnesAreShownOnce) {
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(next.Pending().size(), 6u);
   EXPECT_EQ(sdk::LocalNotifications(dir.Path() + "/notifications.json").Pending().size(), 6u);
+}
+
+TEST_F(LocalNotificationTest, TheFileIsWrittenWhenTheScheduleChangesAndOnlyThen) {
+  const std::string file = dir.Path() + "/notifications.json";
+  auto reread = [&] { return sdk::LocalNotifications(file).Pending(); };
+  sdk::LocalNotifications schedule(file);
+  schedule.Show = nullptr;
+  const std::vector<sdk::Notification> two = {{"T", "a", 10}, {"T", "b", 20}};
+  schedule.ReplaceAll(two);
+  EXPECT_EQ(reread(), two);
+  // The same schedule again leaves the file alone: a file removed behind its back stays removed.
+  std::filesystem::remove(file);
+  schedule.ReplaceAll(two);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  schedule.Schedule({"T", "c", 30});
+  EXPECT_EQ(reread().size(), 3u);
+  schedule.ShowDue(15);
+  EXPECT_EQ(reread().size(), 2u);
+  schedule.CancelAll();
+  EXPECT_TRUE(reread().empty());
+  // A schedule read back from the file counts as written.
+  sdk::LocalNotifications next(file);
+  std::filesystem::remove(file);
+  next.CancelAll();
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace
