@@ -699,9 +699,13 @@ private:
     const Vec3 target = V(x1 - 1.0, 0, z);
     if (HasPathCar(_def.Level))
       _def.Objects.push_back(PathCar(model, x0 + spec.Length / 2.0, x1 - 1.0 - spec.Length / 2.0, z, _rng.Range(2.5f, 3.5f)));
-    else
-      _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, _rng.Range(0.0f, 2.0f),
-                                        _rng.Range(1.0f, 3.0f)));
+    else {
+      // Drawn one at a time: the order of a call's arguments is up to the compiler, and every
+      // build must write the same files.
+      const double stopTime = _rng.Range(1.0f, 3.0f);
+      const double delay = _rng.Range(0.0f, 2.0f);
+      _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, delay, stopTime));
+    }
     _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, spec.Width / 2.0 + 0.4, 0.0});
   }
 
