@@ -6,9 +6,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/constants.hpp"
 #include "game/data/license_class_models.hpp"
 #include "game/data/player_models.hpp"
+#include "game/data/rank_config.hpp"
 #include "game/framework/ui_style.hpp"
+#include "game/online/http_execute.hpp"
 #include "game/ui/ui_builder.hpp"
 
 using engine::GameObject;
@@ -58,13 +61,44 @@ void DriverLicenseCard::Fill() {
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     SetText(TxtClass, "Class " + name);
   }
+  ShowAvatar(*card);
+  ShowBadge(player.CountryCode.value_or(""));
+}
+
+void DriverLicenseCard::FillFrom(const RankConfig& c) {
+  SetText(TxtCountry, HttpExecute::GetCountryNameFromLocal(c.countryCode.value_or("")));
+  ShowBadge(c.countryCode.value_or(""));
+  if (!c.licenseInfo) {
+    // A blank card: nothing of a driver shown before stays on it.
+    SetText(TxtUsername, c.userName.value_or(""));
+    for (const auto* field : {&TxtId, &TxtClass, &TxtExpireDate, &TxtSignature, &TxtGender}) SetText(*field, "_");
+    if (auto* avatar = Avatar.Get()) avatar->gameObject().SetActive(false);
+    return;
+  }
+  const DriverLicenseInformation& card = *c.licenseInfo;
+  SetText(TxtUsername, card.Username.value_or(""));
+  SetText(TxtId, "No. " + card.Id.value_or(""));
+  SetText(TxtExpireDate, "Expires " + card.ExpireDate.value_or(""));
+  SetText(TxtSignature, card.Signature.value_or(""));
+  static const char* const kGenders[] = {"Male", "FeMale", "Other"};
+  if (card.Gender >= 0 && card.Gender <= 2) SetText(TxtGender, kGenders[card.Gender]);
+  const LicenseClassConfig* rank =
+      LicenseClassModels::GetLicenseRank(std::min(c.levelLicense, Constants::MaxLicenseLevel));
+  const bool noId = card.Id.value_or("").empty();
+  SetText(TxtClass, "Class " + (noId || !rank ? std::string("_") : rank->LicenseName));
+  ShowAvatar(card);
+}
+
+void DriverLicenseCard::ShowAvatar(const DriverLicenseInformation& card) {
   if (auto* avatar = Avatar.Get()) {
-    const std::string sprite = GetAvatarDefault(*card);
+    const std::string sprite = GetAvatarDefault(card);
     avatar->gameObject().SetActive(!sprite.empty());
     if (!sprite.empty()) avatar->sprite = sprite;
   }
+}
+
+void DriverLicenseCard::ShowBadge(const std::string& code) {
   // The badge stands for the flag: the country's code, or a dash without one.
-  const std::string code = player.CountryCode.value_or("");
   if (auto* flag = Flag.Get()) {
     flag->gameObject().SetActive(true);
     flag->color = code.empty() ? UiStyle::PanelLight : UiStyle::Blue;

@@ -10,6 +10,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 struct DriverLicenseInformation;
+struct RankConfig;
 
 /// The layout every card of the player's own licence shares: the portrait by gender, name, number,
 /// expiry, class, gender, country with its badge, and signature, filled from the saved card.
@@ -24,6 +25,9 @@ public:
 
   /// Fills the fields from the player's card; without one they stay as they are.
   void Fill();
+  /// Fills the fields from another driver's leaderboard entry; without a card only the name and
+  /// country stay, the other fields show "_".
+  void FillFrom(const RankConfig& c);
   /// The portrait sprite for `card`'s gender, "" for a gender the game does not know.
   std::string GetAvatarDefault(const DriverLicenseInformation& card) const;
   bool WantsUpdate() const override { return false; }
@@ -32,6 +36,12 @@ public:
   /// wired to `card`; returns the card's root, inactive.
   static engine::GameObject* Build(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
                                    engine::Vec2 size, DriverLicenseCard& card);
+
+private:
+  /// Shows the portrait for `card`'s gender, or hides it for a gender the game does not know.
+  void ShowAvatar(const DriverLicenseInformation& card);
+  /// Shows the country badge of `code` ("" for none).
+  void ShowBadge(const std::string& code);
 };
 
 /// The player's card standing in the licence-mode panel, filled in place.

@@ -3,6 +3,11 @@
 #include "engine/tween/tween.hpp"
 
 void DriverLicenseUI::Show() {
+  SlideIn();
+  Fill();
+}
+
+void DriverLicenseUI::SlideIn() {
   if (engine::GameObject* panel = Panel.Get()) {
     // Slides down from above into its place in the popup.
     panel->transform().localPosition = engine::Vec3(0.0f, 800.0f, 0.0f);
@@ -12,7 +17,11 @@ void DriverLicenseUI::Show() {
         .SetUnscaled()
         .SetTarget(panel);
   }
-  Fill();
+}
+
+void DriverLicenseRankUI::Show(const RankConfig& c) {
+  SlideIn();
+  FillFrom(c);
 }
 
 void DriverLicenseUI::Hide() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/handle.hpp"
+#include "game/data/rank_config.hpp"
 #include "game/ui/driver_license_card.hpp"
 
 /// The player's own driver-licence card in a popup: slides in from above when shown.
@@ -14,7 +15,18 @@ public:
   /// Slides the card in and fills it from the player's licence.
   void Show();
   void Hide();
+
+protected:
+  /// Shows `Panel` above the popup and slides it down to `RestY`.
+  void SlideIn();
 };
 
 /// The card as a result popup shows it, sliding in over the popup's body.
 class DriverLicenseWinUI : public DriverLicenseUI {};
+
+/// Another driver's card, filled from a leaderboard entry, sliding in like the player's own.
+class DriverLicenseRankUI : public DriverLicenseUI {
+public:
+  /// Slides the card in and fills it from `c`; an entry without a card shows a blank card with its name.
+  void Show(const RankConfig& c);
+};

@@ -14,6 +14,7 @@
 #include "game/online/rank_answer.hpp"
 #include "game/ui/popup_base.hpp"
 #include "game/ui/popup_country.hpp"
+#include "game/ui/popup_driver_license_rank.hpp"
 #include "game/ui/popup_layout.hpp"
 #include "game/ui/popup_sign_in.hpp"
 #include "game/ui/rank_slot.hpp"
@@ -199,6 +200,7 @@ void PopupRank::Open() {
     popup = &Create(canvas);
     PopupSignIn::Create(canvas);
     PopupCountry::Create(canvas);
+    PopupDriverLicenseRank::Create(canvas);
   }
   popup->Show();
 }

@@ -9,12 +9,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/constants.hpp"
-#include "game/data/license_class_models.hpp"
 #include "game/framework/ui_style.hpp"
 #include "game/online/download_texture_custom.hpp"
-#include "game/online/http_execute.hpp"
 #include "game/ui/avatar_cache.hpp"
-#include "game/ui/popup_ui.hpp"
+#include "game/ui/popup_driver_license_rank.hpp"
 #include "game/ui/ui_builder.hpp"
 
 using engine::Vec2;
@@ -25,7 +23,6 @@ std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
   return s;
 }
-bool HasCard(const RankConfig& c) { return c.licenseInfo && c.licenseInfo->Id && *c.licenseInfo->Id != "_" && !c.licenseInfo->Id->empty(); }
 }  // namespace
 
 void RankSlot::Config(int stt, const RankConfig& c) {
@@ -69,25 +66,7 @@ void RankSlot::ShowAvatar() {
 }
 
 void RankSlot::OnClickLicense() {
-  PopupUI* popup = PopupUI::Instance();
-  // The rank popup is built on first use, after the notice dialog: lift the dialog above it.
-  if (engine::GameObject* parent = popup->gameObject().Parent())
-    popup->gameObject().SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);
-  if (!HasCard(_c)) {
-    popup->Show("DRIVER LICENSE", _c.userName.value_or("") + " has no driver's license card yet.")->HideNo();
-    return;
-  }
-  const DriverLicenseInformation& card = *_c.licenseInfo;
-  const std::string country = HttpExecute::GetCountryNameFromLocal(_c.countryCode.value_or(""));
-  const std::string gender = card.Gender == 0 ? "Male" : card.Gender == 1 ? "FeMale" : card.Gender == 2 ? "Other" : "";
-  const LicenseClassConfig* licenseClass =
-      LicenseClassModels::GetLicenseRank(std::min(_c.levelLicense, Constants::MaxLicenseLevel));
-  const std::string rank = licenseClass ? licenseClass->LicenseName : "_";
-  popup
-      ->Show("DRIVER LICENSE", card.Username.value_or("") + "   No. " + card.Id.value_or("") + "\nClass " + rank +
-                                   "   " + gender + (country.empty() ? "" : "   " + country) + "\nExpires " +
-                                   card.ExpireDate.value_or("") + "   Signed " + card.Signature.value_or(""))
-      ->HideNo();
+  if (PopupDriverLicenseRank* popup = PopupDriverLicenseRank::InstanceIfExists()) popup->Show(_c);
 }
 
 RankSlot& RankSlot::Create(const std::string& name, engine::GameObject* parent, float width) {

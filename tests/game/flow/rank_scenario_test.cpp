@@ -132,6 +132,36 @@ TEST_F(RankScenarioTest, ThePlayerPicksAnotherCountryAndSeesItsList) {
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
 
+TEST_F(RankScenarioTest, ARowOpensThatDriversCardAndARowWithoutOneABlankCard) {
+  TestServer srv;
+  const server::Player kabul = srv.Store().CreatePlayer("Kabul Driver", "hash");
+  const server::Player bea = srv.Store().CreatePlayer("Bea", "hash2");
+  const nlohmann::ordered_json card = {{"Id", "1234567801"}, {"DateCreated", "01/02/2026"}, {"Username", "Kabul D."},
+                                       {"Signature", "KD"}, {"Gender", 1}, {"ExpireDate", "01/02/2036"}};
+  srv.Store().Push({kabul.Id, "Kabul Driver", "AF", 40, 25, card});
+  srv.Store().Push({bea.Id, "Bea", "", 30, 2, nullptr});
+  const std::string c = "ui.Canvas/PopupDriverLicenseRank/Panel/Body/DriverLicense/";
+  // The licence level is capped at the highest class; the second row's blank card keeps nothing of the first.
+  const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
+    {"wait_until":{"path":"ui.)" + kList + R"(Row_2.active","equals":true},"timeout":600},{"wait":0.5},
+    {"click":")" + kList + R"(Row_1"},{"wait":0.6},
+    {"expect":{"ui.visible":["MenuMain","PopupRank","PopupDriverLicenseRank"],
+               "ui.Canvas/PopupDriverLicenseRank/Panel/Header/Title.text":"Kabul Driver",
+               ")" + c + R"(TxtUsername.text":"Kabul D.",")" + c + R"(TxtId.text":"No. 1234567801",
+               ")" + c + R"(TxtClass.text":"Class SSS",")" + c + R"(TxtGender.text":"FeMale",
+               ")" + c + R"(TxtCountry.text":"Afghanistan",")" + c + R"(Flag/TxtFlag.text":"AF",
+               ")" + c + R"(TxtExpireDate.text":"Expires 01/02/2036",")" + c + R"(TxtSignature.text":"KD",
+               ")" + c + R"(Avatar.active":true}},
+    {"click":"Canvas/PopupDriverLicenseRank/Panel/ButtonClose"},{"wait":0.5},
+    {"expect":{"ui.visible":["MenuMain","PopupRank"]}},
+    {"click":")" + kList + R"(Row_2"},{"wait":0.6},
+    {"expect":{")" + c + R"(TxtUsername.text":"Bea",")" + c + R"(TxtId.text":"_",")" + c + R"(TxtClass.text":"_",
+               ")" + c + R"(TxtGender.text":"_",")" + c + R"(TxtCountry.text":"",")" + c + R"(Flag/TxtFlag.text":"-",
+               ")" + c + R"(Avatar.active":false}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
+
 TEST_F(RankScenarioTest, ThePadOpensTheRankScreenAndBackClosesIt) {
   TestServer srv;
   const std::string text = "[" + Settings(srv.Base()) + R"(,{"boot":{}},
