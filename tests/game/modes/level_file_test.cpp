@@ -512,6 +512,29 @@ TEST_F(LevelObjectsTest, BrokenLevelFileLogsOneLineAndBuildsNothing) {
   engine::Log::ClearErrors();
 }
 
+namespace {
+// One bad value of a mode's level per case. The file is read from the folder of the mode it then
+// names (Parking for a case that moves it there), so that mode's own rule speaks, and the line
+// starts with the file and the dotted path of the bad value.
+struct ModeCase {
+  const char* what;
+  std::function<void(Json&)> edit;
+  std::string error;
+};
+void ExpectModeErrors(const Json& base, const std::vector<ModeCase>& cases, const std::string& ownFile) {
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json j = base;
+    c.edit(j);
+    const std::string file = j["Mode"] == "Parking" ? "parking/level_012.json" : ownFile;
+    LevelDefinition out;
+    std::string error;
+    EXPECT_FALSE(ParseLevelText(j.dump(), file, out, error));
+    EXPECT_EQ(error.rfind(file + ": " + c.error, 0), 0u) << error;
+  }
+}
+}  // namespace
+
 // A driving test: its clock and hint, a finish zone, and fail zones tied to existing bays.
 TEST(LevelFile, LicenseLevelsKeepTheirClockAndNeedAFinishAndRealBaysForFailZones) {
   Json license = ValidLevel();
@@ -529,12 +552,7 @@ TEST(LevelFile, LicenseLevelsKeepTheirClockAndNeedAFinishAndRealBaysForFailZones
   ASSERT_TRUE(ParseLevelText(LevelToText(d), "license/level_012.json", back, error)) << error;
   EXPECT_EQ(LevelToText(back), LevelToText(d));
 
-  struct Case {
-    const char* what;
-    std::function<void(Json&)> edit;
-    std::string error;
-  };
-  const std::vector<Case> cases = {
+  ExpectModeErrors(license, {
       {"no clock", [](Json& j) { j.erase("License"); }, "License is missing"},
       {"zero time", [](Json& j) { j["License"]["Time"] = 0; }, "License.Time must be an integer from 1 to 3600"},
       {"clock typo", [](Json& j) { j["License"]["Tme"] = 5; }, "License has an unknown field \"Tme\""},
@@ -542,17 +560,7 @@ TEST(LevelFile, LicenseLevelsKeepTheirClockAndNeedAFinishAndRealBaysForFailZones
       {"no finish", [](Json& j) { j["Objects"].erase(1); }, "Objects must hold a LicenseFinish in a License level"},
       {"fail zone of no bay", [](Json& j) { j["Objects"][2]["Lot"] = 2; }, "Objects[2].Lot 2 names no bay (the level has 2)"},
       {"clock in a Parking level", [](Json& j) { j["Mode"] = "Parking"; }, "License belongs to License levels only"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Json j = license;
-    c.edit(j);
-    LevelDefinition out;
-    // A file read from the folder of the mode it names, so the mode's own rule speaks.
-    const std::string file = std::string(j["Mode"] == "Parking" ? "parking" : "license") + "/level_012.json";
-    EXPECT_FALSE(ParseLevelText(j.dump(), file, out, error));
-    EXPECT_EQ(error, file + ": " + c.error);
-  }
+  }, "license/level_012.json");
 }
 
 // A Bonus course: numbered from 0, its hint, gift boxes it cannot be won without, and the course
@@ -577,12 +585,7 @@ TEST(LevelFile, BonusCoursesKeepTheirHintNeedABoxAndCheckTheCourseObjects) {
   ASSERT_TRUE(ParseLevelText(LevelToText(d), "bonus/level_000.json", back, error)) << error;
   EXPECT_EQ(LevelToText(back), LevelToText(d));
 
-  struct Case {
-    const char* what;
-    std::function<void(Json&)> edit;
-    std::string error;
-  };
-  const std::vector<Case> cases = {
+  ExpectModeErrors(course, {
       {"no box", [](Json& j) { j["Objects"].erase(0); }, "Objects must hold a BonusBox in a Bonus level"},
       {"hint typo", [](Json& j) { j["Bonus"]["Mesage"] = "x"; }, "Bonus has an unknown field \"Mesage\""},
       {"negative shields", [](Json& j) { j["Objects"][0]["Shield"] = -1; }, "Objects[0].Shield"},
@@ -591,15 +594,5 @@ TEST(LevelFile, BonusCoursesKeepTheirHintNeedABoxAndCheckTheCourseObjects) {
       {"enemy path of one point", [](Json& j) { j["Objects"][2]["Path"] = {{8, 0, 0}}; }, "Objects[2].Path"},
       {"hint in a Parking level", [](Json& j) { j["Mode"] = "Parking"; j["Level"] = 12; j["Bays"] = ValidLevel()["Bays"]; },
        "Bonus belongs to Bonus levels only"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Json j = course;
-    c.edit(j);
-    LevelDefinition out;
-    const std::string file = std::string(j["Mode"] == "Parking" ? "parking/level_012.json" : "bonus/level_000.json");
-    EXPECT_FALSE(ParseLevelText(j.dump(), file, out, error));
-    // The line names the file and the dotted path of the bad value.
-    EXPECT_EQ(error.rfind(file + ": " + c.error, 0), 0u) << error;
-  }
+  }, "bonus/level_000.json");
 }
