@@ -28,21 +28,21 @@ constexpr float kOverrun = 0.8f;
 
 Vec2 Flat(const engine::Vec3& v) { return {v.x, v.z}; }
 
-/// The box covering a car of `spec` whose head runs from `fromHead` to `toHead`, along `forward`.
-OrientedBox Lane(Vec2 fromHead, Vec2 toHead, Vec2 forward, const CarSpec& spec, float overrun) {
-  const Vec2 rear = fromHead - forward * spec.Length;
+/// The box covering a car of these dimensions whose head runs from `fromHead` to `toHead`, along `forward`.
+OrientedBox Lane(Vec2 fromHead, Vec2 toHead, Vec2 forward, const CarSpec& dims, float overrun) {
+  const Vec2 rear = fromHead - forward * dims.Length;
   const Vec2 front = toHead + forward * overrun;
   OrientedBox box;
   box.Center = 0.5f * (rear + front);
-  box.HalfExtents = {0.5f * spec.Width + kCarMargin, 0.5f * glm::length(front - rear) + kCarMargin};
+  box.HalfExtents = {0.5f * dims.Width + kCarMargin, 0.5f * glm::length(front - rear) + kCarMargin};
   box.Yaw = std::atan2(forward.x, forward.y);
   return box;
 }
 
-CarSpec SpecOf(const engine::Json& fields) {
+CarSpec CatalogueCarOf(const engine::Json& fields) {
   const int id = fields.contains("CarModel") ? fields.at("CarModel").get<int>() : 0;
-  const CarSpec* spec = CarSpecs::Get(id);
-  return spec ? *spec : CarSpec{};
+  const CarSpec* dims = CarSpecs::Get(id);
+  return dims ? *dims : CarSpec{};
 }
 
 std::array<Vec2, 4> Corners(const OrientedBox& b) {
@@ -78,8 +78,8 @@ void MovingObstaclePredictor::Refresh() {
   for (CarAI* c : e.FindObjectsOfType<CarAI>()) {
     // A car on a path turns along it: the square covering any heading.
     const auto* info = c->gameObject().GetComponent<LevelObjectInfo>();
-    const CarSpec spec = info ? SpecOf(info->Data.Fields) : CarSpec{};
-    track(c->Path(), Vec2(0.5f * spec.Length + kCarMargin), false);
+    const CarSpec dims = info ? CatalogueCarOf(info->Data.Fields) : CarSpec{};
+    track(c->Path(), Vec2(0.5f * dims.Length + kCarMargin), false);
   }
   // An enemy car drives nose first along the legs of its route.
   for (CarEnemy* enemy : e.FindObjectsOfType<CarEnemy>())
@@ -88,7 +88,7 @@ void MovingObstaclePredictor::Refresh() {
     if (npc->Type == CarEnum::CarNPCLoopType::Yoyo) continue;
     const engine::GameObject* parent = npc->gameObject().Parent();
     const auto* info = parent ? parent->GetComponent<LevelObjectInfo>() : nullptr;
-    const CarSpec spec = info ? SpecOf(info->Data.Fields) : CarSpec{};
+    const CarSpec dims = info ? CatalogueCarOf(info->Data.Fields) : CarSpec{};
     const Vec2 forward = HeadingVector(npc->transform().eulerAngles().y * engine::kDeg2Rad);
     const auto* vc = npc->gameObject().GetComponent<physics::VehicleController>();
     const bool standing = !vc || std::fabs(vc->SpeedMs()) < 0.05f;
@@ -96,12 +96,12 @@ void MovingObstaclePredictor::Refresh() {
                                                  npc->Throttle() == 0.0f && standing);
     const Vec2 head = Flat(npc->Head ? npc->Head.Get()->transform().position() : npc->transform().position());
     if (stoppedForGood)
-      _lanes.push_back(Lane(head, head, forward, spec, 0.0f));
+      _lanes.push_back(Lane(head, head, forward, dims, 0.0f));
     else
       _lanes.push_back(Lane(Flat(npc->StartHead()), Flat(npc->Target), HeadingVector(std::atan2(
                                                                            npc->Target.x - npc->StartHead().x,
                                                                            npc->Target.z - npc->StartHead().z)),
-                            spec, kOverrun));
+                            dims, kOverrun));
   }
 }
 
@@ -162,17 +162,17 @@ std::vector<OrientedBox> TrafficFootprints(const LevelDefinition& level) {
   std::vector<OrientedBox> out;
   for (const LevelObject& o : level.Objects) {
     if (o.Type != "CarNPC") continue;
-    const CarSpec spec = SpecOf(o.Fields);
+    const CarSpec dims = CatalogueCarOf(o.Fields);
     const float yaw = o.Rotation.y * engine::kDeg2Rad;
     const Vec2 forward = HeadingVector(yaw);
-    const Vec2 head = Vec2(o.Position.x, o.Position.z) + forward * (0.5f * spec.Length);
+    const Vec2 head = Vec2(o.Position.x, o.Position.z) + forward * (0.5f * dims.Length);
     const auto& t = o.Fields.at("Target");
     const Vec2 target{t[0].get<float>(), t[2].get<float>()};
     if (o.Fields.at("LoopType") == "Yoyo") {
-      out.push_back(Lane(head, target, forward, spec, kOverrun));
+      out.push_back(Lane(head, target, forward, dims, kOverrun));
     } else {
-      out.push_back(Lane(head, head, forward, spec, 0.0f));
-      out.push_back(Lane(target, target, forward, spec, kOverrun));
+      out.push_back(Lane(head, head, forward, dims, 0.0f));
+      out.push_back(Lane(target, target, forward, dims, kOverrun));
     }
   }
   return out;

@@ -669,14 +669,14 @@ private:
         if (waits && !RouteTouches(lane, 0.0)) continue;
         const int model = ModelFitting(from.Width, from.Length);
         if (model < 0) break;
-        const CarSpec& spec = *CarSpecs::Get(model);
+        const CarSpec& dims = *CarSpecs::Get(model);
         std::erase_if(_def.Obstacles, [&](const LevelObstacle& o) {
           const Rect2 r{o.Position.x, o.Position.z, 0.05, 0.05, 0.0};
           return o.Kind == ObstacleKind::ParkedCar && (LevelFeasibility::Overlap(r, a) || LevelFeasibility::Overlap(r, b));
         });
         // Nose out, it drives straight across to stop in the middle of the slot opposite.
         const double yaw = Wrap360(from.Yaw + 180.0), dir = std::sin(yaw * kDeg);
-        const Vec3 target = V(to.X + dir * (spec.Length / 2.0 - 0.6), 0, to.Z);
+        const Vec3 target = V(to.X + dir * (dims.Length / 2.0 - 0.6), 0, to.Z);
         _def.Objects.push_back(TrafficCar(model, from.X, from.Z, yaw, target, false,
                                           waits ? kWaitingCarDelay : _rng.Range(0.5f, 2.0f), 0.0));
         break;
@@ -693,20 +693,20 @@ private:
     for (const auto& b : _def.Bays) grow({b.Position.x, b.Position.z, b.Width / 2.0, b.Length / 2.0, b.Yaw});
     const int model = ModelFitting(3.0, 6.0);
     if (model < 0) return;
-    const CarSpec& spec = *CarSpecs::Get(model);
-    const double x0 = minX + 0.5, x1 = maxX - 0.5, z = maxZ + 1.2 + spec.Width / 2.0;
-    if (x1 - x0 < spec.Length + 6.0) return;
+    const CarSpec& dims = *CarSpecs::Get(model);
+    const double x0 = minX + 0.5, x1 = maxX - 0.5, z = maxZ + 1.2 + dims.Width / 2.0;
+    if (x1 - x0 < dims.Length + 6.0) return;
     const Vec3 target = V(x1 - 1.0, 0, z);
     if (HasPathCar(_def.Level))
-      _def.Objects.push_back(PathCar(model, x0 + spec.Length / 2.0, x1 - 1.0 - spec.Length / 2.0, z, _rng.Range(2.5f, 3.5f)));
+      _def.Objects.push_back(PathCar(model, x0 + dims.Length / 2.0, x1 - 1.0 - dims.Length / 2.0, z, _rng.Range(2.5f, 3.5f)));
     else {
       // Drawn one at a time: the order of a call's arguments is up to the compiler, and every
       // build must write the same files.
       const double stopTime = _rng.Range(1.0f, 3.0f);
       const double delay = _rng.Range(0.0f, 2.0f);
-      _def.Objects.push_back(TrafficCar(model, x0 + spec.Length / 2.0, z, 90.0, target, true, delay, stopTime));
+      _def.Objects.push_back(TrafficCar(model, x0 + dims.Length / 2.0, z, 90.0, target, true, delay, stopTime));
     }
-    _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, spec.Width / 2.0 + 0.4, 0.0});
+    _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, dims.Width / 2.0 + 0.4, 0.0});
   }
 
   // Two pedestrians walk to and fro across the lane between the start and the bays; the car only

@@ -30,28 +30,28 @@ namespace {
 constexpr float kPersonRadius = 0.25f;
 constexpr float kPersonHeight = 1.7f;
 
-CarSpec SpecOf(const LevelJson& j) {
-  const CarSpec* spec = CarSpecs::Get(j.Int("CarModel", 0, 1000000, 0));
-  return spec ? *spec : CarSpec{};
+CarSpec CatalogueCarOf(const LevelJson& j) {
+  const CarSpec* dims = CarSpecs::Get(j.Int("CarModel", 0, 1000000, 0));
+  return dims ? *dims : CarSpec{};
 }
 
 /// The car's drawn body, centred between its axles, under `car` (whose origin is the middle of
 /// its footprint on the ground).
-void AddLook(GameObject* car, const CarSpec& spec) {
+void AddLook(GameObject* car, const CarSpec& dims) {
   GameObject* look = GameObject::Create("Look", car);
-  look->transform().localPosition = Vec3(0.0f, 0.0f, spec.AxleCenterZ());
-  BuildCarLook(LookOf(spec), look);
+  look->transform().localPosition = Vec3(0.0f, 0.0f, dims.AxleCenterZ());
+  BuildCarLook(LookOf(dims), look);
 }
 
 /// A solid box the size of the car's body on its own child, tagged `tag`: the player's car tells
 /// what it hit by that tag and by the object two levels up.
-void AddBodyCollider(GameObject* car, const CarSpec& spec, const char* tag) {
+void AddBodyCollider(GameObject* car, const CarSpec& dims, const char* tag) {
   GameObject* body = GameObject::Create("Body", car);
   body->tag = tag;
   auto* box = body->AddComponent<physics::BoxCollider>();
-  const float height = spec.Height - spec.RideHeight;
-  box->Size = Vec3(spec.Width, height, spec.Length);
-  box->Center = Vec3(0.0f, spec.RideHeight + 0.5f * height, 0.0f);
+  const float height = dims.Height - dims.RideHeight;
+  box->Size = Vec3(dims.Width, height, dims.Length);
+  box->Center = Vec3(0.0f, dims.RideHeight + 0.5f * height, 0.0f);
   box->Friction = 0.4f;
 }
 
@@ -79,22 +79,22 @@ physics::Rigidbody& AddKinematicBody(GameObject& o, float mass) {
 
 void BuildCarNPC(GameObject& o, const LevelObject& entry) {
   const LevelJson j(entry.Fields, "");
-  const CarSpec spec = SpecOf(j);
+  const CarSpec dims = CatalogueCarOf(j);
   GameObject* car = GameObject::Create("Car", &o);
   car->tag = Tags::Enemy;
   auto* rb = car->AddComponent<physics::Rigidbody>();
   rb->Type = physics::BodyType::Dynamic;
-  rb->Mass = spec.Mass;
-  rb->CenterOfMass = Vec3(0.0f, 0.3f * spec.Height, spec.AxleCenterZ());
-  AddBodyCollider(car, spec, Tags::Enemy);
+  rb->Mass = dims.Mass;
+  rb->CenterOfMass = Vec3(0.0f, 0.3f * dims.Height, dims.AxleCenterZ());
+  AddBodyCollider(car, dims, Tags::Enemy);
   // The same vehicle controller as the player's car, on the catalogue's first drive profile.
   auto* vc = car->AddComponent<physics::VehicleController>();
-  ApplyCarSpec(*vc, spec);
+  ApplyCarSpec(*vc, dims);
   vc->Handbrake = 1.0f;
   vc->Brake = 1.0f;
-  AddLook(car, spec);
+  AddLook(car, dims);
   GameObject* head = GameObject::Create("Head", car);
-  head->transform().localPosition = Vec3(0.0f, 0.5f, 0.5f * spec.Length);
+  head->transform().localPosition = Vec3(0.0f, 0.5f, 0.5f * dims.Length);
 
   auto* npc = car->AddComponent<CarNPC>();
   npc->Type = j.Choice("LoopType", {"None", "Yoyo"}, "a loop type") == 1 ? CarEnum::CarNPCLoopType::Yoyo
@@ -108,11 +108,11 @@ void BuildCarNPC(GameObject& o, const LevelObject& entry) {
 
 void BuildCarAI(GameObject& o, const LevelObject& entry) {
   const LevelJson j(entry.Fields, "");
-  const CarSpec spec = SpecOf(j);
+  const CarSpec dims = CatalogueCarOf(j);
   AddPath(o, j, true);
-  AddKinematicBody(o, spec.Mass);
-  AddBodyCollider(&o, spec, Tags::CarAI);
-  AddLook(&o, spec);
+  AddKinematicBody(o, dims.Mass);
+  AddBodyCollider(&o, dims, Tags::CarAI);
+  AddLook(&o, dims);
   o.AddComponent<CarAI>();
 }
 
