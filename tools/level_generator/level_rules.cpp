@@ -86,12 +86,17 @@ double CheckNear(double startHead, double crossingFar, double lineFar) {
   return std::max({startHead + kCheckAhead, crossingFar + kWaitClear, lineFar + kCheckAfterLine});
 }
 
-// A band across the way from z0 to z1: from wall to wall where no slot reaches it, else across the aisle.
+// A band across the way from z0 to z1: on each side of the aisle out to the wall where no slot
+// reaches it, else to the aisle's edge.
 Rect2 Across(const RuleLot& lot, double z0, double z1) {
-  const Rect2 full{(lot.X0 + lot.X1) / 2.0, (z0 + z1) / 2.0, (lot.X1 - lot.X0) / 2.0 - 0.05, (z1 - z0) / 2.0, 0.0};
-  for (const Rect2& s : lot.Slots)
-    if (LevelFeasibility::Overlap(full, s, 0.2)) return {0.0, full.Z, lot.AisleHalf - 0.1, full.HalfZ, 0.0};
-  return full;
+  const auto edge = [&](double wall, double aisle) {
+    const Rect2 half{(wall + aisle) / 2.0, (z0 + z1) / 2.0, std::fabs(wall - aisle) / 2.0, (z1 - z0) / 2.0, 0.0};
+    const bool free = std::none_of(lot.Slots.begin(), lot.Slots.end(),
+                                   [&](const Rect2& s) { return LevelFeasibility::Overlap(half, s, 0.2); });
+    return free ? wall : aisle;
+  };
+  const double left = edge(lot.X0 + 0.05, -lot.AisleHalf + 0.1), right = edge(lot.X1 - 0.05, lot.AisleHalf - 0.1);
+  return {(left + right) / 2.0, (z0 + z1) / 2.0, (right - left) / 2.0, (z1 - z0) / 2.0, 0.0};
 }
 
 bool Touches(const Rect2& r, const std::vector<Rect2>& others, double clearance) {
