@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/modes/level_file.hpp"
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_rules.hpp"
+#include "support/shipped_levels.hpp"
 
 namespace {
-namespace fs = std::filesystem;
-const fs::path kShipped = fs::path(__FILE__).parent_path() / "../../../content/levels/parking";
-
-LevelDefinition Shipped(int n) {
-  char name[32];
-  std::snprintf(name, sizeof name, "level_%03d.json", n);
-  LevelDefinition d;
-  std::string error;
-  EXPECT_TRUE(LoadLevelFile((kShipped / name).string(), d, error)) << error;
-  return d;
-}
-
 std::vector<const LevelObject*> OfType(const LevelDefinition& d, const std::string& type) {
   std::vector<const LevelObject*> out;
   for (const LevelObject& o : d.Objects)
@@ -98,7 +86,7 @@ TEST(LevelRules, OnlyTheTabledLevelsAmongTheLastThirtyCarryRuleObjects) {
       EXPECT_FALSE(rules.Any());
     }
     withRules += rules.Any();
-    const LevelDefinition d = Shipped(n);
+    const LevelDefinition d = ShippedParkingLevel(n);
     EXPECT_EQ(OfType(d, "TrafficLight").size(), rules.Light ? 1u : 0u);
     EXPECT_EQ(OfType(d, "SignalCheck").size(), rules.SignalCheck ? 1u : 0u);
   }
@@ -110,7 +98,7 @@ TEST(LevelRules, TheLightStandsBeforeTheBaysAndTheCheckBeforeTheFirstTurn) {
     const LevelRules rules = RulesOf(n);
     if (!rules.Any()) continue;
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelDefinition d = Shipped(n);
+    const LevelDefinition d = ShippedParkingLevel(n);
     for (const LevelObject* light : OfType(d, "TrafficLight")) {
       EXPECT_EQ(light->Fields.at("TimeTraffic").get<int>(), LightPhaseSeconds(n));
       // Crossed once, driving forward on the way to the first bay: never backed into, never met again.
