@@ -28,10 +28,18 @@ constexpr double kPostClearance = 0.7;
 constexpr double kTriggerHeight = 2.0;
 constexpr double kNone = kNoCrossing;
 
+// Which of the last levels carry which: lights on lots, streets and decks, checks at left and right turns.
 const std::map<int, LevelRules> kRules = {
-    {153, {.Light = true, .SignalCheck = true}}, {158, {.Light = true}},       {162, {.SignalCheck = true}},
-    {164, {.Light = true}},                      {168, {.Light = true}},       {171, {.SignalCheck = true}},
-    {172, {.Light = true, .SignalCheck = true}}, {174, {.Light = true}},       {176, {.SignalCheck = true}},
+    {153, {.Light = true, .SignalCheck = true}},
+    {158, {.Light = true}},
+    {162, {.SignalCheck = true}},
+    {164, {.Light = true}},
+    {168, {.Light = true}},
+    {171, {.SignalCheck = true}},
+    {172, {.Light = true, .SignalCheck = true}},
+    {174, {.Light = true}},
+    {176, {.SignalCheck = true}},
+    {179, {.SignalCheck = true}},
     {180, {.Light = true, .SignalCheck = true}},
 };
 
