@@ -8,8 +8,11 @@
 /// between the start and the bays, and a signal check on the lane just before the turn into the
 /// first bay, asking for that turn's signal.
 struct LevelRules {
+  /// A traffic light with its stop line.
   bool Light = false;
+  /// A signal check before the first turn.
   bool SignalCheck = false;
+  /// Whether the level carries any rule object.
   bool Any() const { return Light || SignalCheck; }
 };
 
@@ -27,8 +30,9 @@ inline constexpr double kNoCrossing = -1e9;
 struct RuleLot {
   /// Inner faces of the side walls, x metres.
   double X0 = 0.0, X1 = 0.0;
-  /// Near edge of a deck the lot stands on (DeckHeight > 0), z metres.
+  /// Near edge of a deck the lot stands on, z metres (when DeckHeight > 0).
   double DeckZ0 = 0.0;
+  /// Height of that deck, metres (0: the lot is on the ground).
   double DeckHeight = 0.0;
   /// Half the aisle between the bay rows' mouths (the lane's room), metres.
   double AisleHalf = 4.0;
