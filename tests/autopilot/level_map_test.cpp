@@ -1,6 +1,7 @@
 #include "autopilot/collision_checker.hpp"
 #include "autopilot/level_map.hpp"
 #include "game/modes/level_file.hpp"
+#include "support/shipped_levels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kShipped = fs::path(__FILE__).parent_path() / "../../content/levels/parking";
 constexpr float kDeg = engine::kPi / 180.0f;
-
-LevelDefinition Shipped(int n) {
-  char name[32];
-  std::snprintf(name, sizeof name, "level_%03d.json", n);
-  LevelDefinition d;
-  std::string error;
-  EXPECT_TRUE(LoadLevelFile((kShipped / name).string(), d, error)) << error;
-  return d;
-}
 
 // The car the level routes are proven with: 5.3 m x 2.0 m, rear axle 1.75 m behind its middle.
 CarGeometry DesignCar() {
@@ -38,7 +30,7 @@ CarGeometry DesignCar() {
 bool Touches(const WorldMap& map, Vec2 p) { return map.ExactClearance(p) <= 0.0f; }
 
 TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
-  const LevelMap m(Shipped(1));
+  const LevelMap m(ShippedParkingLevel(1));
   // Two parked cars and four walls; nothing else collides.
   EXPECT_EQ(m.Map().Obstacles().size(), 6u);
   EXPECT_EQ(m.ObstacleNames().size(), 6u);
@@ -67,12 +59,14 @@ TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
 }
 
 TEST(LevelMap, BaysComeInIdOrderWithTheirHeading) {
-  // Level 180: two bays at 135 degrees, the second with a direction spot.
-  const LevelMap m(Shipped(180));
+  // Level 180: two bays turned by the lot's turn (45 degrees as shipped), the second with a direction spot.
+  const LevelDefinition level = ShippedParkingLevel(180);
+  const LevelMap m(level);
   ASSERT_EQ(m.Bays().size(), 2u);
   EXPECT_EQ(m.Bays()[0].Id, 0);
   EXPECT_EQ(m.Bays()[1].Id, 1);
-  EXPECT_NEAR(m.Bays()[0].Bay.Yaw, 135.0f * kDeg, 1e-5f);
+  ASSERT_NE(std::fmod(level.Bays[0].Yaw, 90.0f), 0.0f) << "the bay lies across the lot's axes";
+  EXPECT_NEAR(m.Bays()[0].Bay.Yaw, WrapAngle(level.Bays[0].Yaw * kDeg), 1e-5f);
   EXPECT_FALSE(m.Bays()[0].Bay.DirectionRequired);
   const LevelBayGoal& b = m.Bays()[1];
   ASSERT_TRUE(b.Bay.DirectionRequired);
@@ -139,7 +133,7 @@ TEST(LevelMap, ASwitchWorkedBarrierIsDownInMapAndOpenInOpenMapWithTheFrontOnItsP
 
 TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
   // Level 59: a deck (z -21.0..0.6, x -7.9..7.9) reached by a ramp at x 3.8..8.0 climbing towards -z.
-  const LevelMap m(Shipped(59));
+  const LevelMap m(ShippedParkingLevel(59));
   const WorldMap& map = m.Map();
   EXPECT_FALSE(Touches(map, {5.9f, 7.0f})) << "on the ramp";
   EXPECT_FALSE(Touches(map, {5.9f, 0.6f})) << "where the ramp meets the deck";
@@ -158,7 +152,7 @@ TEST(LevelMap, EveryShippedRouteIsClearAndParksInEachBay) {
   const CarGeometry car = DesignCar();
   for (int n = 1; n <= 180; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    const LevelDefinition level = Shipped(n);
+    const LevelDefinition level = ShippedParkingLevel(n);
     const LevelMap m(level);
     const CollisionChecker checker(m.Map(), car, 0.2f);
     Pose2 pose = m.StartPose(car);

@@ -12,6 +12,7 @@
 #include "game/modes/car_enemy.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
+#include "level_generator/level_rules.hpp"
 #include "level_generator/level_traffic.hpp"
 
 using engine::Vec3;
@@ -26,6 +27,8 @@ constexpr int kAttempts = 60;
 // the start's rear axle (beyond the car's front and the painted word in front of it).
 constexpr double kCrossingRoom = 8.0;
 constexpr double kCrossingAhead = 9.0;
+// The far edge of the crossing, or of an enemy's wider band, beyond the start's rear axle.
+constexpr double kCrossingFar = kCrossingAhead + 0.9;
 // Along its lane, an enemy car and the player's car crossing it keep each other out for this many
 // metres of the enemy's travel; the player wants a gap of this many seconds to cross.
 constexpr double kEnemyCover = 8.0;
@@ -166,6 +169,7 @@ public:
     // A lot on a deck has no room for a crossing at its ramp, and a street is lined with parked
     // cars on both kerbs and too narrow for a shuttle: both keep to their parked cars.
     _traffic = level >= kFirstTrafficLevel && !plan.Ramp && plan.Kind != Layout::Parallel;
+    _rules = RulesOf(level);
   }
 
   /// Builds the level; nullopt when this draw of the recipe cannot be proven feasible.
@@ -180,6 +184,7 @@ public:
     if (_traffic) PlaceTrafficCars();
     Enclose();
     if (_traffic) PlaceCrossing();
+    if (_rules.Any() && !PlaceRules()) return std::nullopt;
     Decorate();
     Finish();
     return _def;
@@ -514,6 +519,15 @@ private:
     _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
     _def.CarRotation = V(0, 0, 0);
     _def.GearTutorial = _def.Route.front().Gear;
+    if (_rules.Any()) StartBefore(RulesStartLimit(_rules, _def, _car, _traffic ? kCrossingFar : kNoCrossing));
+  }
+
+  // Moves the start's rear axle back to `z` when it lies beyond, lengthening the first straight run.
+  void StartBefore(double z) {
+    if (z >= _startZ) return;
+    _def.Route.front().Distance += Fl(_startZ - z);
+    _startZ = z;
+    _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
   }
 
   // Every body pose along the route, a few centimetres apart.
@@ -758,6 +772,27 @@ private:
     _reserved.push_back(band);
   }
 
+  // ---- rule objects ----
+
+  // The level's light and signal check, where this layout has room for them.
+  bool PlaceRules() {
+    RuleLot lot;
+    lot.X0 = _x0, lot.X1 = _x1;
+    lot.DeckZ0 = _z0;
+    lot.DeckHeight = _plan.Ramp ? _rampHeight : 0.0;
+    lot.AisleHalf = _plan.Aisle / 2.0;
+    const bool crossing = std::any_of(_def.Objects.begin(), _def.Objects.end(),
+                                      [](const LevelObject& o) { return o.Type == "HumanAI" || o.Type == "CarEnemy"; });
+    if (crossing) lot.CrossingFar = _startZ + kCrossingFar;
+    for (const Slot& s : _slots) lot.Slots.push_back({s.X, s.Z, s.Width / 2.0, s.Length / 2.0, s.Yaw});
+    for (const auto& o : _def.Obstacles)
+      if (o.Tag != "Untagged") lot.Obstacles.push_back({o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw});
+    lot.Reserved = _reserved;
+    if (!PlaceRuleObjects(_rules, lot, _def, _car)) return false;
+    _reserved = lot.Reserved;
+    return true;
+  }
+
   void Decorate() {
     const double y = _plan.Ramp ? _rampHeight : 0.0;
     // Cones and planters wherever the route leaves room: they narrow the lot without blocking it.
@@ -871,6 +906,7 @@ private:
   // Where traffic runs: kept in the lot and clear of clutter.
   std::vector<Rect2> _reserved;
   bool _traffic = false;
+  LevelRules _rules;
   double _w = 3.0, _l = 6.0;
   double _laneX = 0.0, _startZ = 0.0;
   double _x0 = 0, _x1 = 0, _z0 = 0, _z1 = 0, _groundZ0 = 1e9;

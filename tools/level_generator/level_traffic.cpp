@@ -99,6 +99,17 @@ void TurnObject(LevelObject& object, const std::function<void(Vec3&)>& place, fl
       place(v);
       p = Point(v);
     }
+  if (f.contains("StopLine")) {
+    Vec3 line = ReadPoint(f["StopLine"]["Position"]);
+    place(line);
+    f["StopLine"]["Position"] = Point(line);
+  }
   f["Position"] = Point(object.Position);
   f["Rotation"] = Point(object.Rotation);
 }
+
+LevelObject TypedObject(const char* type, const Vec3& position, float yaw, Json fields) {
+  return Object(type, position, yaw, std::move(fields));
+}
+
+Json FilePoint(double x, double y, double z) { return Point(x, y, z); }

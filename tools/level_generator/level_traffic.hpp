@@ -37,6 +37,10 @@ std::vector<LevelMarking> ZebraCrossing(double x0, double x1, double z, double y
 /// `target`: once (None) or to and fro (Yoyo) with the given delay and stop time.
 LevelObject TrafficCar(int model, double x, double z, double yaw, const engine::Vec3& target, bool yoyo, double delay,
                        double stopTime);
-/// Turns an object's own points (its target, its path) with `place`, as the rest of the lot turns,
+/// Turns an object's own points (its target, its path, its stop line) with `place`, as the rest of the lot turns,
 /// and its heading by `turn` degrees.
 void TurnObject(LevelObject& object, const std::function<void(engine::Vec3&)>& place, float turn);
+/// A typed level object of `type` at `position` facing `yaw` degrees, with the type's own `fields`.
+LevelObject TypedObject(const char* type, const engine::Vec3& position, float yaw, engine::Json fields);
+/// A position as a level file keeps it, to 0.001 m.
+engine::Json FilePoint(double x, double y, double z);

@@ -49,3 +49,28 @@ TEST_F(ParkingScenarioTest, TheTripleGoldVideoPaysTwiceTheGoldAgainOnce) {
                  "ui.Canvas/PopupParkingWin/Panel/Body/ButtonX2.active":false}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+TEST_F(ParkingScenarioTest, DrivingThroughTheRedLightOfALateLevelOpensTheReviveOffer) {
+  // A player who has come as far as level 168 (their saved progress) picks it from the menu by
+  // keys and drives off at once: the stop line 3 m ahead belongs to a light that is red for the
+  // first 5 s of the run.
+  std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},)";
+  for (int level = 1; level < 168; ++level)
+    text += R"({"call":"PlayerModels.PassParkingLevel","args":[)" + std::to_string(level) + "]},";
+  text += R"({"set_pref":{"key":"current_parking","int":168}},{"boot":{}},
+    {"wait_until":{"path":"ui.visible","equals":["PopupDailyGift","MenuMain"]},"timeout":5},{"wait":0.6},
+    {"key":"Escape"},
+    {"wait_until":{"path":"ui.visible","equals":["MenuMain"]},"timeout":5},{"wait":0.5},
+    {"key":"Return"},{"wait":0.6},{"key":"Return"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},{"wait":0.3},
+    {"expect":{"GameContext.GameType":"Parking","GameContext.GetCurrentParking":168}},
+    {"key":"Return"},{"wait":1},
+    {"key":"E"},{"wait":1},{"key":"D"},{"key":"S","down":true},
+    {"wait_until":{"path":"ui.visible","equals":["PopupRevive"]},"timeout":4},{"key":"S","down":false},
+    {"expect":{"GameManager.GameState":"Revive","parking.bays.0.passed":false}},
+    {"dump":["sound.played"]}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+  // The red light's sound, not a crash's, opened it.
+  const std::string log = out.str();
+  EXPECT_NE(log.find("license_wrong", log.find(R"("sound.played")")), std::string::npos) << log;
+}
