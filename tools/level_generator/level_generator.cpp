@@ -654,7 +654,9 @@ private:
   void PlaceTrafficCars() {
     _swept = Swept();
     const bool waits = HasWaitingBayCar(_def.Level);
-    if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
+    if (HasBackingOutCar(_def.Level) && _plan.Kind == Layout::Perpendicular)
+      PlaceBackingOutCar();
+    else if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
       for (int j = 0; j < _plan.PerRow; ++j) {
         const Slot& from = _slots[j];
         const Slot& to = _slots[_plan.PerRow + j];
@@ -689,6 +691,7 @@ private:
       minX = std::min(minX, r.X - ex), maxX = std::max(maxX, r.X + ex), maxZ = std::max(maxZ, r.Z + ez);
     };
     for (const Rect2& r : _swept) grow(r);
+    for (const Rect2& r : _reserved) grow(r);
     for (const auto& o : _def.Obstacles) grow({o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw});
     for (const auto& b : _def.Bays) grow({b.Position.x, b.Position.z, b.Width / 2.0, b.Length / 2.0, b.Yaw});
     const int model = ModelFitting(3.0, 6.0);
@@ -707,6 +710,47 @@ private:
       _def.Objects.push_back(TrafficCar(model, x0 + dims.Length / 2.0, z, 90.0, target, true, delay, stopTime));
     }
     _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, dims.Width / 2.0 + 0.4, 0.0});
+  }
+
+  // A car parked nose first in a bay whose mouth the route passes backs out across the lane, then
+  // turns and drives off to stand beyond the far end of the rows, clear of the route: the player
+  // meets it on the way up the lane and waits for it.
+  void PlaceBackingOutCar() {
+    const double half = _plan.Aisle / 2.0;
+    // Beyond the rows and everything the route sweeps.
+    double farEnd = -1e9;
+    for (const Slot& s : _slots) farEnd = std::max(farEnd, s.Z + s.Width / 2.0);
+    for (const Rect2& r : _swept)
+      farEnd = std::max(farEnd, r.Z + r.HalfX * std::fabs(std::sin(r.Yaw * kDeg)) + r.HalfZ * std::fabs(std::cos(r.Yaw * kDeg)));
+    const Rect2 start = StandingBodies().front();
+    for (const Slot& s : _slots) {
+      const Rect2 bay{s.X, s.Z, s.Width / 2, s.Length / 2, s.Yaw};
+      if (s.Target || RouteTouches(bay, 0.3)) continue;
+      // Its way out: from the back of its bay across the lane to the far side.
+      const double back = s.X + s.Side * s.Length / 2.0, far = -s.Side * half;
+      const Rect2 way{(back + far) / 2.0, s.Z, std::fabs(back - far) / 2.0, s.Width / 2.0, 0.0};
+      if (!RouteTouches(way, 0.0)) continue;
+      const int model = ModelFitting(s.Width, s.Length);
+      if (model < 0) return;
+      const CarSpec& dims = *CarSpecs::Get(model);
+      // It backs out until its rear is 0.6 m short of the far side, and ends its drive in the
+      // middle of the lane with its rear 2 m beyond the far end.
+      const Vec3 target = V(far + s.Side * (0.6 + dims.Length), 0, s.Z);
+      const double endZ = std::max(farEnd + 2.0 + dims.Length, s.Z + 9.0);
+      const Rect2 end{0.0, endZ - dims.Length / 2.0, dims.Width / 2.0 + 0.3, dims.Length / 2.0 + 0.8, 0.0};
+      if (RouteTouches(end, 0.5)) continue;
+      // The lane from its bay to where it stops is its own until it stands there.
+      const double from = s.Z - s.Width / 2.0;
+      const Rect2 drive{0.0, (from + endZ) / 2.0, half, (endZ - from) / 2.0, 0.0};
+      if (LevelFeasibility::Overlap(drive, start, 0.5)) continue;
+      std::erase_if(_def.Obstacles, [&](const LevelObstacle& o) {
+        return o.Kind == ObstacleKind::ParkedCar && LevelFeasibility::Overlap({o.Position.x, o.Position.z, 0.05, 0.05, 0.0}, bay);
+      });
+      _def.Objects.push_back(BackingOutCar(model, s.X, s.Z, s.Yaw, target, V(0.0, 0.0, endZ), kBackingOutDelay, kBackingOutPause));
+      // Cones and planters keep out of its way.
+      for (const Rect2& r : {way, drive, end}) _reserved.push_back(r);
+      return;
+    }
   }
 
   // Two pedestrians walk to and fro across the lane between the start and the bays; the car only
