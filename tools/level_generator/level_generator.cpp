@@ -12,6 +12,7 @@
 #include "game/modes/car_enemy.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
+#include "level_generator/level_lift.hpp"
 #include "level_generator/level_traffic.hpp"
 
 using engine::Vec3;
@@ -566,7 +567,10 @@ private:
       AddBox(kind, cx, _z0 - kWall / 2, 0, lx, h, kWall, wall);
       _def.Ground.Surface = _plan.Kind == Layout::Garage ? "Concrete" : "Asphalt";
     } else {
-      AddRamp(wall);
+      if (HasLift(_def.Level))
+        AddLift(wall);
+      else
+        AddRamp(wall);
       _def.Ground.Surface = "Concrete";
     }
   }
@@ -576,13 +580,36 @@ private:
     const double height = _rng.Range(0.8f, 1.4f);
     const double length = height / _rng.Range(0.08f, 0.12f);
     const double width = _car.Width + _rng.Range(1.6f, 2.4f);
+    AddDeck(height, width, wallColor);
+    const double foot = _z0 - kWall - length;
+    AddBox(ObstacleKind::Ramp, _laneX, foot + length / 2.0, 0, width, height, length, {0.55f, 0.55f, 0.55f, 1});
+    AddShaftWalls(foot, length, width, height, wallColor);
+    StartBefore(foot);
+  }
+
+  // The lot stands on a deck that a lift at its near edge serves, lined up with the lane: the car
+  // drives onto it from the ground, rides up and drives off onto the deck.
+  void AddLift(const Vec4& wallColor) {
+    const double height = _rng.Range(0.8f, 1.4f);
+    const double width = _car.Width + _rng.Range(1.6f, 2.4f);
+    // The largest car with room at both ends, so both its markers are aboard.
+    const double length = _car.Length + 2.4;
+    AddDeck(height, width, wallColor);
+    const double foot = _z0 - kWall - length;
+    _def.Objects.push_back(LiftPlatform(_laneX, foot + length / 2.0, width - 0.1, length, height));
+    AddShaftWalls(foot, length, width, height, wallColor);
+    StartBefore(foot);
+  }
+
+  // The deck under the whole lot, its near edge open `width` wide on the lane.
+  void AddDeck(double height, double width, const Vec4& wallColor) {
     _rampHeight = height;
     for (auto& b : _def.Bays) b.Position.y = Fl(height);
     for (auto& o : _def.Obstacles) o.Position.y = Fl(height);
     const double lx = _x1 - _x0 + 2 * kWall;
     AddBox(ObstacleKind::Deck, (_x0 + _x1) / 2.0, (_z0 + _z1) / 2.0, 0, lx, height, _z1 - _z0 + 2 * kWall, {0.6f, 0.6f, 0.6f, 1});
     _def.Obstacles.back().Position.y = 0.0f;
-    // The deck's near edge, open where the ramp arrives.
+    // The deck's near edge, open where the ramp or lift arrives.
     const double gap0 = _laneX - width / 2.0, gap1 = _laneX + width / 2.0;
     const double leftLen = gap0 - (_x0 - kWall), rightLen = (_x1 + kWall) - gap1;
     if (leftLen > 0.05) {
@@ -593,12 +620,17 @@ private:
       AddBox(ObstacleKind::Barrier, (gap1 + _x1 + kWall) / 2.0, _z0 - kWall / 2, 0, rightLen, 1.1, kWall, wallColor);
       _def.Obstacles.back().Position.y = Fl(height);
     }
-    const double foot = _z0 - kWall - length;
-    AddBox(ObstacleKind::Ramp, _laneX, foot + length / 2.0, 0, width, height, length, {0.55f, 0.55f, 0.55f, 1});
+  }
+
+  // Walls along both sides of the ramp or lift from `foot` up to the deck.
+  void AddShaftWalls(double foot, double length, double width, double height, const Vec4& wallColor) {
     for (int side : {-1, 1})
       AddBox(ObstacleKind::Wall, _laneX + side * (width / 2.0 + kWall / 2.0), foot + length / 2.0 + kWall / 2.0, 0, kWall,
              height + 1.0, length + kWall, wallColor);
-    // The car starts on the ground, its front a few metres before the ramp's foot.
+  }
+
+  // The car starts on the ground, its front a few metres before `foot`.
+  void StartBefore(double foot) {
     const double oldStart = _startZ;
     _startZ = foot - _car.Length + _car.RearAxle - _rng.Range(2.0f, 4.0f);
     _def.Route.front().Distance += Fl(oldStart - _startZ);
