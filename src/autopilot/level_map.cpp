@@ -218,7 +218,8 @@ void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
     lifts.push_back({{{o.Position.x, o.Position.z, o.Rotation.y * kDeg}, 0.5f * size[0].get<float>(), 0.5f * size[2].get<float>()}, i});
   }
 
-  // A deck's sides are drops from above and walls from below, except where a ramp's top end meets one.
+  // A deck's sides are drops from above and walls from below, except where a ramp's top end meets one
+  // (and, once it has risen, where a lift stands against one).
   for (std::size_t i = 0; i < level.Obstacles.size(); ++i) {
     if (level.Obstacles[i].Kind != ObstacleKind::Deck) continue;
     const std::string name = "deck edge of Obstacles[" + std::to_string(i) + "]";

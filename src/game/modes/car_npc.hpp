@@ -1,11 +1,11 @@
 #pragma once
-#include <optional>
-
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
 #include "engine/routine.hpp"
 #include "game/data/car_enum.hpp"
 #include "game/framework/component_base.hpp"
+
+#include <optional>
 
 namespace physics {
 class VehicleController;
@@ -38,7 +38,7 @@ public:
   /// none for a car that stays at Target.
   std::optional<engine::Vec3> DriveOff;
 
-  /// Starts (or restarts) the trip: waits Delay, then drives forward.
+  /// Starts (or restarts) the trip: waits Delay, then drives forward (backwards with Reverse).
   void RunCar();
   /// Back to the start pose, braked, and the trip starts again.
   void Revive();
