@@ -2,6 +2,7 @@
 
 #include "autopilot/car_spec_geometry.hpp"
 #include "autopilot/license_view.hpp"
+#include "autopilot/lift_view.hpp"
 #include "autopilot/parking_view.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -28,6 +29,8 @@ using CarEnum::GameState;
 constexpr float kStanding = 0.05f;
 // Game seconds between two taps of the same control, so the gear box's 0.12 s settle passes.
 constexpr double kTapInterval = 0.4;
+// The lift a gate names stands this near its middle, metres.
+constexpr float kLiftReach = 1.0f;
 
 double Now() { return engine::Engine::Get().time().GameSeconds(); }
 
@@ -240,7 +243,7 @@ int AutopilotDriver::ClosedGateOn(const PlannedPath& path) const {
       const auto nearest = std::min_element(gates.begin(), gates.end(), [&](const LevelGate& a, const LevelGate& b) {
         return glm::length(a.Barrier.Center - at) < glm::length(b.Barrier.Center - at);
       });
-      if (LicenseView::BarrierOpenNear(nearest->SwitchCenter)) continue;
+      if (nearest->Lift ? LiftUp(*nearest) : LicenseView::BarrierOpenNear(nearest->SwitchCenter)) continue;
       return static_cast<int>(nearest - gates.begin());
     }
   return -1;
@@ -437,8 +440,40 @@ void AutopilotDriver::Shift() {
   }
 }
 
+bool AutopilotDriver::LiftUp(const LevelGate& gate) {
+  LiftView::Lift lift;
+  return LiftView::LiftAt(gate.SwitchCenter, kLiftReach, lift) && lift.Arrived;
+}
+
+void AutopilotDriver::RideLift(const LevelGate& gate) {
+  LiftView::Lift lift;
+  if (!LiftView::LiftAt(gate.SwitchCenter, kLiftReach, lift)) {
+    Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": " + gate.Name + " is gone");
+    return;
+  }
+  const auto tap = [this](int position) {
+    if (_lastTap >= 0.0 && Now() - _lastTap < kTapInterval) return false;
+    if (!_controls.MoveLever(position)) return false;
+    _lastTap = Now();
+    return true;
+  };
+  if (_ride.Tick(lift, _controls, tap) == LiftRide::Step::Done) {
+    // Up on the deck in D: plan on from the lift.
+    _ride.Reset();
+    _gate = -1;
+    Go(Phase::Planning);
+  } else if (_ride.Current() == LiftRide::Step::Boarding && !lift.CarAboard && PhaseSeconds() > _config.SettleSeconds) {
+    // Short of both markers on the lift: drive onto it again.
+    Go(Phase::Planning);
+  }
+}
+
 void AutopilotDriver::Settle() {
   HoldStill();
+  if (_gate >= 0 && _map->Gates()[static_cast<std::size_t>(_gate)].Lift) {
+    RideLift(_map->Gates()[static_cast<std::size_t>(_gate)]);
+    return;
+  }
   if (_gate >= 0) {
     // On the switch: wait for the barrier to stand open, then plan through it.
     const LevelGate& gate = _map->Gates()[static_cast<std::size_t>(_gate)];

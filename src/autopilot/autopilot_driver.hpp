@@ -4,6 +4,7 @@
 #include "autopilot/hybrid_a_star_planner.hpp"
 #include "autopilot/lane_path.hpp"
 #include "autopilot/level_map.hpp"
+#include "autopilot/lift_ride.hpp"
 #include "autopilot/moving_obstacles.hpp"
 #include "autopilot/path_follower.hpp"
 
@@ -149,8 +150,13 @@ private:
   // the first one found is kept.
   std::optional<PlannedPath> Search(const Pose2& from, const std::vector<PlanGoal>& goals,
                                     const CollisionChecker& checker, PlanStatus& last, bool firstThatFits = false);
-  // Index of the first gate whose barrier stands down across `path`, or -1.
+  // Index of the first gate whose barrier stands down (or whose lift has not risen) across
+  // `path`, or -1.
   int ClosedGateOn(const PlannedPath& path) const;
+  // The lift of `gate` has risen to its deck.
+  static bool LiftUp(const LevelGate& gate);
+  // Standing on the lift of `gate`: N, the ride up, D, then planning on.
+  void RideLift(const LevelGate& gate);
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
   bool MovingThingAhead(const Cars& car, int direction);
@@ -173,6 +179,8 @@ private:
   // current path drives onto (-1: none).
   std::unique_ptr<CollisionChecker> _openChecker;
   int _gate = -1;
+  // The ride on the lift of that gate.
+  LiftRide _ride;
   CarGeometry _car;
   float _headOffset = 2.0f;
   float _creepForward = 1.6f;

@@ -110,8 +110,8 @@ bool BonusDriver::Tap(int position) {
 
 void BonusDriver::RideLift() {
   Cars* car = GameRun::CurrentCar();
-  BonusView::Lift lift;
-  if (!car || !BonusView::LiftTo(_target, lift)) {
+  LiftView::Lift lift;
+  if (!car || !LiftView::LiftTo(_target, lift)) {
     _lift = LiftStep::Done;
     return;
   }
@@ -119,7 +119,6 @@ void BonusDriver::RideLift() {
   const Vec2 at{p3.x, p3.z};
   const Vec2 along = Heading(lift.Yaw);
   const Vec2 beyond = lift.At + along * 3.0f;
-  GearBox* gear = GearBox::InstanceIfExists();
   switch (_lift) {
     case LiftStep::LineUp: {
       // On the lift's axis behind it, so the car drives on straight.
@@ -130,24 +129,15 @@ void BonusDriver::RideLift() {
     }
     case LiftStep::DriveOn:
       Aim(beyond, _config.LiftSpeed);
-      if (glm::dot(lift.At - at, along) < _config.LiftStop) _lift = LiftStep::Stop;
-      return;
-    case LiftStep::Stop:
-      Aim(beyond, 0.0f);
-      if (gear && gear->IsGearN()) _lift = LiftStep::Ride;
-      else if (lift.CarAboard) Tap(GearBox::PositionN);
+      if (glm::dot(lift.At - at, along) < _config.LiftStop) {
+        _lift = LiftStep::Ride;
+        _ride.Reset();
+      }
       return;
     case LiftStep::Ride:
-      _controls.SetGas(false);
-      _controls.SetBrake(true);
-      if (lift.Arrived && Tap(GearBox::PositionD)) _lift = LiftStep::DriveOff;
-      return;
-    case LiftStep::DriveOff:
-      if (gear && gear->IsGearD()) {
+      if (_ride.Tick(lift, _controls, [this](int position) { return Tap(position); }) == LiftRide::Step::Done) {
         _lift = LiftStep::Done;
         _boxSince = Now();
-      } else {
-        Tap(GearBox::PositionD);
       }
       return;
     default: return;

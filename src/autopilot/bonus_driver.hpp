@@ -1,6 +1,7 @@
 #pragma once
 #include "autopilot/autopilot_driver.hpp"
 #include "autopilot/hud_controls.hpp"
+#include "autopilot/lift_ride.hpp"
 #include "autopilot/pose2.hpp"
 
 #include <string>
@@ -82,8 +83,9 @@ private:
   int _collected = 0;
   bool _hasTarget = false;
   /// The lift ride: Off, or the step under way.
-  enum class LiftStep { Off, LineUp, DriveOn, Stop, Ride, DriveOff, Done };
+  enum class LiftStep { Off, LineUp, DriveOn, Ride, Done };
   LiftStep _lift = LiftStep::Off;
+  LiftRide _ride;
   Vec2 _target{0.0f};
   bool _braking = false;
 };

@@ -1,11 +1,10 @@
 #include "autopilot/bonus_view.hpp"
 
+#include "autopilot/lift_view.hpp"
 #include "engine/engine.hpp"
 #include "game/modes/bonus_box.hpp"
 #include "game/modes/bonus_manager.hpp"
-#include "engine/tween/path_mover.hpp"
 #include "game/modes/car_enemy.hpp"
-#include "game/modes/car_platform.hpp"
 #include "game/modes/death_point.hpp"
 #include "game/modes/level_shape.hpp"
 
@@ -18,20 +17,8 @@ Vec2 Ground(const engine::GameObject& o) {
   const engine::Vec3 p = o.transform().position();
   return {p.x, p.z};
 }
-// A box this high stands on a deck; a lift whose ride ends up there, this near, serves it.
+// A box this high stands on a deck; a lift whose ride ends up there serves it.
 constexpr float kRaised = 0.5f;
-constexpr float kLiftReach = 30.0f;
-
-// Where a lift's ride ends, on the ground plane (the route is in its parent's frame); false for a
-// platform that stays on the ground.
-bool RideEnd(const CarPlatform& p, Vec2& out) {
-  const engine::PathMover* path = p.Path.Get();
-  if (!path || path->Waypoints.empty()) return false;
-  engine::Vec3 end = path->Waypoints.back();
-  if (const engine::GameObject* parent = p.gameObject().Parent()) end = parent->transform().TransformPoint(end);
-  out = {end.x, end.z};
-  return end.y > kRaised;
-}
 }  // namespace
 
 bool BonusView::IsCourse() { return BonusManager::InstanceIfExists() != nullptr; }
@@ -54,26 +41,11 @@ std::vector<BonusView::Box> BonusView::Boxes() {
     const BonusBox* b = h.Get();
     if (!b || b->IsTaken()) continue;
     Box box{Ground(b->gameObject()), false};
-    Lift lift;
-    box.UpALift = b->transform().position().y > kRaised && LiftTo(box.At, lift);
+    LiftView::Lift lift;
+    box.UpALift = b->transform().position().y > kRaised && LiftView::LiftTo(box.At, lift);
     out.push_back(box);
   }
   return out;
-}
-
-bool BonusView::LiftTo(Vec2 to, Lift& out) {
-  float best = kLiftReach;
-  bool found = false;
-  for (const CarPlatform* p : engine::Engine::Get().FindObjectsOfType<CarPlatform>()) {
-    Vec2 end;
-    if (!RideEnd(*p, end) || glm::length(end - to) >= best) continue;
-    best = glm::length(end - to);
-    const engine::Vec3 f = p->transform().forward();
-    const engine::PathMover* path = p->Path.Get();
-    out = {Ground(p->gameObject()), std::atan2(f.x, f.z), path && path->IsComplete(), p->MarkersOn() >= 2};
-    found = true;
-  }
-  return found;
 }
 
 std::vector<LicenseView::Area> BonusView::DeathZones() {

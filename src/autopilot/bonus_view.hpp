@@ -22,16 +22,6 @@ public:
   };
   /// The boxes not yet collected.
   static std::vector<Box> Boxes();
-  /// A lift: where its deck stands now, its heading, whether its ride has ended, and whether the
-  /// car's two markers are on it.
-  struct Lift {
-    Vec2 At{0.0f};
-    float Yaw = 0.0f;
-    bool Arrived = false;
-    bool CarAboard = false;
-  };
-  /// The lift whose ride ends nearest `to`, if any.
-  static bool LiftTo(Vec2 to, Lift& out);
   /// The death zones of the course.
   static std::vector<LicenseView::Area> DeathZones();
   /// Ground positions (x, z) of the enemy cars now.

@@ -12,6 +12,8 @@ namespace {
 constexpr float kDeg = engine::kPi / 180.0f;
 // How close a ramp's top end must lie to a deck's edge to count as reaching it, metres.
 constexpr float kRampJoin = 0.3f;
+// A platform whose ride ends this high is a lift up to a deck, metres.
+constexpr float kLiftRise = 0.5f;
 // Probes are spheres: the front probe counts once it reaches this far into the spot, metres.
 constexpr float kSpotInset = 0.1f;
 // Room left between the car's box and the bay's ends when the goal slides along the bay, metres.
@@ -60,7 +62,8 @@ std::vector<std::pair<float, float>> Subtract(float length, std::vector<std::pai
 
 PlanGoal LevelGate::SwitchGoal(const CarGeometry& car, float headOffset) const {
   PlanGoal goal;
-  goal.Pose = car.RearAxleFromCenter(SwitchCenter - HeadingVector(SwitchYaw) * headOffset, SwitchYaw);
+  const Vec2 centre = Lift ? SwitchCenter : SwitchCenter - HeadingVector(SwitchYaw) * headOffset;
+  goal.Pose = car.RearAxleFromCenter(centre, SwitchYaw);
   return goal;
 }
 
@@ -202,8 +205,21 @@ void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
   std::vector<Ramp> ramps;
   for (std::size_t i = 0; i < level.Obstacles.size(); ++i)
     if (level.Obstacles[i].Kind == ObstacleKind::Ramp) ramps.push_back({FootprintOf(level.Obstacles[i]), i});
+  // Lifts: platforms whose ride rises, standing on the ground at the start.
+  struct Lift {
+    Footprint F;
+    std::size_t Index;
+  };
+  std::vector<Lift> lifts;
+  for (std::size_t i = 0; i < level.Objects.size(); ++i) {
+    const LevelObject& o = level.Objects[i];
+    if (o.Type != "CarPlatform" || o.Fields.at("Path").back()[1].get<float>() <= kLiftRise) continue;
+    const auto& size = o.Fields.at("Size");
+    lifts.push_back({{{o.Position.x, o.Position.z, o.Rotation.y * kDeg}, 0.5f * size[0].get<float>(), 0.5f * size[2].get<float>()}, i});
+  }
 
-  // A deck's sides are drops from above and walls from below, except where a ramp's top end meets one.
+  // A deck's sides are drops from above and walls from below, except where a ramp's top end meets one
+  // (and, once it has risen, where a lift stands against one).
   for (std::size_t i = 0; i < level.Obstacles.size(); ++i) {
     if (level.Obstacles[i].Kind != ObstacleKind::Deck) continue;
     const std::string name = "deck edge of Obstacles[" + std::to_string(i) + "]";
@@ -225,6 +241,23 @@ void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
         cuts.emplace_back(std::min(t0, t1), std::max(t0, t1));
         r.Joined = true;
       }
+      // A lift's side along this one leaves the edge closed until the lift has risen.
+      for (const Lift& l : lifts)
+        for (const Side& ls : SidesOf(l.F)) {
+          if (glm::dot(ls.Outward, s.Outward) > -0.9f || std::fabs(glm::dot(ls.A - s.A, s.Outward)) > kRampJoin) continue;
+          const float t0 = std::max(0.0f, std::min(glm::dot(ls.A - s.A, along), glm::dot(ls.B - s.A, along)));
+          const float t1 = std::min(length, std::max(glm::dot(ls.A - s.A, along), glm::dot(ls.B - s.A, along)));
+          if (t1 <= t0) continue;
+          cuts.emplace_back(t0, t1);
+          LevelGate g;
+          g.Barrier = {s.A + along * (0.5f * (t0 + t1)) + s.Outward * (0.5f * kEdgeThickness),
+                       {0.5f * kEdgeThickness, 0.5f * (t1 - t0)}, std::atan2(along.x, along.y)};
+          g.SwitchCenter = l.F.Frame.Position();
+          g.SwitchYaw = std::atan2(-s.Outward.x, -s.Outward.y);
+          g.Lift = true;
+          g.Name = "lift Objects[" + std::to_string(l.Index) + "] (CarPlatform)";
+          _gates.push_back(g);
+        }
       for (auto [a, b] : Subtract(length, cuts)) AddEdge(s.A + along * a, s.A + along * b, s.Outward, name);
     }
   }

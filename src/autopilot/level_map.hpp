@@ -30,19 +30,23 @@ struct LevelBayGoal {
   PlanGoal Goal(const CarGeometry& car, float headOffset, bool flipped = false) const;
 };
 
-/// A barrier worked by a switch pad: the boom's footprint, and where the car stands with its front
-/// probe on the pad, facing along the pad (the way the barrier is driven through).
+/// A way that opens once the car has worked it: a barrier worked by a switch pad (the boom's
+/// footprint, and where the car stands with its front probe on the pad, facing along the pad, the
+/// way the barrier is driven through), or a lift up to a deck (the deck's edge where the lift
+/// meets it, and the lift the car stands on, facing the deck, to ride up).
 struct LevelGate {
-  /// The boom as it stands closed.
+  /// The boom as it stands closed, or the deck's edge that the ground-level lift leaves.
   OrientedBox Barrier;
-  /// Middle of the pad, (x, z) metres, and its heading, radians.
+  /// Middle of the pad (or of the lift), (x, z) metres, and its heading, radians.
   Vec2 SwitchCenter{0.0f};
   float SwitchYaw = 0.0f;
+  /// A lift rather than a barrier.
+  bool Lift = false;
   /// What it is in the level file ("Objects[2] (BarrierSwitch)").
   std::string Name;
 
   /// Planner goal for `car`: its front probe, `headOffset` metres ahead of the box's middle, on
-  /// the pad's middle.
+  /// the pad's middle; on a lift, the car's box in the lift's middle.
   PlanGoal SwitchGoal(const CarGeometry& car, float headOffset) const;
 };
 
@@ -61,9 +65,9 @@ public:
   const WorldMap& Map() const { return _map; }
   /// The bays, sorted by Id.
   const std::vector<LevelBayGoal>& Bays() const { return _bays; }
-  /// The same obstacles with every switch-worked barrier standing open.
+  /// The same obstacles with every switch-worked barrier standing open and every lift up.
   const WorldMap& OpenMap() const { return _openMap; }
-  /// The switch-worked barriers, in level-file order.
+  /// The lifts, then the switch-worked barriers, in level-file order.
   const std::vector<LevelGate>& Gates() const { return _gates; }
   /// The finish zone of a driving test as a bay to drive into either way round (Id: the number of
   /// bays), or none.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace autopilot {
 
@@ -39,6 +40,13 @@ OrientedBox Lane(Vec2 fromHead, Vec2 toHead, Vec2 forward, const CarSpec& dims, 
   return box;
 }
 
+/// A car that drove off from `from` standing with its head at `at`, facing the way it came.
+OrientedBox LastStand(Vec2 from, Vec2 at, const CarSpec& dims) {
+  const Vec2 d = at - from;
+  const Vec2 forward = glm::length(d) > 1e-4f ? glm::normalize(d) : Vec2(0.0f, 1.0f);
+  return Lane(at, at, forward, dims, kOverrun);
+}
+
 CarSpec CatalogueCarOf(const engine::Json& fields) {
   const int id = fields.contains("CarModel") ? fields.at("CarModel").get<int>() : 0;
   const CarSpec* dims = CarSpecs::Get(id);
@@ -48,6 +56,26 @@ CarSpec CatalogueCarOf(const engine::Json& fields) {
 std::array<Vec2, 4> Corners(const OrientedBox& b) {
   const Vec2 f = HeadingVector(b.Yaw) * b.HalfExtents.y, s = SideVector(b.Yaw) * b.HalfExtents.x;
   return {b.Center + f + s, b.Center + f - s, b.Center - f - s, b.Center - f + s};
+}
+
+/// The box square to the axes that covers both boxes.
+OrientedBox Covering(const OrientedBox& a, const OrientedBox& b) {
+  Vec2 lo(1e9f), hi(-1e9f);
+  for (const OrientedBox& box : {a, b})
+    for (const Vec2& c : Corners(box)) lo = glm::min(lo, c), hi = glm::max(hi, c);
+  return {0.5f * (lo + hi), 0.5f * (hi - lo), 0.0f};
+}
+
+/// Where a traffic car's trip takes it, from where its head starts (the car facing `forward`) to
+/// `target`, forwards or backing out, and, for a car that drives off, on to where it stops: its
+/// lane to the target and, covering the turn, everything between there and its last stand.
+OrientedBox TripBox(Vec2 startHead, Vec2 target, Vec2 forward, bool reverse, const std::optional<Vec2>& driveOff,
+                    const CarSpec& dims) {
+  const OrientedBox lane = reverse ? Lane(target - forward * kOverrun, startHead, forward, dims, 0.0f)
+                                   : Lane(startHead, target, HeadingVector(std::atan2(target.x - startHead.x, target.y - startHead.y)),
+                                          dims, kOverrun);
+  if (!driveOff) return lane;
+  return Covering(lane, LastStand(target, *driveOff, dims));
 }
 
 }  // namespace
@@ -92,16 +120,16 @@ void MovingObstaclePredictor::Refresh() {
     const Vec2 forward = HeadingVector(npc->transform().eulerAngles().y * engine::kDeg2Rad);
     const auto* vc = npc->gameObject().GetComponent<physics::VehicleController>();
     const bool standing = !vc || std::fabs(vc->SpeedMs()) < 0.05f;
-    const bool stoppedForGood = npc->IsHit() || (npc->Type == CarEnum::CarNPCLoopType::None && npc->IsMoving() &&
-                                                 npc->Throttle() == 0.0f && standing);
+    const bool stoppedForGood = npc->IsHit() || (npc->IsFinished() && standing);
     const Vec2 head = Flat(npc->Head ? npc->Head.Get()->transform().position() : npc->transform().position());
-    if (stoppedForGood)
+    if (stoppedForGood) {
       _lanes.push_back(Lane(head, head, forward, dims, 0.0f));
-    else
-      _lanes.push_back(Lane(Flat(npc->StartHead()), Flat(npc->Target), HeadingVector(std::atan2(
-                                                                           npc->Target.x - npc->StartHead().x,
-                                                                           npc->Target.z - npc->StartHead().z)),
-                            dims, kOverrun));
+      continue;
+    }
+    // The heading it had when the level started: its lane runs along it.
+    const Vec2 startForward = HeadingVector(npc->StartYawDegrees() * engine::kDeg2Rad);
+    const std::optional<Vec2> driveOff = npc->DriveOff ? std::optional<Vec2>(Flat(*npc->DriveOff)) : std::nullopt;
+    _lanes.push_back(TripBox(Flat(npc->StartHead()), Flat(npc->Target), startForward, npc->Reverse, driveOff, dims));
   }
 }
 
@@ -170,8 +198,14 @@ std::vector<OrientedBox> TrafficFootprints(const LevelDefinition& level) {
     const Vec2 target{t[0].get<float>(), t[2].get<float>()};
     if (o.Fields.at("LoopType") == "Yoyo") {
       out.push_back(Lane(head, target, forward, dims, kOverrun));
+      continue;
+    }
+    out.push_back(Lane(head, head, forward, dims, 0.0f));
+    if (o.Fields.contains("DriveOff")) {
+      // It only passes its target; it stops for good where it drives off to.
+      const auto& d = o.Fields.at("DriveOff");
+      out.push_back(LastStand(target, {d[0].get<float>(), d[2].get<float>()}, dims));
     } else {
-      out.push_back(Lane(head, head, forward, dims, 0.0f));
       out.push_back(Lane(target, target, forward, dims, kOverrun));
     }
   }

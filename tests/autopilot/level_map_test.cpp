@@ -146,15 +146,36 @@ TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
   EXPECT_TRUE(edges);
 }
 
-// Every shipped level's witness route stays clear of the map and ends each bay parked: the map
-// blocks nothing the level's proof drives through, and its bays are where the file puts them.
+TEST(LevelMap, ALiftLeavesTheDeckEdgeClosedInMapAndOpenInOpenMapWithTheCarOnTheLift) {
+  // Level 123: a deck from z -6.2 on, served by a lift at x -6.2..-2.5, z -13.9..-6.2 that rises
+  // towards +z's deck; the deck's edge beside the lift is a barrier.
+  const LevelMap m(Shipped(123));
+  ASSERT_EQ(m.Gates().size(), 1u);
+  const LevelGate& lift = m.Gates()[0];
+  EXPECT_TRUE(lift.Lift);
+  const Vec2 edge{-4.34f, -6.35f};
+  EXPECT_TRUE(Touches(m.Map(), edge)) << "a wall from the ground";
+  EXPECT_FALSE(Touches(m.OpenMap(), edge)) << "driven over once the lift is up";
+  EXPECT_TRUE(Touches(m.OpenMap(), {0.0f, -6.35f})) << "the edge beside it stays";
+  EXPECT_FALSE(Touches(m.Map(), {-4.34f, -10.0f})) << "on the lift";
+  const CarGeometry car = DesignCar();
+  const Pose2 goal = lift.SwitchGoal(car, 2.5f).Pose;
+  EXPECT_NEAR(WrapAngle(goal.yaw), 0.0f, 1e-5f) << "facing the deck";
+  EXPECT_NEAR(car.Center(goal).x, -4.342f, 1e-3f);
+  EXPECT_NEAR(car.Center(goal).y, -10.054f, 1e-3f);
+  EXPECT_TRUE(CollisionChecker(m.Map(), car, 0.2f).IsFree(goal, 0.1f)) << "the car fits on the lift";
+}
+
+// Every shipped level's witness route stays clear of the map with its lifts up and ends each bay
+// parked: the map blocks nothing the level's proof drives through, and its bays are where the
+// file puts them.
 TEST(LevelMap, EveryShippedRouteIsClearAndParksInEachBay) {
   const CarGeometry car = DesignCar();
   for (int n = 1; n <= 180; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelDefinition level = ShippedParkingLevel(n);
     const LevelMap m(level);
-    const CollisionChecker checker(m.Map(), car, 0.2f);
+    const CollisionChecker checker(m.OpenMap(), car, 0.2f);
     Pose2 pose = m.StartPose(car);
     ASSERT_TRUE(checker.IsFree(pose, 0.1f));
     std::size_t bay = 0;

@@ -2,12 +2,15 @@
 #include "autopilot/moving_obstacles.hpp"
 #include "../game/modes/parking_fixture.hpp"
 #include "game/modes/car_enemy.hpp"
+#include "game/modes/car_npc.hpp"
 #include "game/modes/course_objects.hpp"
 #include "game/modes/human_ai.hpp"
 #include "game/modes/traffic_objects.hpp"
+#include "physics/vehicle_controller.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,6 +44,7 @@ struct MovingObstaclesTest : ParkingTest {
     RegisterTrafficObjectBuilders();
     RegisterCourseObjectBuilders();
   }
+  double Now() { return engine.time().GameSeconds(); }
   Vec3 Where(const std::string& type) {
     if (type == "HumanAI") return engine.FindObjectsOfType<HumanAI>().at(0)->transform().position();
     return engine.FindObjectsOfType<CarEnemy>().at(0)->transform().position();
@@ -131,6 +135,78 @@ TEST_F(MovingObstaclesTest, AutopilotCrossesAnEnemyCarsLaneAndParks) {
   // It did patrol across the car's way while the car drove.
   EXPECT_LT(leftmost, -3.0f);
   EXPECT_GT(rightmost, 3.0f);
+}
+
+// Parked nose first facing +x beside the lane x = 0, it backs out until its head is at x 1.5,
+// then drives off up the lane until its head is at (1, 27).
+LevelObject BackingOutCar() {
+  LevelObject o;
+  o.Type = "CarNPC";
+  o.Position = Vec3(6, 0, 12);
+  o.Rotation = Vec3(0, 90, 0);
+  o.Fields = {{"Type", "CarNPC"}, {"Position", {6, 0, 12}}, {"Rotation", {0, 90, 0}}, {"LoopType", "None"},
+              {"Target", {1.5, 0, 12}}, {"Reverse", true}, {"Delay", 3}, {"StopTime", 1},
+              {"DriveOff", {1, 0, 27}}, {"CarModel", 3}};
+  return o;
+}
+
+bool Covers(const std::vector<autopilot::OrientedBox>& boxes, autopilot::Vec2 p) {
+  return std::any_of(boxes.begin(), boxes.end(), [&](const autopilot::OrientedBox& b) {
+    const autopilot::Vec2 d = p - b.Center;
+    return std::fabs(glm::dot(d, autopilot::SideVector(b.Yaw))) <= b.HalfExtents.x &&
+           std::fabs(glm::dot(d, autopilot::HeadingVector(b.Yaw))) <= b.HalfExtents.y;
+  });
+}
+
+// Until it stands where it drove off to, the car's whole trip is out of bounds: its tail backed
+// out across the lane, the lane up to its last stand; then only where it stands.
+TEST_F(MovingObstaclesTest, ABackingOutCarsTripIsBlockedUntilItHasDrivenOff) {
+  LevelDefinition level = Level(37, {Bay(0, -20, 20)});
+  level.Objects.push_back(BackingOutCar());
+  Register(level);
+  Open(37);
+  CarNPC& npc = *engine.FindObjectsOfType<CarNPC>().at(0);
+  const float length = CarSpecs::Get(3)->Length;
+  const autopilot::Vec2 tailOut{1.5f - length + 0.2f, 12.0f}, lastStand{1.0f, 27.0f - 0.5f * length};
+  autopilot::MovingObstaclePredictor predictor;
+  const auto check = [&](const char* when, bool tail, bool stand) {
+    SCOPED_TRACE(when);
+    predictor.Refresh();
+    EXPECT_EQ(Covers(predictor.At(0.0f), tailOut), tail);
+    EXPECT_EQ(Covers(predictor.At(0.0f), lastStand), stand);
+  };
+  check("parked", true, true);
+  Click("Canvas/PanelIntro/ButtonPlay");
+  while (!npc.IsDrivingOff() && Now() < 30.0) engine.Frame();
+  engine.RunSeconds(0.6);
+  check("standing in the lane before driving off", true, true);
+  while (!npc.IsFinished() && Now() < 60.0) engine.Frame();
+  engine.RunSeconds(2.0);
+  check("driven off", false, true);
+}
+
+// A car parked nose first beside the lane backs out across it and drives off up it as the
+// autopilot comes: it waits short of the car's way, never touches it, and parks once it has gone.
+TEST_F(MovingObstaclesTest, AutopilotWaitsForACarBackingOutAndParks) {
+  LevelDefinition level = Level(36, {Bay(0, -7, 21)});
+  level.GearTutorial = CarEnum::CurrentGear::D;
+  level.Objects.push_back(BackingOutCar());
+  Register(level);
+  Open(36);
+  CarNPC& npc = *engine.FindObjectsOfType<CarNPC>().at(0);
+  autopilot::AutopilotDriver driver;
+  int waited = 0;
+  for (int frame = 0; frame < 60 * 120 && driver.Result() == autopilot::DriverResult::Running; ++frame) {
+    driver.Tick();
+    engine.Frame();
+    const auto* mine = Car()->Controller.Get();
+    const auto* its = npc.gameObject().GetComponent<physics::VehicleController>();
+    if (npc.IsMoving() && !npc.IsFinished() && std::fabs(mine->SpeedMs()) < 0.05f && std::fabs(its->SpeedMs()) > 0.3f) ++waited;
+  }
+  EXPECT_EQ(driver.Result(), autopilot::DriverResult::Won) << driver.Reason();
+  EXPECT_FALSE(npc.IsHit());
+  EXPECT_TRUE(npc.IsFinished());
+  EXPECT_GT(waited, 60) << "stood still for a second or more while the car drove out";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/modes/car_enemy.hpp"
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
+#include "level_generator/level_lift.hpp"
 #include "level_generator/level_rules.hpp"
 #include "level_generator/level_traffic.hpp"
 
@@ -580,7 +581,10 @@ private:
       AddBox(kind, cx, _z0 - kWall / 2, 0, lx, h, kWall, wall);
       _def.Ground.Surface = _plan.Kind == Layout::Garage ? "Concrete" : "Asphalt";
     } else {
-      AddRamp(wall);
+      if (HasLift(_def.Level))
+        AddLift(wall);
+      else
+        AddRamp(wall);
       _def.Ground.Surface = "Concrete";
     }
   }
@@ -590,13 +594,36 @@ private:
     const double height = _rng.Range(0.8f, 1.4f);
     const double length = height / _rng.Range(0.08f, 0.12f);
     const double width = _car.Width + _rng.Range(1.6f, 2.4f);
+    AddDeck(height, width, wallColor);
+    const double foot = _z0 - kWall - length;
+    AddBox(ObstacleKind::Ramp, _laneX, foot + length / 2.0, 0, width, height, length, {0.55f, 0.55f, 0.55f, 1});
+    AddShaftWalls(foot, length, width, height, wallColor);
+    StartBefore(foot);
+  }
+
+  // The lot stands on a deck that a lift at its near edge serves, lined up with the lane: the car
+  // drives onto it from the ground, rides up and drives off onto the deck.
+  void AddLift(const Vec4& wallColor) {
+    const double height = _rng.Range(0.8f, 1.4f);
+    const double width = _car.Width + _rng.Range(1.6f, 2.4f);
+    // The largest car with room at both ends, so both its markers are aboard.
+    const double length = _car.Length + 2.4;
+    AddDeck(height, width, wallColor);
+    const double foot = _z0 - kWall - length;
+    _def.Objects.push_back(LiftPlatform(_laneX, foot + length / 2.0, width - 0.1, length, height));
+    AddShaftWalls(foot, length, width, height, wallColor);
+    StartBefore(foot);
+  }
+
+  // The deck under the whole lot, its near edge open `width` wide on the lane.
+  void AddDeck(double height, double width, const Vec4& wallColor) {
     _rampHeight = height;
     for (auto& b : _def.Bays) b.Position.y = Fl(height);
     for (auto& o : _def.Obstacles) o.Position.y = Fl(height);
     const double lx = _x1 - _x0 + 2 * kWall;
     AddBox(ObstacleKind::Deck, (_x0 + _x1) / 2.0, (_z0 + _z1) / 2.0, 0, lx, height, _z1 - _z0 + 2 * kWall, {0.6f, 0.6f, 0.6f, 1});
     _def.Obstacles.back().Position.y = 0.0f;
-    // The deck's near edge, open where the ramp arrives.
+    // The deck's near edge, open where the ramp or lift arrives.
     const double gap0 = _laneX - width / 2.0, gap1 = _laneX + width / 2.0;
     const double leftLen = gap0 - (_x0 - kWall), rightLen = (_x1 + kWall) - gap1;
     if (leftLen > 0.05) {
@@ -607,12 +634,17 @@ private:
       AddBox(ObstacleKind::Barrier, (gap1 + _x1 + kWall) / 2.0, _z0 - kWall / 2, 0, rightLen, 1.1, kWall, wallColor);
       _def.Obstacles.back().Position.y = Fl(height);
     }
-    const double foot = _z0 - kWall - length;
-    AddBox(ObstacleKind::Ramp, _laneX, foot + length / 2.0, 0, width, height, length, {0.55f, 0.55f, 0.55f, 1});
+  }
+
+  // Walls along both sides of the ramp or lift from `foot` up to the deck.
+  void AddShaftWalls(double foot, double length, double width, double height, const Vec4& wallColor) {
     for (int side : {-1, 1})
       AddBox(ObstacleKind::Wall, _laneX + side * (width / 2.0 + kWall / 2.0), foot + length / 2.0 + kWall / 2.0, 0, kWall,
              height + 1.0, length + kWall, wallColor);
-    // The car starts on the ground, its front a few metres before the ramp's foot.
+  }
+
+  // The car starts on the ground, its front a few metres before `foot`.
+  void StartBefore(double foot) {
     const double oldStart = _startZ;
     _startZ = foot - _car.Length + _car.RearAxle - _rng.Range(2.0f, 4.0f);
     _def.Route.front().Distance += Fl(oldStart - _startZ);
@@ -668,7 +700,9 @@ private:
   void PlaceTrafficCars() {
     _swept = Swept();
     const bool waits = HasWaitingBayCar(_def.Level);
-    if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
+    if (HasBackingOutCar(_def.Level) && _plan.Kind == Layout::Perpendicular)
+      PlaceBackingOutCar();
+    else if (_plan.Kind == Layout::Perpendicular && _plan.BothRows) {
       for (int j = 0; j < _plan.PerRow; ++j) {
         const Slot& from = _slots[j];
         const Slot& to = _slots[_plan.PerRow + j];
@@ -703,6 +737,7 @@ private:
       minX = std::min(minX, r.X - ex), maxX = std::max(maxX, r.X + ex), maxZ = std::max(maxZ, r.Z + ez);
     };
     for (const Rect2& r : _swept) grow(r);
+    for (const Rect2& r : _reserved) grow(r);
     for (const auto& o : _def.Obstacles) grow({o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw});
     for (const auto& b : _def.Bays) grow({b.Position.x, b.Position.z, b.Width / 2.0, b.Length / 2.0, b.Yaw});
     const int model = ModelFitting(3.0, 6.0);
@@ -721,6 +756,47 @@ private:
       _def.Objects.push_back(TrafficCar(model, x0 + dims.Length / 2.0, z, 90.0, target, true, delay, stopTime));
     }
     _reserved.push_back({(x0 + x1) / 2.0, z, (x1 - x0) / 2.0, dims.Width / 2.0 + 0.4, 0.0});
+  }
+
+  // A car parked nose first in a bay whose mouth the route passes backs out across the lane, then
+  // turns and drives off to stand beyond the far end of the rows, clear of the route: the player
+  // meets it on the way up the lane and waits for it.
+  void PlaceBackingOutCar() {
+    const double half = _plan.Aisle / 2.0;
+    // Beyond the rows and everything the route sweeps.
+    double farEnd = -1e9;
+    for (const Slot& s : _slots) farEnd = std::max(farEnd, s.Z + s.Width / 2.0);
+    for (const Rect2& r : _swept)
+      farEnd = std::max(farEnd, r.Z + r.HalfX * std::fabs(std::sin(r.Yaw * kDeg)) + r.HalfZ * std::fabs(std::cos(r.Yaw * kDeg)));
+    const Rect2 start = StandingBodies().front();
+    for (const Slot& s : _slots) {
+      const Rect2 bay{s.X, s.Z, s.Width / 2, s.Length / 2, s.Yaw};
+      if (s.Target || RouteTouches(bay, 0.3)) continue;
+      // Its way out: from the back of its bay across the lane to the far side.
+      const double back = s.X + s.Side * s.Length / 2.0, far = -s.Side * half;
+      const Rect2 way{(back + far) / 2.0, s.Z, std::fabs(back - far) / 2.0, s.Width / 2.0, 0.0};
+      if (!RouteTouches(way, 0.0)) continue;
+      const int model = ModelFitting(s.Width, s.Length);
+      if (model < 0) return;
+      const CarSpec& dims = *CarSpecs::Get(model);
+      // It backs out until its rear is 0.6 m short of the far side, and ends its drive in the
+      // middle of the lane with its rear 2 m beyond the far end.
+      const Vec3 target = V(far + s.Side * (0.6 + dims.Length), 0, s.Z);
+      const double endZ = std::max(farEnd + 2.0 + dims.Length, s.Z + 9.0);
+      const Rect2 end{0.0, endZ - dims.Length / 2.0, dims.Width / 2.0 + 0.3, dims.Length / 2.0 + 0.8, 0.0};
+      if (RouteTouches(end, 0.5)) continue;
+      // The lane from its bay to where it stops is its own until it stands there.
+      const double from = s.Z - s.Width / 2.0;
+      const Rect2 drive{0.0, (from + endZ) / 2.0, half, (endZ - from) / 2.0, 0.0};
+      if (LevelFeasibility::Overlap(drive, start, 0.5)) continue;
+      std::erase_if(_def.Obstacles, [&](const LevelObstacle& o) {
+        return o.Kind == ObstacleKind::ParkedCar && LevelFeasibility::Overlap({o.Position.x, o.Position.z, 0.05, 0.05, 0.0}, bay);
+      });
+      _def.Objects.push_back(BackingOutCar(model, s.X, s.Z, s.Yaw, target, V(0.0, 0.0, endZ), kBackingOutDelay, kBackingOutPause));
+      // Cones and planters keep out of its way.
+      for (const Rect2& r : {way, drive, end}) _reserved.push_back(r);
+      return;
+    }
   }
 
   // Two pedestrians walk to and fro across the lane between the start and the bays; the car only

@@ -46,6 +46,8 @@ bool HasEnemyPatrol(int level) { return level == 135 || level == 151 || level ==
 
 bool HasWaitingBayCar(int level) { return level == 138; }
 
+bool HasBackingOutCar(int level) { return level == 129 || level == 131 || level == 133 || level == 146 || level == 147 || level == 149; }
+
 bool HasPathCar(int level) { return level == 160; }
 
 LevelObject PathCar(int model, double x0, double x1, double z, double speed) {
@@ -84,15 +86,25 @@ LevelObject TrafficCar(int model, double x, double z, double yaw, const Vec3& ta
   return Object("CarNPC", Vec3(static_cast<float>(x), 0.0f, static_cast<float>(z)), static_cast<float>(yaw), std::move(fields));
 }
 
+LevelObject BackingOutCar(int model, double x, double z, double yaw, const Vec3& target, const Vec3& driveOff,
+                          double delay, double pause) {
+  LevelObject o = TrafficCar(model, x, z, yaw, target, false, delay, 0.0);
+  o.Fields["StopTime"] = Round(pause);
+  o.Fields["Reverse"] = true;
+  o.Fields["DriveOff"] = Point(driveOff);
+  return o;
+}
+
 void TurnObject(LevelObject& object, const std::function<void(Vec3&)>& place, float turn) {
   place(object.Position);
   object.Rotation.y = std::fmod(object.Rotation.y + turn + 720.0f, 360.0f);
   Json& f = object.Fields;
-  if (f.contains("Target")) {
-    Vec3 t = ReadPoint(f["Target"]);
-    place(t);
-    f["Target"] = Point(t);
-  }
+  for (const char* key : {"Target", "DriveOff"})
+    if (f.contains(key)) {
+      Vec3 t = ReadPoint(f[key]);
+      place(t);
+      f[key] = Point(t);
+    }
   if (f.contains("Path"))
     for (Json& p : f["Path"]) {
       Vec3 v = ReadPoint(p);

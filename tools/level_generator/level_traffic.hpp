@@ -17,6 +17,12 @@ bool HasEnemyPatrol(int level);
 bool HasWaitingBayCar(int level);
 /// Seconds such a car waits before it sets off.
 inline constexpr double kWaitingCarDelay = 5.0;
+/// Levels where a car parked nose first in a bay along the route backs out into the lane while
+/// the player comes up it, then drives off to the far end of the lot: the player waits for it.
+bool HasBackingOutCar(int level);
+/// Seconds such a car waits before it backs out, and stands in the lane before driving off.
+inline constexpr double kBackingOutDelay = 3.0;
+inline constexpr double kBackingOutPause = 1.0;
 /// Levels whose car across the far end is a path car (CarAI) instead of a shuttling traffic car.
 bool HasPathCar(int level);
 /// A path car of `model` driving to and fro across the lot at `z`, its centre from x0 to x1, at
@@ -37,6 +43,11 @@ std::vector<LevelMarking> ZebraCrossing(double x0, double x1, double z, double y
 /// `target`: once (None) or to and fro (Yoyo) with the given delay and stop time.
 LevelObject TrafficCar(int model, double x, double z, double yaw, const engine::Vec3& target, bool yoyo, double delay,
                        double stopTime);
+/// A traffic car of `model` parked at (x, z) facing `yaw` degrees that backs straight out until its
+/// head is at `target`, waits `pause` s and drives off forwards, steering until its head reaches
+/// `driveOff`, where it stays.
+LevelObject BackingOutCar(int model, double x, double z, double yaw, const engine::Vec3& target,
+                          const engine::Vec3& driveOff, double delay, double pause);
 /// Turns an object's own points (its target, its path, its stop line) with `place`, as the rest of the lot turns,
 /// and its heading by `turn` degrees.
 void TurnObject(LevelObject& object, const std::function<void(engine::Vec3&)>& place, float turn);

@@ -5,8 +5,16 @@
 #include "physics/rigidbody.hpp"
 #include "physics/vehicle_controller.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
+/// Steering input per radian of heading error while driving off: full lock from about 20 degrees.
+constexpr float kSteerGain = 3.0f;
+/// A head this close to the drive-off point that has gone past it counts as arrived, metres: a
+/// car still turning may miss the point by more than the arrival distance.
+constexpr float kPassedWithin = 2.0f;
 }  // namespace
 
 void CarNPC::Start() {
@@ -61,7 +69,9 @@ engine::Routine CarNPC::SetOff() {
   _hit = false;
   _isYoyo = false;
   _atEnd = false;
-  Run(1.0f);
+  _drivingOff = false;
+  _finished = false;
+  Run(Reverse ? -1.0f : 1.0f);
 }
 
 engine::Routine CarNPC::DriveOnAfter(float seconds, float throttle) {
@@ -69,23 +79,56 @@ engine::Routine CarNPC::DriveOnAfter(float seconds, float throttle) {
   Run(throttle);
 }
 
+void CarNPC::SteerTowards(const engine::Vec3& point) {
+  physics::VehicleController* vc = Car();
+  if (!vc) return;
+  const engine::Vec3 at = transform().position();
+  const float want = std::atan2(point.x - at.x, point.z - at.z);
+  const engine::Vec3 forward = transform().forward();
+  const float error = std::remainder(want - std::atan2(forward.x, forward.z), 2.0f * engine::kPi);
+  vc->Steering = std::clamp(kSteerGain * error, -1.0f, 1.0f);
+}
+
+void CarNPC::Arrive() {
+  _atEnd = true;
+  Stop();
+  if (Type == CarEnum::CarNPCLoopType::Yoyo) {
+    _isYoyo = true;
+    RestartCoroutine("DriveOn", DriveOnAfter(StopTime, Reverse ? 1.0f : -1.0f));
+  } else if (DriveOff) {
+    _drivingOff = true;
+    _pointFrom = _pointTo;
+    _pointTo = *DriveOff;
+    RestartCoroutine("DriveOn", DriveOnAfter(StopTime, 1.0f));
+  } else {
+    _finished = true;
+  }
+}
+
 void CarNPC::Update() {
-  if (!_isMove) return;
+  if (!_isMove || _finished) return;
   const engine::Vec3 head = HeadPosition();
-  if (FlatDistance(head, _pointTo) <= kArrival) {
-    if (_atEnd) return;
-    _atEnd = true;
-    Stop();
-    if (Type == CarEnum::CarNPCLoopType::Yoyo) {
-      _isYoyo = true;
-      RestartCoroutine("DriveOn", DriveOnAfter(StopTime, -1.0f));
+  if (_drivingOff) {
+    const engine::Vec3 ahead = _pointTo - head;
+    const engine::Vec3 forward = transform().forward();
+    const bool passed = FlatDistance(head, _pointTo) <= kPassedWithin && ahead.x * forward.x + ahead.z * forward.z < 0.0f;
+    if (FlatDistance(head, _pointTo) <= kArrival || passed) {
+      _finished = true;
+      Stop();
+      if (physics::VehicleController* vc = Car()) vc->Steering = 0.0f;
+    } else if (Throttle() > 0.0f) {
+      SteerTowards(_pointTo);
     }
+    return;
+  }
+  if (FlatDistance(head, _pointTo) <= kArrival) {
+    if (!_atEnd) Arrive();
   } else if (_isYoyo && FlatDistance(head, _pointFrom) <= kArrival) {
     if (_atEnd) return;
     _atEnd = true;
     _isYoyo = false;
     Stop();
-    RestartCoroutine("DriveOn", DriveOnAfter(StopTime, 1.0f));
+    RestartCoroutine("DriveOn", DriveOnAfter(StopTime, Reverse ? -1.0f : 1.0f));
   } else {
     _atEnd = false;
   }
@@ -105,6 +148,9 @@ void CarNPC::Revive() {
   _isMove = false;
   _hit = false;
   _isYoyo = false;
+  _drivingOff = false;
+  _finished = false;
+  if (physics::VehicleController* vc = Car()) vc->Steering = 0.0f;
   if (_started) {
     transform().SetPosition(_carNpcPosition);
     transform().SetRotation(engine::EulerDegrees(_carNpcRotation));

@@ -80,7 +80,15 @@ std::map<std::string, Entry>& Registry() {
     add("TrafficLight", {{"TimeTraffic", F::Positive, true}, {"StopLine", F::Trigger, true}});
     add("BarrierSwitch", {size, path, duration, {"TimeClose", F::NonNegative, true}, {"Switch", F::Trigger, true}});
     add("CarNPC", {{"LoopType", F::Choice, true, {"None", "Yoyo"}}, {"Target", F::Position, true},
-                   {"Delay", F::NonNegative, false}, {"StopTime", F::NonNegative, false}, carModel});
+                   {"Delay", F::NonNegative, false}, {"StopTime", F::NonNegative, false}, carModel,
+                   {"Reverse", F::Bool, false}, {"DriveOff", F::Position, false}});
+    // A shuttle turns back at its target; only a single trip drives on from there.
+    r["CarNPC"].Validate = [fields = r["CarNPC"].Validate](const engine::Json& entry) -> std::string {
+      const std::string error = fields(entry);
+      if (error.empty() && entry.contains("DriveOff") && entry.at("LoopType") == "Yoyo")
+        return "DriveOff needs LoopType \"None\" (a shuttle turns back at its Target)";
+      return error;
+    };
     // Traffic: path cars and pedestrians play their path Once, on Restart or to and fro (Yoyo,
     // the default), after an optional Delay.
     const FieldRule loop{"Loop", F::Choice, false, {"Once", "Restart", "Yoyo"}};

@@ -8,6 +8,7 @@
 #include "game/data/constants.hpp"
 #include "game/modes/bay_numbers.hpp"
 #include "game/modes/car_enemy.hpp"
+#include "game/modes/car_platform.hpp"
 #include "game/modes/bonus_mode.hpp"
 #include "game/modes/city_facades.hpp"
 #include "game/modes/city_nav_mesh.hpp"
@@ -91,11 +92,13 @@ void AddIntroContent(GameObject* root, const char* name, const LevelIntro& intro
 
 void AddParkingComponents(GameObject* root, const LevelDefinition& level) {
   auto* manager = AddManager<ParkingLotManager>(root, level);
-  // Traffic lights, traffic cars and enemy cars placed in a Parking level run from the start of the run.
+  // Traffic lights, traffic cars and enemy cars placed in a Parking level run from the start of the
+  // run, and its platforms start listening for N.
   manager->StartLevelObjects = [] {
     TrafficLight::StartAll();
     StartTraffic();
     CarEnemy::RunAll();
+    CarPlatform::InitAll();
   };
   AddLots<ParkingLot>(root, &GuideArrow<ParkingLot>);
   // With one bay there is nothing to tell apart.

@@ -104,6 +104,11 @@ void BuildCarNPC(GameObject& o, const LevelObject& entry) {
   npc->Head = head->GetHandle();
   npc->Delay = static_cast<float>(j.Number("Delay", 0.0, 1e6, 0.0));
   npc->StopTime = static_cast<float>(j.Number("StopTime", 0.0, 1e6, 0.0));
+  npc->Reverse = j.Bool("Reverse", false);
+  if (j.Has("DriveOff")) {
+    const Vec3 driveOff = j.Position("DriveOff");
+    npc->DriveOff = o.Parent() ? o.Parent()->transform().TransformPoint(driveOff) : driveOff;
+  }
 }
 
 void BuildCarAI(GameObject& o, const LevelObject& entry) {

@@ -290,6 +290,11 @@ TEST(LevelFile, MalformedFilesGiveOneClearError) {
                             {"Target", {0, 0, 9}}, {"Delay", -1}};
        }),
        "Objects[0].Delay must be a number from 0 to 1e+06"},
+      {"shuttle told to drive off", edit([](Json& j) {
+         j["Objects"][0] = {{"Type", "CarNPC"}, {"Position", {0, 0, 0}}, {"LoopType", "Yoyo"},
+                            {"Target", {0, 0, 9}}, {"DriveOff", {5, 0, 20}}};
+       }),
+       "Objects[0].DriveOff needs LoopType \"None\" (a shuttle turns back at its Target)"},
       {"route P with distance", edit([](Json& j) { j["Route"][1]["Distance"] = 1; }),
        "Route[1].Gear P stands still and takes no Distance or Turn"},
       {"width that rounds to 0", edit([](Json& j) { j["Bays"][1]["Width"] = 5e-324; }),

@@ -120,6 +120,47 @@ TEST_F(TrafficTest, HitTrafficCarStaysUntilARevivePutsItBackAndItSetsOffAfterIts
   EXPECT_GT(Flat(npc.transform().position(), start), 0.5f) << "driving again";
 }
 
+TEST_F(TrafficTest, CarBacksOutOfItsBayPausesThenTurnsAndDrivesOffToStayWhereItWasSent) {
+  // Parked nose first facing +x, it backs out 4 m, then turns left down the lane to (9, 0, 14).
+  Register(TrafficLevel({Object("CarNPC", Vec3(10, 0, 0), 90,
+                                {{"LoopType", "None"}, {"Target", {8, 0, 0}}, {"Reverse", true}, {"Delay", 1},
+                                 {"StopTime", 1}, {"DriveOff", {9, 0, 14}}, {"CarModel", 3}})}));
+  Open(31);
+  CarNPC& npc = Only<CarNPC>();
+  const Vec3 start = npc.transform().position();
+  const auto yaw = [&] {
+    const Vec3 f = npc.transform().forward();
+    return std::atan2(f.x, f.z) * engine::kRad2Deg;
+  };
+  Click("Canvas/PanelIntro/ButtonPlay");
+  const double run = Now();
+  const double setOff = RunUntil([&] { return npc.Throttle() < -0.5f; }, 5);
+  EXPECT_NEAR(setOff - run, 1.0, 0.05) << "backs out after its delay";
+  const double out = RunUntil([&] { return npc.IsDrivingOff(); }, 20);
+  EXPECT_LE(Flat(HeadOf(npc), Vec3(8, 0, 0)), CarNPC::kArrival + 0.02f);
+  EXPECT_NEAR(yaw(), 90.0f, 3.0f) << "straight out of the bay";
+  EXPECT_EQ(npc.Throttle(), 0.0f);
+  const double driveOff = RunUntil([&] { return npc.Throttle() > 0.5f; }, 5);
+  EXPECT_NEAR(driveOff - out, 1.0, 0.05) << "stands in the lane for its stop time";
+  RunUntil([&] { return npc.IsFinished(); }, 30);
+  ASSERT_TRUE(npc.IsFinished());
+  EXPECT_LE(Flat(HeadOf(npc), Vec3(9, 0, 14)), 1.0f);
+  EXPECT_NEAR(yaw(), 0.0f, 20.0f) << "turned to face down the lane";
+  const Vec3 stopped = npc.transform().position();
+  engine.RunSeconds(3.0);
+  EXPECT_LT(Flat(npc.transform().position(), stopped), 0.8f) << "stays where it drove off to";
+  EXPECT_EQ(npc.Throttle(), 0.0f);
+
+  // A revive puts it back in its bay, and it backs out again.
+  npc.Revive();
+  engine.Frame();
+  EXPECT_LT(Flat(npc.transform().position(), start), 0.05f);
+  EXPECT_FALSE(npc.IsDrivingOff());
+  EXPECT_FALSE(npc.IsFinished());
+  RunUntil([&] { return npc.Throttle() < -0.5f; }, 5);
+  EXPECT_LT(npc.Throttle(), -0.5f);
+}
+
 TEST_F(TrafficTest, HitPedestrianScreamsInItsGenderFallsAndIsGoneThreeSecondsLater) {
   const struct {
     const char* gender;
