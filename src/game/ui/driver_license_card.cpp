@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/constants.hpp"
+#include "game/data/country_flags.hpp"
 #include "game/data/license_class_models.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/rank_config.hpp"
@@ -98,12 +99,12 @@ void DriverLicenseCard::ShowAvatar(const DriverLicenseInformation& card) {
 }
 
 void DriverLicenseCard::ShowBadge(const std::string& code) {
-  // The badge stands for the flag: the country's code, or a dash without one.
+  // A painted flag, or the neutral badge with the code for a country without one.
   if (auto* flag = Flag.Get()) {
     flag->gameObject().SetActive(true);
-    flag->color = code.empty() ? UiStyle::PanelLight : UiStyle::Blue;
+    flag->sprite = CountryFlags::Sprite(code);
   }
-  SetText(TxtFlag, code.empty() ? "-" : Upper(code));
+  SetText(TxtFlag, CountryFlags::Find(code) ? "" : code.empty() ? "-" : Upper(code));
 }
 
 GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
@@ -123,9 +124,10 @@ GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent
   engine::ui::Image& photo = UiBuilder::Image("Avatar", c, ui.AvatarMale, engine::Vec4(1));
   photo.raycastTarget = false;
   UiBuilder::Place(photo.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(40, -120) * scale, Vec2(200) * scale);
-  engine::ui::Image& flag = UiBuilder::Image("Flag", c, "pill", UiStyle::Blue);
+  // The flag under the portrait and the country's name under the flag, both centred on the portrait.
+  engine::ui::Image& flag = UiBuilder::Image("Flag", c, "", engine::Vec4(1));
   flag.raycastTarget = false;
-  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(80, -345) * scale, Vec2(120, 56) * scale);
+  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0.5f, 1), Vec2(140, -334) * scale, Vec2(90, 60) * scale);
   engine::ui::Text& code = UiBuilder::Label("TxtFlag", &flag.gameObject(), "", UiStyle::Label * scale,
                                             UiStyle::TextLight);
   code.fontStyle = engine::ui::Text::FontStyle::Bold;
@@ -135,7 +137,8 @@ GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent
   ui.TxtClass = CardText(c, "TxtClass", Vec2(280, -255), Vec2(260, 50), ink, scale);
   ui.TxtGender = CardText(c, "TxtGender", Vec2(560, -255), Vec2(260, 50), ink, scale);
   ui.TxtExpireDate = CardText(c, "TxtExpireDate", Vec2(280, -310), Vec2(540, 50), ink, scale);
-  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(40, -405), Vec2(220, 50), UiStyle::TextMuted, scale);
+  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(20, -422), Vec2(240, 44), UiStyle::TextMuted, scale);
+  if (auto* country = ui.TxtCountry.Get()) country->alignment = engine::ui::TextAnchor::MiddleCenter;
   ui.TxtSignature = CardText(c, "TxtSignature", Vec2(280, -390), Vec2(540, 60), UiStyle::Blue, scale);
   ui.Avatar = photo.GetHandle<engine::ui::Image>();
   ui.Flag = flag.GetHandle<engine::ui::Image>();

@@ -18,7 +18,7 @@ class DriverLicenseCard : public Toval::ComponentBase {
 public:
   engine::Handle<engine::ui::Image> Avatar, Flag;
   engine::Handle<engine::ui::Text> TxtUsername, TxtId, TxtExpireDate, TxtClass, TxtGender, TxtCountry, TxtSignature;
-  /// The country code shown on the badge (no flag pictures ship with the game).
+  /// The country code written over the neutral badge of a country without a painted flag.
   engine::Handle<engine::ui::Text> TxtFlag;
   /// Portrait sprites for gender 0, 1 and 2.
   std::string AvatarMale = "avatar_male", AvatarFeMale = "avatar_female", AvatarOther = "avatar_other";

@@ -45,8 +45,12 @@ TEST_F(DriverLicenseCardTest, ThePortraitFollowsTheGenderAndTheBadgeTheCountryCo
     int gender;
     const char* avatar;  // "" hides the portrait
     const char* code;
-    const char* badge;
-  } cases[] = {{0, "avatar_male", "de", "DE"}, {1, "avatar_female", "", "-"}, {2, "avatar_other", "Fr", "FR"}, {7, "", "", "-"}};
+    const char* badge;   // the code written over the neutral badge, "" over a painted flag
+    const char* sprite;
+  } cases[] = {{0, "avatar_male", "de", "", "img:Flags/de"},
+               {1, "avatar_female", "", "-", "img:Flags/default"},
+               {2, "avatar_other", "Fr", "", "img:Flags/fr"},
+               {7, "", "qz", "QZ", "img:Flags/default"}};
   engine::GameObject* root = engine.CreateObject("Canvas", nullptr);
   auto* card = root->AddComponent<DriverLicenseLevel>();
   DriverLicenseCard::Build("Card", root, engine::Vec2(0), engine::Vec2(430, 230), *card)->SetActive(true);
@@ -62,6 +66,7 @@ TEST_F(DriverLicenseCardTest, ThePortraitFollowsTheGenderAndTheBadgeTheCountryCo
       EXPECT_EQ(card->Avatar->sprite, c.avatar);
     }
     EXPECT_EQ(Text(card->TxtFlag), c.badge);
+    EXPECT_EQ(card->Flag->sprite, c.sprite);
     EXPECT_EQ(Text(card->TxtClass), "Class B") << "the class of level 3's predecessor";
     EXPECT_EQ(Text(card->TxtId), "No. 0123456780");
     EXPECT_EQ(Text(card->TxtCountry), "Somewhere");
