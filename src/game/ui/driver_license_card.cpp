@@ -56,7 +56,7 @@ void DriverLicenseCard::Fill() {
   SetText(TxtExpireDate, "Expires " + card->ExpireDate.value_or(""));
   SetText(TxtSignature, card->Signature.value_or(""));
   SetText(TxtGender, PlayerModels::GetGender());
-  SetText(TxtCountry, player.CountryName.value_or(""));
+  ShowCountry(player.CountryName.value_or(""));
   if (const LicenseClassConfig* rank = LicenseClassModels::GetLicenseRankByLevel()) {
     std::string name = rank->LicenseName;
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
@@ -67,7 +67,7 @@ void DriverLicenseCard::Fill() {
 }
 
 void DriverLicenseCard::FillFrom(const RankConfig& c) {
-  SetText(TxtCountry, HttpExecute::GetCountryNameFromLocal(c.countryCode.value_or("")));
+  ShowCountry(HttpExecute::GetCountryNameFromLocal(c.countryCode.value_or("")));
   ShowBadge(c.countryCode.value_or(""));
   if (!c.licenseInfo) {
     // A blank card: nothing of a driver shown before stays on it.
@@ -96,6 +96,24 @@ void DriverLicenseCard::ShowAvatar(const DriverLicenseInformation& card) {
     avatar->gameObject().SetActive(!sprite.empty());
     if (!sprite.empty()) avatar->sprite = sprite;
   }
+}
+
+void DriverLicenseCard::ShowCountry(const std::string& name) {
+  engine::ui::Text* t = TxtCountry.Get();
+  if (!t) return;
+  // One line when it fits the column under the flag, else two broken at the space nearest the
+  // middle, made smaller until the longer line fits.
+  const float width = t->rectTransform().sizeDelta.x;
+  t->fontSize = _countryFontSize;
+  t->text = name;
+  if (t->PreferredSize().x <= width) return;
+  const std::size_t middle = name.size() / 2;
+  const std::size_t before = name.rfind(' ', middle), after = name.find(' ', middle);
+  std::size_t cut = before;
+  if (cut == std::string::npos || (after != std::string::npos && after - middle < middle - before)) cut = after;
+  if (cut != std::string::npos) t->text = name.substr(0, cut) + "\n" + name.substr(cut + 1);
+  const float wanted = t->PreferredSize().x;
+  if (wanted > width) t->fontSize *= width / wanted;
 }
 
 void DriverLicenseCard::ShowBadge(const std::string& code) {
@@ -127,7 +145,7 @@ GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent
   // The flag under the portrait and the country's name under the flag, both centred on the portrait.
   engine::ui::Image& flag = UiBuilder::Image("Flag", c, "", engine::Vec4(1));
   flag.raycastTarget = false;
-  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0.5f, 1), Vec2(140, -334) * scale, Vec2(90, 60) * scale);
+  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0.5f, 1), Vec2(140, -328) * scale, Vec2(84, 56) * scale);
   engine::ui::Text& code = UiBuilder::Label("TxtFlag", &flag.gameObject(), "", UiStyle::Label * scale,
                                             UiStyle::TextLight);
   code.fontStyle = engine::ui::Text::FontStyle::Bold;
@@ -137,8 +155,12 @@ GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent
   ui.TxtClass = CardText(c, "TxtClass", Vec2(280, -255), Vec2(260, 50), ink, scale);
   ui.TxtGender = CardText(c, "TxtGender", Vec2(560, -255), Vec2(260, 50), ink, scale);
   ui.TxtExpireDate = CardText(c, "TxtExpireDate", Vec2(280, -310), Vec2(540, 50), ink, scale);
-  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(20, -422), Vec2(240, 44), UiStyle::TextMuted, scale);
-  if (auto* country = ui.TxtCountry.Get()) country->alignment = engine::ui::TextAnchor::MiddleCenter;
+  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(20, -421), Vec2(240, 70), UiStyle::TextMuted, scale);
+  ui._countryFontSize = UiStyle::Label * scale;
+  if (auto* country = ui.TxtCountry.Get()) {
+    country->alignment = engine::ui::TextAnchor::MiddleCenter;
+    country->wrap = false;
+  }
   ui.TxtSignature = CardText(c, "TxtSignature", Vec2(280, -390), Vec2(540, 60), UiStyle::Blue, scale);
   ui.Avatar = photo.GetHandle<engine::ui::Image>();
   ui.Flag = flag.GetHandle<engine::ui::Image>();

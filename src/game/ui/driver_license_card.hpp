@@ -42,6 +42,10 @@ private:
   void ShowAvatar(const DriverLicenseInformation& card);
   /// Shows the country badge of `code` ("" for none).
   void ShowBadge(const std::string& code);
+  /// Shows the country's name under the flag, on one or two lines within the card.
+  void ShowCountry(const std::string& name);
+  /// The country name's full font size (long names are drawn smaller).
+  float _countryFontSize = 30;
 };
 
 /// The player's card standing in the licence-mode panel, filled in place.

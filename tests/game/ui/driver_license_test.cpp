@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/player_models.hpp"
 #include "game/ui/driver_license_card.hpp"
@@ -91,4 +92,26 @@ TEST_F(DriverLicenseCardTest, TheSummaryShowsClassGoldBonusAndNumberOrADashWitho
   GiveCard(0);
   summary->Show();
   EXPECT_EQ(Text(summary->TxtId), "0123456780");
+}
+
+// The country's name stays in the column under the flag: a short one on one line at full size, a
+// long one broken in two and drawn smaller until it fits.
+TEST_F(DriverLicenseCardTest, TheCountryNameFitsUnderTheFlag) {
+  engine::GameObject* root = engine.CreateObject("Canvas", nullptr);
+  auto* card = root->AddComponent<DriverLicenseLevel>();
+  DriverLicenseCard::Build("Card", root, engine::Vec2(0), engine::Vec2(860, 460), *card)->SetActive(true);
+  GiveCard(0);
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"Peru", "Peru"},
+               {"South Georgia and the South Sandwich Islands", "South Georgia and the\nSouth Sandwich Islands"},
+               {"Congo, The Democratic Republic of the", "Congo, The Democratic\nRepublic of the"}};
+  for (const auto& c : cases) {
+    Player().CountryName = c.name;
+    card->Show();
+    const engine::ui::Text& text = *card->TxtCountry;
+    EXPECT_EQ(text.text, c.shown);
+    EXPECT_LE(text.PreferredSize().x, text.rectTransform().sizeDelta.x + 0.5f) << c.name;
+  }
 }
