@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/vehicle/car_spec.hpp"
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
   const std::vector<BundleMesh> meshes = CarBodyMeshes(skipped);
   for (const std::string& line : skipped) std::printf("left out %s\n", line.c_str());
   const std::string bytes = MeshBundleFormat::Write(meshes);
-  const std::string temp = out + ".part";
+  // A name of this process's own: two build trees may write the bundle at the same time.
+  const std::string temp = out + ".part" + std::to_string(::getpid());
   {
     std::ofstream file(temp, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

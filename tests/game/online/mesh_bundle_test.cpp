@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +49,39 @@ BundleMesh Captured(const std::string& name, const GameObject& root) {
 
 void Patch32(std::string& bytes, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// The same nodes, parts and states, with numbers equal to well within what a player could see.
+void ExpectSameMesh(const BundleMesh& a, const BundleMesh& b) {
+  SCOPED_TRACE(b.Name);
+  ASSERT_EQ(a.Name, b.Name);
+  ASSERT_EQ(a.Nodes.size(), b.Nodes.size());
+  auto near = [](const float* x, const float* y, int n) {
+    for (int i = 0; i < n; ++i)
+      if (std::abs(x[i] - y[i]) > 1e-4f) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < a.Nodes.size(); ++i) {
+    const BundleNode &x = a.Nodes[i], &y = b.Nodes[i];
+    EXPECT_EQ(std::tie(x.Parent, x.Name, x.Active, x.Layer), std::tie(y.Parent, y.Name, y.Active, y.Layer)) << i;
+    EXPECT_TRUE(near(&x.Position.x, &y.Position.x, 3) && near(&x.Scale.x, &y.Scale.x, 3) &&
+                std::abs(std::abs(glm::dot(x.Rotation, y.Rotation)) - 1) < 1e-4f) << y.Name;
+    ASSERT_EQ(x.ShapePart.has_value(), y.ShapePart.has_value()) << y.Name;
+    if (x.ShapePart) {
+      const auto &s = *x.ShapePart, &t = *y.ShapePart;
+      EXPECT_EQ(std::tie(s.Enabled, s.Kind, s.CastShadows, s.RenderLayer, s.Surface),
+                std::tie(t.Enabled, t.Kind, t.CastShadows, t.RenderLayer, t.Surface)) << y.Name;
+      EXPECT_TRUE(near(&s.Size.x, &t.Size.x, 3) && near(&s.Taper.x, &t.Taper.x, 3) && near(&s.Center.x, &t.Center.x, 3) &&
+                  near(&s.Color.x, &t.Color.x, 4) && near(&s.Emissive, &t.Emissive, 1)) << y.Name;
+    }
+    ASSERT_EQ(x.LightPart.has_value(), y.LightPart.has_value()) << y.Name;
+    if (x.LightPart) {
+      const auto &l = *x.LightPart, &k = *y.LightPart;
+      EXPECT_EQ(std::tie(l.Enabled, l.Type), std::tie(k.Enabled, k.Type)) << y.Name;
+      EXPECT_TRUE(near(&l.Color.x, &k.Color.x, 3) && near(&l.Intensity, &k.Intensity, 1) && near(&l.Range, &k.Range, 1) &&
+                  near(&l.SpotAngle, &k.SpotAngle, 1)) << y.Name;
+    }
+  }
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -182,6 +217,8 @@ TEST(MeshBundle, TheShippedBundleHoldsTheCarBodiesTheGameDraws) {
   std::string why;
   const auto shipped = KestLoadAssetBundle::Open((ShippedContentDir() / "resources/meshdata").string(), why);
   ASSERT_NE(shipped, nullptr) << why;
-  EXPECT_EQ(MeshBundleFormat::Write(shipped->Meshes), MeshBundleFormat::Write(expected));
+  // Compared with a tolerance: another compiler's build may have written the file.
+  ASSERT_EQ(shipped->Meshes.size(), expected.size());
+  for (std::size_t m = 0; m < expected.size(); ++m) ExpectSameMesh(shipped->Meshes[m], expected[m]);
   EXPECT_EQ(expected.size() + skipped.size(), CarSpecs::All().size());
 }
