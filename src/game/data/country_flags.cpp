@@ -128,6 +128,11 @@ std::string Lower(std::string s) {
   return s;
 }
 
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
 const FlagDesign& NeutralBadge() {
   static const FlagDesign badge = Field(kNeutral, {});
   return badge;
@@ -152,4 +157,9 @@ std::string CountryFlags::Sprite(const std::string& code) {
     store.Put(key, std::make_shared<engine::RuntimeImage>(FlagPainter::Paint(design ? *design : NeutralBadge())));
   }
   return "img:" + key;
+}
+
+std::string CountryFlags::BadgeText(const std::string& code) {
+  if (Find(code)) return "";
+  return code.empty() ? "-" : Upper(code);
 }

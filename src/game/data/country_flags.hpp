@@ -15,4 +15,7 @@ std::string Key(const std::string& code);
 /// The sprite to show for `code` ("img:" + Key), painted into the running game's image store on
 /// first use. A code without a design gets the neutral badge, over which the caller writes the code.
 std::string Sprite(const std::string& code);
+/// What is written over the picture of `code`: nothing over a painted flag, the code in upper case
+/// over the neutral badge, "-" for no code.
+std::string BadgeText(const std::string& code);
 }  // namespace CountryFlags

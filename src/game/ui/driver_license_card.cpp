@@ -1,7 +1,6 @@
 #include "game/ui/driver_license_card.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -21,11 +20,6 @@ using engine::Vec2;
 namespace {
 void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
   if (auto* t = h.Get()) t->text = text;
-}
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
 }
 
 // A text of the card laid out from its top-left corner, `at` and `size` in the card's units.
@@ -122,7 +116,7 @@ void DriverLicenseCard::ShowBadge(const std::string& code) {
     flag->gameObject().SetActive(true);
     flag->sprite = CountryFlags::Sprite(code);
   }
-  SetText(TxtFlag, CountryFlags::Find(code) ? "" : code.empty() ? "-" : Upper(code));
+  SetText(TxtFlag, CountryFlags::BadgeText(code));
 }
 
 GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,

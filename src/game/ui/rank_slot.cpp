@@ -1,7 +1,6 @@
 #include "game/ui/rank_slot.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/settings_file.hpp"
 #include "engine/ui/button.hpp"
@@ -18,13 +17,6 @@
 
 using engine::Vec2;
 using engine::Vec4;
-
-namespace {
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-}  // namespace
 
 void RankSlot::Config(int stt, const RankConfig& c) {
   _c = c;
@@ -45,7 +37,7 @@ void RankSlot::Config(int stt, const RankConfig& c) {
   const std::string code = c.countryCode.value_or("");
   Flag->gameObject().SetActive(true);
   Flag->sprite = CountryFlags::Sprite(code);
-  TxtCountry->text = CountryFlags::Find(code) ? "" : code.empty() ? "-" : Upper(code);
+  TxtCountry->text = CountryFlags::BadgeText(code);
   ShowAvatar();
 }
 

@@ -42,13 +42,13 @@ TEST(CountryFlags, CodesOfEitherCaseShareAPictureAndOthersGetTheNeutralBadge) {
   const struct {
     const char* code;
     const char* sprite;
-    bool painted;
-  } cases[] = {{"de", "img:Flags/de", true},      {"DE", "img:Flags/de", true},
-               {"Gb", "img:Flags/gb", true},      {"", "img:Flags/default", false},
-               {"QQ", "img:Flags/default", false}, {"deu", "img:Flags/default", false}};
+    const char* badge;  // written over the picture
+  } cases[] = {{"de", "img:Flags/de", ""},        {"DE", "img:Flags/de", ""},
+               {"Gb", "img:Flags/gb", ""},        {"", "img:Flags/default", "-"},
+               {"QQ", "img:Flags/default", "QQ"}, {"deu", "img:Flags/default", "DEU"}};
   for (const auto& c : cases) {
     EXPECT_EQ(CountryFlags::Sprite(c.code), c.sprite) << c.code;
-    EXPECT_EQ(CountryFlags::Find(c.code) != nullptr, c.painted) << c.code;
+    EXPECT_EQ(CountryFlags::BadgeText(c.code), c.badge) << c.code;
     const auto image = engine::ImageStore::Get().Find(std::string(c.sprite).substr(4));
     ASSERT_NE(image, nullptr) << c.code;
     EXPECT_EQ(image->Rgba.size(), std::size_t{FlagPainter::Width} * FlagPainter::Height * 4);
