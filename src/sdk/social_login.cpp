@@ -1,5 +1,9 @@
 #include "sdk/social_login.hpp"
 
+#include "engine/log.hpp"
+
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace sdk {
@@ -45,6 +49,24 @@ void LocalSocialLogin::GraphRequest(const std::string& query, const std::string&
   });
 }
 
-void LocalSocialLogin::Poll() { _calls.Deliver(); }
+void LocalSocialLogin::Init(std::function<void()> done) {
+  _starting = true;
+  if (done) _started.push_back(std::move(done));
+}
+
+void LocalSocialLogin::ActivateApp() {
+  SocialLogin::ActivateApp();
+  engine::Log::Info("sign-in service: app activated");
+}
+
+void LocalSocialLogin::Poll() {
+  if (_starting) {
+    _starting = false;
+    _initialized = true;
+    // Taken out first: a callback may start the service again.
+    for (auto& done : std::exchange(_started, {})) done();
+  }
+  _calls.Deliver();
+}
 
 }  // namespace sdk

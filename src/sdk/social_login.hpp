@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "sdk/http_client.hpp"
 
@@ -25,16 +26,32 @@ struct GraphResult {
 LoginResult ReadLoginAnswer(const std::string& body);
 
 /// The social-login service: a log-in under a display name and profile requests of the logged-in user.
-/// Answers come from Poll, on the thread that calls it.
+/// Answers come from Poll, on the thread that calls it. The service is started once (Init) and told
+/// each time the app is opened (ActivateApp); a service with nothing to start takes the defaults.
 class SocialLogin {
 public:
   virtual ~SocialLogin() = default;
+  /// Whether the start has completed.
+  virtual bool IsInitialized() const { return _initialized; }
+  /// Starts the service; `done` runs once it has started.
+  virtual void Init(std::function<void()> done) {
+    _initialized = true;
+    if (done) done();
+  }
+  /// Reports that the app was opened.
+  virtual void ActivateApp() { ++_activations; }
+  /// How many openings were reported.
+  int Activations() const { return _activations; }
   virtual void LogIn(const std::string& displayName, std::function<void(const LoginResult&)> done) = 0;
   /// `query`: "me?fields=name".
   virtual void GraphRequest(const std::string& query, const std::string& accessToken,
                             std::function<void(const GraphResult&)> done) = 0;
   /// Delivers the answers that have arrived.
   virtual void Poll() = 0;
+
+protected:
+  bool _initialized = false;
+  int _activations = 0;
 };
 
 /// The local stand-in: the identity endpoints of the leaderboard server. A log-in creates a player
@@ -45,6 +62,9 @@ public:
   void LogIn(const std::string& displayName, std::function<void(const LoginResult&)> done) override;
   void GraphRequest(const std::string& query, const std::string& accessToken,
                     std::function<void(const GraphResult&)> done) override;
+  /// Completes on the next Poll, as a service that starts in the background would.
+  void Init(std::function<void()> done) override;
+  void ActivateApp() override;
   void Poll() override;
 
 private:
@@ -52,6 +72,8 @@ private:
   std::string _url;
   long _timeoutMs;
   HttpCalls _calls;
+  bool _starting = false;
+  std::vector<std::function<void()>> _started;
 };
 
 }  // namespace sdk

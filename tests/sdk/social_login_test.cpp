@@ -37,3 +37,23 @@ TEST(ReadLoginAnswer, SignsInOnlyWithATextIdAndCredential) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stand-in starts in the background: its start completes on the next Poll, once, and a Poll
+// without a start leaves it unstarted.
+TEST(LocalSocialLogin, StartsOnTheNextPollAndOnlyWhenAsked) {
+  sdk::LocalSocialLogin service("", 1000);
+  service.Poll();
+  EXPECT_FALSE(service.IsInitialized());
+  int started = 0;
+  service.Init([&] { ++started; });
+  EXPECT_EQ((std::pair{service.IsInitialized(), started}), (std::pair{false, 0}));
+  service.Poll();
+  service.Poll();
+  EXPECT_EQ((std::pair{service.IsInitialized(), started}), (std::pair{true, 1}));
+  service.ActivateApp();
+  EXPECT_EQ(service.Activations(), 1);
+}
+
+}  // namespace

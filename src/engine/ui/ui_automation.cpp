@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -203,6 +204,10 @@ std::optional<Json> ReadUiPath(std::string_view rest) {
   if (!node) return std::nullopt;
   if (property == "text") return ReadText(*node);
   if (property == "value") return ReadValue(*node);
+  if (property == "sprite") {
+    auto* image = node->GetComponent<Image>();
+    return image ? std::optional<Json>(Json(image->sprite)) : std::nullopt;
+  }
   if (property == "interactable") {
     auto* sel = node->GetComponent<Selectable>();
     return sel ? std::optional<Json>(Json(sel->IsInteractable())) : std::nullopt;

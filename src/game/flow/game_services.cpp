@@ -30,6 +30,8 @@
 #include "game/framework/sound_player.hpp"
 #include "audio/audio_device.hpp"
 #include "game/online/firebase_execute.hpp"
+#include "game/online/kest_execute.hpp"
+#include "game/online/kest_load_asset_bundle.hpp"
 #include "game/online/local_notification_android.hpp"
 
 using engine::GameObject;
@@ -91,6 +93,13 @@ void InstallGameServices() {
   AddSceneContent(Constants::MenuScene,
                   [] { GameObject::Create("LocalNotification")->AddComponent<LocalNotificationAndroid>(); });
   AddSceneContent(Constants::GameScene, [] { BuildAds(false); });
+  // The sign-in service starts and the mesh bundles open with the first scene of the run (the menu
+  // when a run starts there); the bundles are read once a run and handed out in every scene.
+  for (const char* scene : {Constants::SplashScene, Constants::MenuScene})
+    AddSceneContent(scene, [] {
+      GameObject::Create("KestExecute")->AddComponent<KestExecute>();
+      GameObject::Create("AssetBundles")->AddComponent<KestLoadAssetBundle>();
+    });
   Toval::RegisterSoundTemplates();
 }
 

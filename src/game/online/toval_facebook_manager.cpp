@@ -2,16 +2,13 @@
 
 #include "engine/log.hpp"
 #include "engine/prefs_store.hpp"
-#include "engine/settings_file.hpp"
 #include "game/data/player_models.hpp"
 #include "game/online/http_execute.hpp"
+#include "game/online/social_sdk.hpp"
 
 void TovalFacebookManager::Awake() {
   Toval::SingletonGame<TovalFacebookManager>::Awake();
-  if (Service) return;
-  const double timeout = engine::BuildSettings::Number("online.TimeoutSeconds", 8);
-  Service = std::make_unique<sdk::LocalSocialLogin>(engine::BuildSettings::String("online.IdentityUrl"),
-                                                    static_cast<long>(timeout * 1000));
+  if (!Service) Service = SocialSdk::Get().Shared();
 }
 
 void TovalFacebookManager::Update() {

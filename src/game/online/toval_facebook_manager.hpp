@@ -21,8 +21,8 @@ public:
   std::function<void()> loginSuccessCallback;
   /// Run with the reason when the login or the profile request fails (the latest login's).
   std::function<void(const std::string&)> loginFailedCallback;
-  /// The service; the local stand-in at the build setting "online.IdentityUrl" unless a test sets another.
-  std::unique_ptr<sdk::SocialLogin> Service;
+  /// The service; the run's (SocialSdk) unless a test sets another.
+  std::shared_ptr<sdk::SocialLogin> Service;
 
   void Awake() override;
   void Update() override;

@@ -1,12 +1,12 @@
 #include "game/ui/driver_license_card.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/constants.hpp"
+#include "game/data/country_flags.hpp"
 #include "game/data/license_class_models.hpp"
 #include "game/data/player_models.hpp"
 #include "game/data/rank_config.hpp"
@@ -20,11 +20,6 @@ using engine::Vec2;
 namespace {
 void SetText(const engine::Handle<engine::ui::Text>& h, const std::string& text) {
   if (auto* t = h.Get()) t->text = text;
-}
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
 }
 
 // A text of the card laid out from its top-left corner, `at` and `size` in the card's units.
@@ -55,7 +50,7 @@ void DriverLicenseCard::Fill() {
   SetText(TxtExpireDate, "Expires " + card->ExpireDate.value_or(""));
   SetText(TxtSignature, card->Signature.value_or(""));
   SetText(TxtGender, PlayerModels::GetGender());
-  SetText(TxtCountry, player.CountryName.value_or(""));
+  ShowCountry(player.CountryName.value_or(""));
   if (const LicenseClassConfig* rank = LicenseClassModels::GetLicenseRankByLevel()) {
     std::string name = rank->LicenseName;
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
@@ -66,7 +61,7 @@ void DriverLicenseCard::Fill() {
 }
 
 void DriverLicenseCard::FillFrom(const RankConfig& c) {
-  SetText(TxtCountry, HttpExecute::GetCountryNameFromLocal(c.countryCode.value_or("")));
+  ShowCountry(HttpExecute::GetCountryNameFromLocal(c.countryCode.value_or("")));
   ShowBadge(c.countryCode.value_or(""));
   if (!c.licenseInfo) {
     // A blank card: nothing of a driver shown before stays on it.
@@ -97,13 +92,31 @@ void DriverLicenseCard::ShowAvatar(const DriverLicenseInformation& card) {
   }
 }
 
+void DriverLicenseCard::ShowCountry(const std::string& name) {
+  engine::ui::Text* t = TxtCountry.Get();
+  if (!t) return;
+  // One line when it fits the column under the flag, else two broken at the space nearest the
+  // middle, made smaller until the longer line fits.
+  const float width = t->rectTransform().sizeDelta.x;
+  t->fontSize = _countryFontSize;
+  t->text = name;
+  if (t->PreferredSize().x <= width) return;
+  const std::size_t middle = name.size() / 2;
+  const std::size_t before = name.rfind(' ', middle), after = name.find(' ', middle);
+  std::size_t cut = before;
+  if (cut == std::string::npos || (after != std::string::npos && after - middle < middle - before)) cut = after;
+  if (cut != std::string::npos) t->text = name.substr(0, cut) + "\n" + name.substr(cut + 1);
+  const float wanted = t->PreferredSize().x;
+  if (wanted > width) t->fontSize *= width / wanted;
+}
+
 void DriverLicenseCard::ShowBadge(const std::string& code) {
-  // The badge stands for the flag: the country's code, or a dash without one.
+  // A painted flag, or the neutral badge with the code for a country without one.
   if (auto* flag = Flag.Get()) {
     flag->gameObject().SetActive(true);
-    flag->color = code.empty() ? UiStyle::PanelLight : UiStyle::Blue;
+    flag->sprite = CountryFlags::Sprite(code);
   }
-  SetText(TxtFlag, code.empty() ? "-" : Upper(code));
+  SetText(TxtFlag, CountryFlags::BadgeText(code));
 }
 
 GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
@@ -123,9 +136,10 @@ GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent
   engine::ui::Image& photo = UiBuilder::Image("Avatar", c, ui.AvatarMale, engine::Vec4(1));
   photo.raycastTarget = false;
   UiBuilder::Place(photo.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(40, -120) * scale, Vec2(200) * scale);
-  engine::ui::Image& flag = UiBuilder::Image("Flag", c, "pill", UiStyle::Blue);
+  // The flag under the portrait and the country's name under the flag, both centred on the portrait.
+  engine::ui::Image& flag = UiBuilder::Image("Flag", c, "", engine::Vec4(1));
   flag.raycastTarget = false;
-  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0, 1), Vec2(80, -345) * scale, Vec2(120, 56) * scale);
+  UiBuilder::Place(flag.rectTransform(), Vec2(0, 1), Vec2(0.5f, 1), Vec2(140, -328) * scale, Vec2(84, 56) * scale);
   engine::ui::Text& code = UiBuilder::Label("TxtFlag", &flag.gameObject(), "", UiStyle::Label * scale,
                                             UiStyle::TextLight);
   code.fontStyle = engine::ui::Text::FontStyle::Bold;
@@ -135,7 +149,12 @@ GameObject* DriverLicenseCard::Build(const std::string& name, GameObject* parent
   ui.TxtClass = CardText(c, "TxtClass", Vec2(280, -255), Vec2(260, 50), ink, scale);
   ui.TxtGender = CardText(c, "TxtGender", Vec2(560, -255), Vec2(260, 50), ink, scale);
   ui.TxtExpireDate = CardText(c, "TxtExpireDate", Vec2(280, -310), Vec2(540, 50), ink, scale);
-  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(40, -405), Vec2(220, 50), UiStyle::TextMuted, scale);
+  ui.TxtCountry = CardText(c, "TxtCountry", Vec2(20, -421), Vec2(240, 70), UiStyle::TextMuted, scale);
+  ui._countryFontSize = UiStyle::Label * scale;
+  if (auto* country = ui.TxtCountry.Get()) {
+    country->alignment = engine::ui::TextAnchor::MiddleCenter;
+    country->wrap = false;
+  }
   ui.TxtSignature = CardText(c, "TxtSignature", Vec2(280, -390), Vec2(540, 60), UiStyle::Blue, scale);
   ui.Avatar = photo.GetHandle<engine::ui::Image>();
   ui.Flag = flag.GetHandle<engine::ui::Image>();

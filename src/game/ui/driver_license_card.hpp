@@ -18,7 +18,7 @@ class DriverLicenseCard : public Toval::ComponentBase {
 public:
   engine::Handle<engine::ui::Image> Avatar, Flag;
   engine::Handle<engine::ui::Text> TxtUsername, TxtId, TxtExpireDate, TxtClass, TxtGender, TxtCountry, TxtSignature;
-  /// The country code shown on the badge (no flag pictures ship with the game).
+  /// The country code written over the neutral badge of a country without a painted flag.
   engine::Handle<engine::ui::Text> TxtFlag;
   /// Portrait sprites for gender 0, 1 and 2.
   std::string AvatarMale = "avatar_male", AvatarFeMale = "avatar_female", AvatarOther = "avatar_other";
@@ -42,6 +42,10 @@ private:
   void ShowAvatar(const DriverLicenseInformation& card);
   /// Shows the country badge of `code` ("" for none).
   void ShowBadge(const std::string& code);
+  /// Shows the country's name under the flag, on one or two lines within the card.
+  void ShowCountry(const std::string& name);
+  /// The country name's full font size (long names are drawn smaller).
+  float _countryFontSize = 30;
 };
 
 /// The player's card standing in the licence-mode panel, filled in place.

@@ -15,6 +15,8 @@
 #include "game/framework/object_rotate.hpp"
 #include "game/framework/rotate_item.hpp"
 #include "game/ads/ad_view_space.hpp"
+#include "game/online/bundle_mesh_names.hpp"
+#include "game/online/import_bundle.hpp"
 #include "game/ui/button_scale_ui.hpp"
 #include "game/ui/car_preview_drag.hpp"
 #include "game/ui/car_thumbnails.hpp"
@@ -100,7 +102,10 @@ Stage BuildStage() {
   cars->transform().localPosition = {0, discTop, 0};
   for (int id = 0; id < CarModels::MaxNumberCar(); ++id) {
     GameObject* car = GameObject::Create("Car_" + std::to_string(id), cars);
-    BuildCarLook(CarLookForId(id), car);
+    // The body comes from the mesh bundle when the car is first shown, else it is built here.
+    auto* body = car->AddComponent<ImportBundle>();
+    body->BundleName = CarBodyMeshName(id);
+    body->BuiltIn = [id](GameObject& o) { BuildCarLook(CarLookForId(id), &o); };
     car->SetActive(false);
     stage.models.push_back(car);
   }

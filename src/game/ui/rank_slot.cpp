@@ -1,7 +1,6 @@
 #include "game/ui/rank_slot.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/settings_file.hpp"
 #include "engine/ui/button.hpp"
@@ -9,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/constants.hpp"
+#include "game/data/country_flags.hpp"
 #include "game/framework/ui_style.hpp"
 #include "game/online/download_texture_custom.hpp"
 #include "game/ui/avatar_cache.hpp"
@@ -17,13 +17,6 @@
 
 using engine::Vec2;
 using engine::Vec4;
-
-namespace {
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-}  // namespace
 
 void RankSlot::Config(int stt, const RankConfig& c) {
   _c = c;
@@ -40,11 +33,11 @@ void RankSlot::Config(int stt, const RankConfig& c) {
   } else {
     RankImage->color = stt == -1 ? ColorMine : ColorRow;
   }
-  // No flag pictures ship with the game: the badge shows the code, or a dash for none.
+  // A painted flag, or the neutral badge with the code for a country without one.
   const std::string code = c.countryCode.value_or("");
   Flag->gameObject().SetActive(true);
-  TxtCountry->text = code.empty() ? "-" : Upper(code);
-  Flag->color = code.empty() ? UiStyle::PanelLight : UiStyle::Blue;
+  Flag->sprite = CountryFlags::Sprite(code);
+  TxtCountry->text = CountryFlags::BadgeText(code);
   ShowAvatar();
 }
 
@@ -97,8 +90,8 @@ RankSlot& RankSlot::Create(const std::string& name, engine::GameObject* parent, 
   slot->MedalImage = image("MedalImage", "icon_trophy", 32, 64, UiStyle::Gold).GetHandle<engine::ui::Image>();
   slot->Avatar = image("Avatar", slot->AvatarDefault.c_str(), 132, 72, Vec4(1)).GetHandle<engine::ui::Image>();
   slot->TxtUsername = label("TxtUsername", 228, width - 228 - 560, engine::ui::TextAnchor::MiddleLeft).GetHandle<engine::ui::Text>();
-  engine::ui::Image& flag = image("Flag", "pill", width - 560, 0, UiStyle::Blue);
-  UiBuilder::Place(flag.rectTransform(), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(width - 540, 0), Vec2(110, 56));
+  engine::ui::Image& flag = image("Flag", "", width - 560, 0, Vec4(1));
+  UiBuilder::Place(flag.rectTransform(), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(width - 530, 0), Vec2(84, 56));
   engine::ui::Text& code = UiBuilder::Label("TxtCountry", &flag.gameObject(), "", UiStyle::Label, UiStyle::TextLight);
   code.fontStyle = engine::ui::Text::FontStyle::Bold;
   slot->Flag = flag.GetHandle<engine::ui::Image>();

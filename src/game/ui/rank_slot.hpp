@@ -25,7 +25,7 @@ public:
   engine::Handle<engine::ui::Text> TxtUsername;
   engine::Handle<engine::ui::Text> TxtParking;
   engine::Handle<engine::ui::Text> TxtLicense;
-  /// The country badge and its code ("" shows the default badge).
+  /// The country's flag, and the code written over the neutral badge of a country without one.
   engine::Handle<engine::ui::Image> Flag;
   engine::Handle<engine::ui::Text> TxtCountry;
   /// Background and medal colours of the first three places.

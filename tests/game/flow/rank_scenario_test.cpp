@@ -63,7 +63,8 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
     {"click":"Canvas/PopupSignIn/Panel/Buttons/ButtonSubmit"},
     {"wait_until":{"path":"ui.)" + kRank + R"(MyRankSlot.active","equals":true},"timeout":600},
     {"expect":{"ui.)" + kRank + R"(MyRankSlot/TxtUsername.text":"Ann","ui.)" + kRank + R"(MyRankSlot/TxtStt.text":"#",
-               "ui.)" + kRank + R"(MyRankSlot/Flag/TxtCountry.text":"DE","ui.)" + kRank + R"(ButtonFacebook.active":false,
+               "ui.)" + kRank + R"(MyRankSlot/Flag.sprite":"img:Flags/de",
+               "ui.)" + kRank + R"(MyRankSlot/Flag/TxtCountry.text":"","ui.)" + kRank + R"(ButtonFacebook.active":false,
                "KestConfig.PlayerData.UserName":"Ann","KestConfig.PlayerData.CountryCode":"DE"}},
     {"wait":0.5},{"click":"Canvas/PopupRank/Panel/ButtonClose"},{"wait":0.5},)" +
                            kWinFromTheMenu + "]";
@@ -74,7 +75,7 @@ void RankScenarioTest::SignInWinAndFindYourselfOnTheLists(TestServer& srv) {
     {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},
     {"wait_until":{"path":"ui.)" + kList + R"(Row_1.active","equals":true},"timeout":600},
     {"expect":{"ui.)" + kList + R"(Row_1/TxtUsername.text":"Ann","ui.)" + kList + R"(Row_1/TxtParking.text":"2",
-               "ui.)" + kList + R"(Row_1/TxtLicense.text":"1","ui.)" + kList + R"(Row_1/Flag/TxtCountry.text":"DE",
+               "ui.)" + kList + R"(Row_1/TxtLicense.text":"1","ui.)" + kList + R"(Row_1/Flag.sprite":"img:Flags/de",
                "ui.)" + kList + R"(Row_1/MedalImage.active":true,"ui.)" + kList + R"(Row_1/Avatar.active":true}},
     {"wait":0.5},{"click":")" + kRank + R"(Tabs/TabCountry"},
     {"wait_until":{"path":"ui.)" + kList + R"(Row_1/TxtUsername.text","equals":"Ann"},"timeout":600}])";
@@ -151,6 +152,7 @@ TEST_F(RankScenarioTest, ARowOpensThatDriversCardAndARowWithoutOneABlankCard) {
                ")" + c + R"(TxtUsername.text":"Kabul D.",")" + c + R"(TxtId.text":"No. 1234567801",
                ")" + c + R"(TxtClass.text":"Class SSS",")" + c + R"(TxtGender.text":"FeMale",
                ")" + c + R"(TxtCountry.text":"Afghanistan",")" + c + R"(Flag/TxtFlag.text":"AF",
+               ")" + c + R"(Flag.sprite":"img:Flags/default",
                ")" + c + R"(TxtExpireDate.text":"Expires 01/02/2036",")" + c + R"(TxtSignature.text":"KD",
                ")" + c + R"(Avatar.active":true}},
     {"click":"Canvas/PopupDriverLicenseRank/Panel/ButtonClose"},{"wait":0.5},
@@ -158,6 +160,7 @@ TEST_F(RankScenarioTest, ARowOpensThatDriversCardAndARowWithoutOneABlankCard) {
     {"click":")" + kList + R"(Row_2"},{"wait":0.6},
     {"expect":{")" + c + R"(TxtUsername.text":"Bea",")" + c + R"(TxtId.text":"_",")" + c + R"(TxtClass.text":"_",
                ")" + c + R"(TxtGender.text":"_",")" + c + R"(TxtCountry.text":"",")" + c + R"(Flag/TxtFlag.text":"-",
+               ")" + c + R"(Flag.sprite":"img:Flags/default",
                ")" + c + R"(Avatar.active":false}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/player_models.hpp"
 #include "game/ui/driver_license_card.hpp"
@@ -45,8 +46,12 @@ TEST_F(DriverLicenseCardTest, ThePortraitFollowsTheGenderAndTheBadgeTheCountryCo
     int gender;
     const char* avatar;  // "" hides the portrait
     const char* code;
-    const char* badge;
-  } cases[] = {{0, "avatar_male", "de", "DE"}, {1, "avatar_female", "", "-"}, {2, "avatar_other", "Fr", "FR"}, {7, "", "", "-"}};
+    const char* badge;   // the code written over the neutral badge, "" over a painted flag
+    const char* sprite;
+  } cases[] = {{0, "avatar_male", "de", "", "img:Flags/de"},
+               {1, "avatar_female", "", "-", "img:Flags/default"},
+               {2, "avatar_other", "Fr", "", "img:Flags/fr"},
+               {7, "", "qz", "QZ", "img:Flags/default"}};
   engine::GameObject* root = engine.CreateObject("Canvas", nullptr);
   auto* card = root->AddComponent<DriverLicenseLevel>();
   DriverLicenseCard::Build("Card", root, engine::Vec2(0), engine::Vec2(430, 230), *card)->SetActive(true);
@@ -62,6 +67,7 @@ TEST_F(DriverLicenseCardTest, ThePortraitFollowsTheGenderAndTheBadgeTheCountryCo
       EXPECT_EQ(card->Avatar->sprite, c.avatar);
     }
     EXPECT_EQ(Text(card->TxtFlag), c.badge);
+    EXPECT_EQ(card->Flag->sprite, c.sprite);
     EXPECT_EQ(Text(card->TxtClass), "Class B") << "the class of level 3's predecessor";
     EXPECT_EQ(Text(card->TxtId), "No. 0123456780");
     EXPECT_EQ(Text(card->TxtCountry), "Somewhere");
@@ -86,4 +92,26 @@ TEST_F(DriverLicenseCardTest, TheSummaryShowsClassGoldBonusAndNumberOrADashWitho
   GiveCard(0);
   summary->Show();
   EXPECT_EQ(Text(summary->TxtId), "0123456780");
+}
+
+// The country's name stays in the column under the flag: a short one on one line at full size, a
+// long one broken in two and drawn smaller until it fits.
+TEST_F(DriverLicenseCardTest, TheCountryNameFitsUnderTheFlag) {
+  engine::GameObject* root = engine.CreateObject("Canvas", nullptr);
+  auto* card = root->AddComponent<DriverLicenseLevel>();
+  DriverLicenseCard::Build("Card", root, engine::Vec2(0), engine::Vec2(860, 460), *card)->SetActive(true);
+  GiveCard(0);
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"Peru", "Peru"},
+               {"South Georgia and the South Sandwich Islands", "South Georgia and the\nSouth Sandwich Islands"},
+               {"Congo, The Democratic Republic of the", "Congo, The Democratic\nRepublic of the"}};
+  for (const auto& c : cases) {
+    Player().CountryName = c.name;
+    card->Show();
+    const engine::ui::Text& text = *card->TxtCountry;
+    EXPECT_EQ(text.text, c.shown);
+    EXPECT_LE(text.PreferredSize().x, text.rectTransform().sizeDelta.x + 0.5f) << c.name;
+  }
 }

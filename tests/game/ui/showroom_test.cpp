@@ -8,6 +8,9 @@
 #include "game/ui/menu_fixture.hpp"
 #include "game/framework/string_utils.hpp"
 #include "game/ui/popup_car.hpp"
+#include "game/online/import_bundle.hpp"
+#include "engine/settings_file.hpp"
+#include "../../support/shipped_content.hpp"
 
 namespace {
 struct ShowroomTest : MenuTest {
@@ -89,4 +92,24 @@ TEST_F(ShowroomTest, TheWorkshopRefusesTooLittleGoldBuysWithExactlyThePriceAndEq
   engine.RunSeconds(0.3);
   EXPECT_TRUE(ModelShown(0));
   EXPECT_FALSE(Active(kRow + "CarLock"));
+}
+
+// The shipped bundle gives each car its body the first time the showroom shows it; a car not shown
+// yet has nothing built.
+TEST_F(ShowroomTest, ABodyIsTakenFromTheMeshBundleWhenItsCarIsFirstShown) {
+  const std::string previous = engine::Paths::ContentDir();
+  engine::Paths::SetContentDir(ShippedContentDir().string());
+  CarModels::Equip(0);
+  LoadMenu();
+  const std::string cars = "MenuStage/Turntable/Cars/";
+  auto* first = Node(cars + "Car_0")->GetComponent<ImportBundle>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->Import()) << "built from the bundle";
+  EXPECT_TRUE(Active(cars + "Car_0/Body"));
+  EXPECT_TRUE(Node(cars + "Car_1")->Children().empty());
+  Tap("Canvas/MenuMain/ButtonNextCar");
+  engine.Frame();
+  EXPECT_TRUE(Active(cars + "Car_1/Body"));
+  EXPECT_TRUE(Node(cars + "Car_1")->GetComponent<ImportBundle>()->Import());
+  engine::Paths::SetContentDir(previous);
 }
