@@ -149,7 +149,7 @@ TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
 TEST(LevelMap, ALiftLeavesTheDeckEdgeClosedInMapAndOpenInOpenMapWithTheCarOnTheLift) {
   // Level 123: a deck from z -6.2 on, served by a lift at x -6.2..-2.5, z -13.9..-6.2 that rises
   // towards +z's deck; the deck's edge beside the lift is a barrier.
-  const LevelMap m(Shipped(123));
+  const LevelMap m(ShippedParkingLevel(123));
   ASSERT_EQ(m.Gates().size(), 1u);
   const LevelGate& lift = m.Gates()[0];
   EXPECT_TRUE(lift.Lift);

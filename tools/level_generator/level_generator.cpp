@@ -520,11 +520,11 @@ private:
     _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
     _def.CarRotation = V(0, 0, 0);
     _def.GearTutorial = _def.Route.front().Gear;
-    if (_rules.Any()) StartBefore(RulesStartLimit(_rules, _def, _car, _traffic ? kCrossingFar : kNoCrossing));
+    if (_rules.Any()) MoveStartBackTo(RulesStartLimit(_rules, _def, _car, _traffic ? kCrossingFar : kNoCrossing));
   }
 
   // Moves the start's rear axle back to `z` when it lies beyond, lengthening the first straight run.
-  void StartBefore(double z) {
+  void MoveStartBackTo(double z) {
     if (z >= _startZ) return;
     _def.Route.front().Distance += Fl(_startZ - z);
     _startZ = z;
