@@ -67,8 +67,8 @@ TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
 }
 
 TEST(LevelMap, BaysComeInIdOrderWithTheirHeading) {
-  // Level 180: two bays at 135 degrees, the second with a direction spot.
-  const LevelMap m(Shipped(180));
+  // Level 76: two bays at 135 degrees, the second with a direction spot.
+  const LevelMap m(Shipped(76));
   ASSERT_EQ(m.Bays().size(), 2u);
   EXPECT_EQ(m.Bays()[0].Id, 0);
   EXPECT_EQ(m.Bays()[1].Id, 1);
@@ -138,15 +138,16 @@ TEST(LevelMap, ASwitchWorkedBarrierIsDownInMapAndOpenInOpenMapWithTheFrontOnItsP
 }
 
 TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
-  // Level 59: a deck (z -21.0..0.6, x -7.9..7.9) reached by a ramp at x 3.8..8.0 climbing towards -z.
+  // Level 59: a deck (z -7.4..26.7, x -9.4..9.4) reached by a ramp at x -7.9..-4.1 climbing
+  // towards +z from its foot at z -19.9, between walls at x -8.05 and -3.98.
   const LevelMap m(Shipped(59));
   const WorldMap& map = m.Map();
-  EXPECT_FALSE(Touches(map, {5.9f, 7.0f})) << "on the ramp";
-  EXPECT_FALSE(Touches(map, {5.9f, 0.6f})) << "where the ramp meets the deck";
-  EXPECT_FALSE(Touches(map, {0.0f, -10.0f})) << "on the deck";
-  EXPECT_TRUE(Touches(map, {3.6f, 7.0f})) << "beside the ramp";
-  EXPECT_TRUE(Touches(map, {8.1f, 7.0f})) << "beside the ramp, other side";
-  EXPECT_FALSE(Touches(map, {5.9f, 13.9f})) << "the ramp's low end is open";
+  EXPECT_FALSE(Touches(map, {-6.0f, -13.0f})) << "on the ramp";
+  EXPECT_FALSE(Touches(map, {-6.0f, -7.2f})) << "where the ramp meets the deck";
+  EXPECT_FALSE(Touches(map, {0.0f, 10.0f})) << "on the deck";
+  EXPECT_TRUE(Touches(map, {-8.05f, -13.0f})) << "beside the ramp";
+  EXPECT_TRUE(Touches(map, {-3.98f, -13.0f})) << "beside the ramp, other side";
+  EXPECT_FALSE(Touches(map, {-6.0f, -20.1f})) << "the ramp's low end is open";
   bool edges = false;
   for (const std::string& n : m.ObstacleNames()) edges |= n.rfind("deck edge", 0) == 0;
   EXPECT_TRUE(edges);
