@@ -67,12 +67,12 @@ TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
 }
 
 TEST(LevelMap, BaysComeInIdOrderWithTheirHeading) {
-  // Level 76: two bays at 135 degrees, the second with a direction spot.
-  const LevelMap m(Shipped(76));
+  // Level 119: two bays at 315 degrees (-45 once wrapped), the second with a direction spot.
+  const LevelMap m(Shipped(119));
   ASSERT_EQ(m.Bays().size(), 2u);
   EXPECT_EQ(m.Bays()[0].Id, 0);
   EXPECT_EQ(m.Bays()[1].Id, 1);
-  EXPECT_NEAR(m.Bays()[0].Bay.Yaw, 135.0f * kDeg, 1e-5f);
+  EXPECT_NEAR(m.Bays()[0].Bay.Yaw, -45.0f * kDeg, 1e-5f);
   EXPECT_FALSE(m.Bays()[0].Bay.DirectionRequired);
   const LevelBayGoal& b = m.Bays()[1];
   ASSERT_TRUE(b.Bay.DirectionRequired);

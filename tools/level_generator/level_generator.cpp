@@ -126,7 +126,7 @@ Plan MakePlan(int n, engine::Random& rng, int attempt) {
     p.ReverseChance = 0.5;
   } else if (n <= 80) {
     MixedLot(n, p);
-    p.Bays = ScheduledBays(stage, 2, 3);
+    p.Bays = ScheduledBays(stage, 1, 3);
     p.ReverseChance = 0.5;
   } else {
     MixedLot(n, p);

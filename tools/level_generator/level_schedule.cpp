@@ -7,7 +7,7 @@
 
 namespace {
 // The last level of each manoeuvre block; the mixed runs follow the last one.
-constexpr int kBlockEnds[] = {15, 20, 25, 32, 40, 48, 58, 68, 80};
+constexpr int kBlockEnds[] = {15, 20, 25, 32, 40, 48, 58, 68, 74, 80};
 constexpr int kLastLevel = 180;
 }  // namespace
 

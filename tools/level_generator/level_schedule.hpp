@@ -2,8 +2,8 @@
 
 /// Where a generated level stands on the difficulty curve. The levels come in runs: the manoeuvre
 /// blocks while new kinds of lot arrive (11–15 forward bays, 16–20 reversing, 21–25 two bays,
-/// 26–32 angled, 33–40 parallel, 41–48 headings, 49–58 garages, 59–68 ramps, 69–80 mixed
-/// sequences), then runs of ten mixed levels from 81. Each run opens with a breather and rises to
+/// 26–32 angled, 33–40 parallel, 41–48 headings, 49–58 garages, 59–68 ramps, 69–74 and 75–80
+/// mixed sequences), then runs of ten mixed levels from 81. Each run opens with a breather and rises to
 /// its hardest level, on a trend that rises from the first generated level to the last. The last
 /// run is the finale: after its breather every level stays near the top.
 struct LevelStage {
