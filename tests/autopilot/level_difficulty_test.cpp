@@ -8,36 +8,25 @@
 namespace autopilot {
 namespace {
 
-// Every figure at its easy end, so a case changes only what it names.
-DifficultyMetrics Easy() {
+DifficultyMetrics Metrics(float path, int reversals, float least, float mean, int expansions, double seconds, int bays) {
   DifficultyMetrics m;
-  m.PathLength = 10.0f;
-  m.Reversals = 0;
-  m.LeastClearance = 1.0f;
-  m.MeanClearance = 1.5f;
-  m.Expansions = 100;
-  m.WinSeconds = 15.0;
-  m.Bays = 1;
+  m.PathLength = path;
+  m.Reversals = reversals;
+  m.LeastClearance = least;
+  m.MeanClearance = mean;
+  m.Expansions = expansions;
+  m.WinSeconds = seconds;
+  m.Bays = bays;
   return m;
 }
 
+// Every figure at its easy end, so a case changes only what it names.
+DifficultyMetrics Easy() { return Metrics(10.0f, 0, 1.0f, 1.5f, 100, 15.0, 1); }
+
 TEST(DifficultyScore, WeighsEachFigureBetweenItsEasyAndHardValue) {
-  DifficultyMetrics hard;
-  hard.PathLength = 400.0f;
-  hard.Reversals = 30;
-  hard.LeastClearance = 0.0f;
-  hard.MeanClearance = 0.2f;
-  hard.Expansions = 2000000;
-  hard.WinSeconds = 600.0;
-  hard.Bays = 6;
-  DifficultyMetrics middle;
-  middle.PathLength = 85.0f;
-  middle.Reversals = 4;
-  middle.LeastClearance = 0.35f;
-  middle.MeanClearance = 1.05f;
-  middle.Expansions = 3162;  // halfway on the log scale from 200 to 50000
-  middle.WinSeconds = 85.0;
-  middle.Bays = 4;
+  const DifficultyMetrics hard = Metrics(400.0f, 30, 0.0f, 0.2f, 2000000, 600.0, 6);
+  // 3162 expansions lie halfway on the log scale from 200 to 50000.
+  const DifficultyMetrics middle = Metrics(85.0f, 4, 0.35f, 1.05f, 3162, 85.0, 4);
   auto with = [](auto change) {
     DifficultyMetrics m = Easy();
     change(m);
@@ -78,13 +67,7 @@ TEST(DifficultyScore, RisesWithEveryFigureThatGetsHarder) {
       {"slower win", [](DifficultyMetrics& m) { m.WinSeconds += 20.0; }},
       {"one more bay", [](DifficultyMetrics& m) { m.Bays += 1; }},
   };
-  DifficultyMetrics start = Easy();
-  start.PathLength = 40.0f;
-  start.Reversals = 2;
-  start.LeastClearance = 0.5f;
-  start.MeanClearance = 1.3f;
-  start.Expansions = 400;
-  start.WinSeconds = 30.0;
+  const DifficultyMetrics start = Metrics(40.0f, 2, 0.5f, 1.3f, 400, 30.0, 1);
   for (const auto& f : figures) {
     DifficultyMetrics m = start;
     f.harder(m);
