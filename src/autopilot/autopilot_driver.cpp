@@ -199,6 +199,7 @@ bool AutopilotDriver::Plan() {
     Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": no plan (" + ToString(last) + ")");
     return false;
   }
+  _driven.Add(*path, _openChecker && _gate < 0 ? *_openChecker : *_checker);
   _follower.SetPath(std::move(*path));
   _stalledSince = -1.0;
   return true;
@@ -280,6 +281,7 @@ bool AutopilotDriver::PlanStreets() {
     PlanResult r = HybridAStarPlanner(*_checker, cfg).Plan(s.Pose, {join, 0.3f, 0.1f, false});
     _plans.push_back({_bay, r.Status, r.Expansions, r.Ok() ? r.Path.Length() : 0.0f, r.Ok() ? r.Path.Cusps() : 0, cfg.Margin});
     if (!r.Ok()) return false;
+    _driven.Add(r.Path, *_checker);
     _follower.SetPath(std::move(r.Path));
     _turning = true;
     _stalledSince = -1.0;
@@ -290,6 +292,7 @@ bool AutopilotDriver::PlanStreets() {
     return false;
   }
   _plans.push_back({_bay, PlanStatus::Found, 0, lane.Length(), 0, _config.StreetMargin});
+  _driven.Add(lane, *_checker);
   _street.SetPath(std::move(lane));
   _onStreet = true;
   _stalledSince = -1.0;

@@ -3,6 +3,7 @@
 #include "autopilot/hud_controls.hpp"
 #include "autopilot/hybrid_a_star_planner.hpp"
 #include "autopilot/lane_path.hpp"
+#include "autopilot/level_difficulty.hpp"
 #include "autopilot/level_map.hpp"
 #include "autopilot/lift_ride.hpp"
 #include "autopilot/moving_obstacles.hpp"
@@ -129,6 +130,8 @@ public:
   int BayCount() const { return _map ? static_cast<int>(_map->Bays().size()) : 0; }
   /// Every plan made so far, in order.
   const std::vector<PlanRecord>& Plans() const { return _plans; }
+  /// The paths set out on so far, measured.
+  const DrivenPaths& Driven() const { return _driven; }
   /// Lifts every finger (call when stopping before the drive ended).
   void Release() { _controls.ReleaseAll(); }
 
@@ -192,6 +195,7 @@ private:
   // The parking follower turns the car round onto its lane.
   bool _turning = false;
   std::vector<PlanRecord> _plans;
+  DrivenPaths _driven;
   int _bay = -1;
   int _plansForBay = 0;
   int _passed = 0;

@@ -44,6 +44,17 @@ float CollisionChecker::Slack(const Pose2& pose, float margin) const {
   return _grid.ClearanceLowerBound(_car.Center(pose)) - GrownRadius(_boundHalf, std::max(0.0f, margin));
 }
 
+float CollisionChecker::Clearance(const Pose2& pose, float cap) const {
+  if (!IsFree(pose, 0.0f)) return 0.0f;
+  if (IsFree(pose, cap)) return cap;
+  float free = 0.0f, blocked = cap;
+  while (blocked - free > 0.01f) {
+    const float mid = 0.5f * (free + blocked);
+    (IsFree(pose, mid) ? free : blocked) = mid;
+  }
+  return free;
+}
+
 bool CollisionChecker::IsFree(const Pose2& pose, float margin) const {
   margin = std::max(0.0f, margin);
   const Vec2 f = pose.Forward();

@@ -21,6 +21,9 @@ public:
   /// How far in metres the car's box may move from `pose` (along any path, its middle moving at
   /// most this far) before it could come within `margin` of an obstacle; negative when unknown.
   float Slack(const Pose2& pose, float margin) const;
+  /// The largest margin in metres, to within a centimetre and at most `cap`, at which the car at
+  /// `pose` is still free: its room to the nearest obstacle (0 when it touches one).
+  float Clearance(const Pose2& pose, float cap) const;
   /// The car this checker was built for.
   const CarGeometry& Car() const { return _car; }
   /// The map this checker was built from.

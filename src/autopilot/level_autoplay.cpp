@@ -49,11 +49,32 @@ Json AutoplayOutcome::ToJson() const {
     j["time_left"] = TimeLeft;
   }
   j["plans"] = static_cast<int>(Plans.size());
-  int expansions = 0;
-  for (const PlanRecord& p : Plans) expansions += p.Expansions;
-  j["expansions"] = expansions;
+  const DifficultyMetrics m = Metrics();
+  j["expansions"] = m.Expansions;
+  if (Mode != CarEnum::GameType::Bonus) {
+    auto centimetres = [](float metres) { return std::round(metres * 100.0) / 100.0; };
+    j["path_m"] = std::round(m.PathLength * 10.0) / 10.0;
+    j["reversals"] = m.Reversals;
+    j["clearance_m"] = centimetres(m.LeastClearance);
+    j["mean_clearance_m"] = centimetres(m.MeanClearance);
+  }
+  if (Mode == CarEnum::GameType::Parking && Result == DriverResult::Won)
+    j["difficulty"] = std::round(DifficultyScore(m) * 10.0) / 10.0;
   if (!Reason.empty()) j["reason"] = Reason;
   return j;
+}
+
+DifficultyMetrics AutoplayOutcome::Metrics() const {
+  DifficultyMetrics m;
+  for (const PlanRecord& p : Plans) m.Expansions += p.Expansions;
+  m.PathLength = Driven.Length;
+  m.Reversals = Driven.Reversals;
+  // A level driven without a measured path had all the room it could use.
+  m.LeastClearance = Driven.LeastClearance < 0.0f ? DrivenPaths::kClearanceCap : Driven.LeastClearance;
+  m.MeanClearance = Driven.ClearanceSamples == 0 ? DrivenPaths::kClearanceCap : Driven.MeanClearance();
+  m.WinSeconds = GameSeconds;
+  m.Bays = Bays;
+  return m;
 }
 
 namespace {
@@ -103,6 +124,7 @@ AutoplayOutcome DriveToEnd(const std::function<void()>& frame, double timeout) {
   out.Bays = driver.BayCount();
   out.BaysPassed = driver.BaysPassed();
   out.Plans = driver.Plans();
+  out.Driven = driver.Driven();
   out.Mode = GameContext::GameType;
   out.Level = GameContext::IsLicenseMode() ? GameContext::GetCurrentLicense()
               : GameContext::IsVodid()     ? GameContext::GetCurrentVodid()

@@ -1,5 +1,6 @@
 #pragma once
 #include "autopilot/autopilot_driver.hpp"
+#include "autopilot/level_difficulty.hpp"
 #include "engine/automation.hpp"
 #include "game/data/car_enum.hpp"
 
@@ -27,14 +28,18 @@ struct AutoplayOutcome {
   int BaysPassed = 0;
   /// Every plan made.
   std::vector<PlanRecord> Plans;
+  /// The paths driven, measured.
+  DrivenPaths Driven;
   /// A test's score and the seconds left on its clock at the end.
   int Score = 0;
   int TimeLeft = 0;
 
   /// "win", "lose", "stuck" or "timeout".
   std::string ResultName() const;
+  /// The figures of a won level that its difficulty is scored from.
+  DifficultyMetrics Metrics() const;
   /// The result line: {"mode":"Parking","level":12,"result":"win","game_seconds":41.2,"bays":2,...};
-  /// a License line adds "score" and "time_left".
+  /// a License line adds "score" and "time_left", a won Parking level its "difficulty".
   engine::Json ToJson() const;
 };
 

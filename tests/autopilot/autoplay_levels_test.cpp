@@ -39,9 +39,9 @@ TEST_F(AutoplayTest, WinsARepresentativeLevelOfEveryKind) {
       {41, "a bay that demands a heading"},
       {49, "tight garage"},
       {59, "a deck reached by a ramp"},
-      {70, "night, a sequence of bays"},
-      {131, "mixed, up to four bays"},
-      {132, "traffic: pedestrians on a crossing, a shuttle car at the far end"},
+      {98, "night, a sequence of bays"},
+      {130, "traffic: pedestrians on a crossing, a shuttle car at the far end"},
+      {131, "mixed: the breather that opens a run"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + ": " + c.kind);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +60,8 @@ TEST(LevelMap, FirstLevelHasItsWallsParkedCarsAndBay) {
 }
 
 TEST(LevelMap, BaysComeInIdOrderWithTheirHeading) {
-  // Level 180: two bays turned by the lot's turn (45 degrees as shipped), the second with a direction spot.
-  const LevelDefinition level = ShippedParkingLevel(180);
+  // Level 119: two bays turned across the lot's axes, the second with a direction spot.
+  const LevelDefinition level = ShippedParkingLevel(119);
   const LevelMap m(level);
   ASSERT_EQ(m.Bays().size(), 2u);
   EXPECT_EQ(m.Bays()[0].Id, 0);
@@ -132,37 +133,52 @@ TEST(LevelMap, ASwitchWorkedBarrierIsDownInMapAndOpenInOpenMapWithTheFrontOnItsP
 }
 
 TEST(LevelMap, DeckEdgesAreWallsExceptWhereTheRampJoins) {
-  // Level 59: a deck (z -21.0..0.6, x -7.9..7.9) reached by a ramp at x 3.8..8.0 climbing towards -z.
+  // Level 59: a deck (z -7.4..26.7, x -9.4..9.4) reached by a ramp at x -7.9..-4.1 climbing
+  // towards +z from its foot at z -19.9, between walls at x -8.05 and -3.98.
   const LevelMap m(ShippedParkingLevel(59));
   const WorldMap& map = m.Map();
-  EXPECT_FALSE(Touches(map, {5.9f, 7.0f})) << "on the ramp";
-  EXPECT_FALSE(Touches(map, {5.9f, 0.6f})) << "where the ramp meets the deck";
-  EXPECT_FALSE(Touches(map, {0.0f, -10.0f})) << "on the deck";
-  EXPECT_TRUE(Touches(map, {3.6f, 7.0f})) << "beside the ramp";
-  EXPECT_TRUE(Touches(map, {8.1f, 7.0f})) << "beside the ramp, other side";
-  EXPECT_FALSE(Touches(map, {5.9f, 13.9f})) << "the ramp's low end is open";
+  EXPECT_FALSE(Touches(map, {-6.0f, -13.0f})) << "on the ramp";
+  EXPECT_FALSE(Touches(map, {-6.0f, -7.2f})) << "where the ramp meets the deck";
+  EXPECT_FALSE(Touches(map, {0.0f, 10.0f})) << "on the deck";
+  EXPECT_TRUE(Touches(map, {-8.05f, -13.0f})) << "beside the ramp";
+  EXPECT_TRUE(Touches(map, {-3.98f, -13.0f})) << "beside the ramp, other side";
+  EXPECT_FALSE(Touches(map, {-6.0f, -20.1f})) << "the ramp's low end is open";
   bool edges = false;
   for (const std::string& n : m.ObstacleNames()) edges |= n.rfind("deck edge", 0) == 0;
   EXPECT_TRUE(edges);
 }
 
 TEST(LevelMap, ALiftLeavesTheDeckEdgeClosedInMapAndOpenInOpenMapWithTheCarOnTheLift) {
-  // Level 123: a deck from z -6.2 on, served by a lift at x -6.2..-2.5, z -13.9..-6.2 that rises
-  // towards +z's deck; the deck's edge beside the lift is a barrier.
-  const LevelMap m(ShippedParkingLevel(123));
+  // Level 123: a deck served by a lift that rises to the deck's open edge ahead of it; the edge
+  // at the lift's far end is a barrier until the lift is up, the rest of the edge stays.
+  const LevelDefinition level = ShippedParkingLevel(123);
+  const auto platform = std::find_if(level.Objects.begin(), level.Objects.end(),
+                                     [](const LevelObject& o) { return o.Type == "CarPlatform"; });
+  ASSERT_NE(platform, level.Objects.end());
+  const float yaw = platform->Rotation.y * kDeg;
+  const Vec2 middle{platform->Position.x, platform->Position.z};
+  const Vec2 ahead = HeadingVector(yaw), side = SideVector(yaw);
+  const LevelMap m(level);
   ASSERT_EQ(m.Gates().size(), 1u);
   const LevelGate& lift = m.Gates()[0];
   EXPECT_TRUE(lift.Lift);
-  const Vec2 edge{-4.34f, -6.35f};
+  const Vec2 edge = lift.Barrier.Center;
+  EXPECT_GT(glm::dot(edge - middle, ahead), 3.0f) << "the edge lies at the lift's far end";
   EXPECT_TRUE(Touches(m.Map(), edge)) << "a wall from the ground";
   EXPECT_FALSE(Touches(m.OpenMap(), edge)) << "driven over once the lift is up";
-  EXPECT_TRUE(Touches(m.OpenMap(), {0.0f, -6.35f})) << "the edge beside it stays";
-  EXPECT_FALSE(Touches(m.Map(), {-4.34f, -10.0f})) << "on the lift";
+  // Beside the lift, on either side and within a wall's depth of its edge line, the deck's edge stays.
+  const float aside = std::max(lift.Barrier.HalfExtents.x, lift.Barrier.HalfExtents.y) + 1.0f;
+  bool edgeBeside = false;
+  for (float s : {-aside, aside})
+    for (float depth = -0.4f; depth <= 0.4f; depth += 0.05f)
+      edgeBeside |= Touches(m.OpenMap(), edge + side * s + ahead * depth);
+  EXPECT_TRUE(edgeBeside) << "the edge beside it stays";
+  EXPECT_FALSE(Touches(m.Map(), middle)) << "on the lift";
   const CarGeometry car = DesignCar();
   const Pose2 goal = lift.SwitchGoal(car, 2.5f).Pose;
-  EXPECT_NEAR(WrapAngle(goal.yaw), 0.0f, 1e-5f) << "facing the deck";
-  EXPECT_NEAR(car.Center(goal).x, -4.342f, 1e-3f);
-  EXPECT_NEAR(car.Center(goal).y, -10.054f, 1e-3f);
+  EXPECT_NEAR(WrapAngle(goal.yaw), WrapAngle(yaw), 1e-5f) << "facing the deck";
+  EXPECT_NEAR(car.Center(goal).x, middle.x, 1e-2f);
+  EXPECT_NEAR(car.Center(goal).y, middle.y, 1e-2f);
   EXPECT_TRUE(CollisionChecker(m.Map(), car, 0.2f).IsFree(goal, 0.1f)) << "the car fits on the lift";
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/random.hpp"
 #include "game/modes/car_enemy.hpp"
@@ -14,6 +15,7 @@
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_lift.hpp"
 #include "level_generator/level_rules.hpp"
+#include "level_generator/level_schedule.hpp"
 #include "level_generator/level_traffic.hpp"
 
 using engine::Vec3;
@@ -70,14 +72,33 @@ double Wrap360(double d) {
 float Fl(double v) { return static_cast<float>(v); }
 Vec3 V(double x, double y, double z) { return {Fl(x), Fl(y), Fl(z)}; }
 
+// The lot of each mixed level from 69 on, a letter a level: P perpendicular bays, A angled bays,
+// S kerbside bays along a street, G garages; lower case stands the lot on a deck up a ramp. A lot
+// on a deck or along a street has no traffic, so this also fixes which levels from 121 on have it.
+constexpr std::string_view kMixedLots =
+    "APAAAAAAPAGA"  // 69-80
+    "PAAPSPpAGG" "SPGPASSAGP" "PSGSPPSGAP" "SGGaSSPaAS" "GaaASGPpPA"  // 81-130
+    "PAPSASAPAG" "PSASAPPGPA" "ASPPGAPPPP" "aAPaPPPSPG" "AaSPAASSAA";  // 131-180
+constexpr int kFirstMixedLevel = 69;
+
+void MixedLot(int n, Plan& p) {
+  const char c = kMixedLots.at(static_cast<std::size_t>(n - kFirstMixedLevel));
+  p.Ramp = c == 'p' || c == 'a';
+  switch (c) {
+    case 'A': case 'a': p.Kind = Layout::Angled; break;
+    case 'S': p.Kind = Layout::Parallel; break;
+    case 'G': p.Kind = Layout::Garage; break;
+    default: p.Kind = Layout::Perpendicular; break;
+  }
+}
+
 Plan MakePlan(int n, engine::Random& rng, int attempt) {
   Plan p;
-  const double t = std::clamp((n - kFirstGeneratedLevel) / (180.0 - kFirstGeneratedLevel), 0.0, 1.0);
+  const LevelStage stage = StageOf(n);
+  const double t = stage.Tightness;
   p.Tightness = t;
-  auto pick = [&](std::initializer_list<Layout> kinds) {
-    return *(kinds.begin() + rng.Range(0, static_cast<int>(kinds.size())));
-  };
-  // New manoeuvres arrive one at a time, then mix; each block starts a little easier than the last ended.
+  // New manoeuvres arrive one at a time, then mix; each run starts easier than the last ended
+  // and rises to its hardest level (StageOf).
   if (n <= 15) {
     p.Kind = Layout::Perpendicular;
   } else if (n <= 20) {
@@ -95,7 +116,7 @@ Plan MakePlan(int n, engine::Random& rng, int attempt) {
     p.Kind = Layout::Parallel;
   } else if (n <= 48) {
     p.Kind = Layout::Perpendicular;
-    p.Bays = 1 + rng.Range(0, 2);
+    p.Bays = ScheduledBays(stage, 1, 2);
     p.ReverseChance = 0.6;
     p.DirectionChance = 1.0;
     p.BothRows = rng.Chance(0.5f);
@@ -105,25 +126,36 @@ Plan MakePlan(int n, engine::Random& rng, int attempt) {
   } else if (n <= 68) {
     p.Kind = Layout::Perpendicular;
     p.Ramp = true;
-    p.Bays = 1 + rng.Range(0, 2);
+    p.Bays = ScheduledBays(stage, 1, 2);
     p.ReverseChance = 0.5;
   } else if (n <= 80) {
-    p.Kind = pick({Layout::Perpendicular, Layout::Angled, Layout::Parallel, Layout::Garage});
-    p.Bays = 2 + rng.Range(0, 2);
+    MixedLot(n, p);
+    p.Bays = ScheduledBays(stage, 1, 3);
     p.ReverseChance = 0.5;
   } else {
-    p.Kind = pick({Layout::Perpendicular, Layout::Perpendicular, Layout::Angled, Layout::Parallel, Layout::Garage});
-    const int most = n <= 100 ? 2 : n <= 130 ? 3 : 4;
-    p.Bays = 1 + rng.Range(0, most);
+    MixedLot(n, p);
+    p.Bays = ScheduledBays(stage, 1, n <= 130 ? 2 : n <= 160 ? 3 : 4);
     p.ReverseChance = 0.6;
-    p.Ramp = (p.Kind == Layout::Perpendicular || p.Kind == Layout::Angled) && rng.Chance(0.25f);
   }
+  // A row of garages takes two at most: one turn from the aisle into a third rarely finds room.
+  if (p.Kind == Layout::Garage) p.Bays = std::min(p.Bays, 2);
   if (n > 48) p.DirectionChance = Lerp(0.2, 0.8, t);
   if (p.Bays > 1 && p.Kind != Layout::Garage) p.BothRows = p.BothRows || rng.Chance(0.7f);
   if (p.Kind == Layout::Garage && p.Bays > 1) p.BothRows = rng.Chance(0.5f);
-  p.Shuffle = t > 0.6 && rng.Chance(0.5f);
+  // The hardest levels of a late run visit their bays out of order.
+  p.Shuffle = stage.Trend > 0.5 && stage.Rise > 0.75;
   p.GuideArrow = n <= 60;
-  p.PerRow = std::max(p.Bays + 2, 4 + rng.Range(0, 4));
+  // The car changing bays there crosses between rows that face each other, through a pair of
+  // slots that no bay takes.
+  if (HasWaitingBayCar(n)) {
+    p.BothRows = true;
+    p.Bays = std::min(p.Bays, 2);
+  }
+  // Three bays or more share both rows, so the lot stays short; rows long enough that every bay
+  // finds a slot between two others, however the targets fall.
+  if (p.Bays >= 3) p.BothRows = true;
+  const int rows = p.BothRows ? 2 : 1;
+  p.PerRow = std::max(3 * ((p.Bays + rows - 1) / rows), 4 + rng.Range(0, 4));
   p.Occupancy = Lerp(0.35, 1.0, t);
   p.WidthMargin = std::max(LevelFeasibility::kMinWidthMargin, Lerp(1.2, 0.45, t) + rng.Range(0.0f, 0.12f) * (1.0 - t));
   p.LengthMargin = std::max(0.4, Lerp(1.2, 0.4, t) + rng.Range(0.0f, 0.2f) * (1.0 - t));
@@ -165,6 +197,8 @@ public:
       : _rng(rng), _plan(plan), _carModels(carModels) {
     _def.Level = level;
     _def.IsNight = level % 7 == 0;
+    // Routes are planned on ground wide enough for any row; Finish() fits it to the lot.
+    _def.Ground.Size = engine::Vec2(1000.0f, 1000.0f);
     _w = _car.Width + plan.WidthMargin;
     _l = _car.Length + plan.LengthMargin;
     // A lot on a deck has no room for a crossing at its ramp, and a street is lined with parked
@@ -185,6 +219,8 @@ public:
     if (_traffic) PlaceTrafficCars();
     Enclose();
     if (_traffic) PlaceCrossing();
+    // A level keeps the moving things its number gives it: drawn again until they fit.
+    if (_traffic && !HasPromisedTraffic()) return std::nullopt;
     if (_rules.Any() && !PlaceRules()) return std::nullopt;
     Decorate();
     Finish();
@@ -668,6 +704,18 @@ private:
 
   // ---- traffic ----
 
+  // Some traffic, and the enemy patrol, waiting car or path car the level's number asks for.
+  bool HasPromisedTraffic() const {
+    auto has = [&](auto match) { return std::any_of(_def.Objects.begin(), _def.Objects.end(), match); };
+    const int level = _def.Level;
+    return !_def.Objects.empty() &&
+           (!HasEnemyPatrol(level) || has([](const LevelObject& o) { return o.Type == "CarEnemy"; })) &&
+           (!HasPathCar(level) || has([](const LevelObject& o) { return o.Type == "CarAI"; })) &&
+           (!HasWaitingBayCar(level) || has([](const LevelObject& o) {
+             return o.Type == "CarNPC" && o.Fields.value("Delay", 0.0) == kWaitingCarDelay;
+           }));
+  }
+
   // A catalogue car that fits a slot with room to spare, or -1.
   int ModelFitting(double width, double length) {
     std::vector<int> fit;
@@ -1001,7 +1049,7 @@ LevelDefinition GenerateLevel(int level, std::uint64_t seed) {
     LotBuilder builder(level, rng, plan, carModels);
     auto built = builder.Build();
     if (!built) {
-      last = "no route into the bays";
+      last = "no route into the bays, or no room for the level's traffic";
       continue;
     }
     // Judge the level exactly as it will be read back from its file.

@@ -130,8 +130,9 @@ TEST(ShippedLevels, DifficultyRisesTowardsTheLastLevels) {
 
 TEST(ShippedLevels, GeneratedFilesAreWhatTheGeneratorWritesAndRunsRepeat) {
   TempDir a, b;
-  // One level of each recipe block, and the last.
-  const std::vector<int> sample = {11, 17, 23, 29, 37, 45, 53, 63, 77, 143, 180};
+  // One level of each recipe block, a traffic level, the finale's hardest with its enemy patrol,
+  // and the last.
+  const std::vector<int> sample = {11, 17, 23, 29, 37, 45, 53, 63, 72, 77, 143, 175, 180};
   for (int n : sample) {
     ASSERT_EQ(WriteGeneratedLevels(a.dir.string(), n, n), "");
     ASSERT_EQ(WriteGeneratedLevels(b.dir.string(), n, n), "");
