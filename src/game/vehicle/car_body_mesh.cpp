@@ -13,10 +13,15 @@ using engine::MeshGeometry;
 using engine::Vec3;
 
 namespace {
-constexpr float kStationStep = 0.2f;   // metres between sections along the body (fine mesh)
-constexpr float kCoarseStep = 0.3f;    // and in the coarse one
-constexpr int kArchStations = 8;       // sections across each arch's round top (fine mesh)
+constexpr float kStationStep = 0.25f;  // metres between sections along the body (fine mesh)
+constexpr float kCoarseStep = 0.6f;    // and in the coarse one
+constexpr int kArchStations = 6;       // sections across each arch's round top (fine mesh)
+constexpr int kCoarseArchStations = 4;
 constexpr float kStep = 0.004f;        // length of a near-vertical step between two sections
+
+// The radius a polygon of `segments` sides over an arch's half circle needs so that its sides
+// clear the circle: every side touches it at most.
+float DrawnArchRadius(const CarLayout& g, int segments) { return g.archR / std::cos(engine::kPi / (2.0f * segments)); }
 
 // A quarter ellipse from 0 (t = 0) up to 1 (t = 1): a rounded end seen from the side.
 float RoundEnd(float t) {
@@ -28,6 +33,7 @@ float RoundEnd(float t) {
 struct BodyLines {
   const CarLook& c;
   const CarLayout& g;
+  float archR;  // the arches as drawn: their polygon's sides stay outside the layout's circle
 
   float Axle(int i) const { return i == 0 ? g.frontAxle : g.rearAxle; }
 
@@ -35,7 +41,7 @@ struct BodyLines {
   float ArchAt(float z) const {
     for (int i = 0; i < 2; ++i) {
       const float dz = std::fabs(z - Axle(i));
-      if (dz <= g.archR) return g.archY + std::sqrt(std::max(0.0f, g.archR * g.archR - dz * dz));
+      if (dz <= archR) return g.archY + std::sqrt(std::max(0.0f, archR * archR - dz * dz));
     }
     return -1;
   }
@@ -44,8 +50,8 @@ struct BodyLines {
   float TubAt(float z) const {
     float top = -1;
     for (int i = 0; i < 2; ++i) {
-      const float dz = std::min(std::fabs(z - Axle(i)), g.archR);
-      if (std::fabs(z - Axle(i)) < g.archR + 0.05f) top = std::max(top, g.archY + std::sqrt(g.archR * g.archR - dz * dz));
+      const float dz = std::min(std::fabs(z - Axle(i)), archR);
+      if (std::fabs(z - Axle(i)) < archR + 0.05f) top = std::max(top, g.archY + std::sqrt(archR * archR - dz * dz));
     }
     return top;
   }
@@ -75,8 +81,8 @@ struct BodyLines {
     }
     // Over each arch the wing swells to keep a panel above the wheel.
     for (int i = 0; i < 2; ++i) {
-      const float reach = g.archR + 0.12f, dz = std::fabs(z - Axle(i));
-      if (dz < reach) top = std::max(top, g.archY + g.archR * std::sqrt(1 - (dz / reach) * (dz / reach)) + 0.07f);
+      const float reach = archR + 0.12f, dz = std::fabs(z - Axle(i));
+      if (dz < reach) top = std::max(top, g.archY + archR * std::sqrt(1 - (dz / reach) * (dz / reach)) + 0.07f);
     }
     return top;
   }
@@ -115,7 +121,7 @@ LoftRing Section(float z, float yb, float yt, float hw, float crown, float well,
   }();
   const float wallX = hw - std::min(0.12f * k, 0.47f * hw);
   const auto topAt = [&](float x) { return well > 0 ? well : yt + crown * (1 - (x / hw) * (x / hw)); };
-  half.push_back({std::min(0.11f * k, 0.45f * hw), crowned});
+  if (!coarse) half.push_back({std::min(0.11f * k, 0.45f * hw), crowned});
   half.push_back({hw - wallX, topAt(wallX)});
   if (!coarse) half.push_back({hw - 0.5f * wallX, topAt(0.5f * wallX)});
   LoftRing ring;
@@ -139,16 +145,17 @@ std::vector<float> Stations(float z0, float z1, float step, std::vector<float> e
 }
 
 void AddShell(MeshGeometry& m, const CarLook& c, const CarLayout& g, bool coarse) {
-  const BodyLines lines{c, g};
+  const int archStations = coarse ? kCoarseArchStations : kArchStations;
+  const BodyLines lines{c, g, DrawnArchRadius(g, archStations)};
   std::vector<float> extra;
-  const int archStations = coarse ? 5 : kArchStations;
   for (float axle : {g.frontAxle, g.rearAxle}) {
-    // Each arch stands on two straight sides: a section at its edge and one just outside.
+    // Each arch stands on two straight sides: a section at its edge and one just outside (the
+    // coarse mesh lets its sides slope out to the next section).
     for (int side : {-1, 1}) {
-      extra.push_back(axle + side * g.archR);
-      extra.push_back(axle + side * (g.archR + kStep));
+      extra.push_back(axle + side * lines.archR);
+      if (!coarse) extra.push_back(axle + side * (lines.archR + kStep));
     }
-    for (int k = 1; k < archStations; ++k) extra.push_back(axle - g.archR * std::cos(engine::kPi * k / archStations));
+    for (int k = 1; k < archStations; ++k) extra.push_back(axle - lines.archR * std::cos(engine::kPi * k / archStations));
   }
   if (g.pickup)
     for (float z : {g.rearBase - 0.06f, g.rearBase - 0.06f + kStep}) extra.push_back(z);
@@ -170,7 +177,9 @@ void AddShell(MeshGeometry& m, const CarLook& c, const CarLayout& g, bool coarse
   const float z0 = g.rearTop - 0.02f, z1 = g.screenTop + 0.02f, crown = 0.035f;
   const float yb = g.glassTop - 0.03f, hw = g.topWidth / 2 + 0.015f;
   rings.clear();
-  for (float z : Stations(z0, z1, coarse ? 0.4f : 0.15f, {z0 + 0.03f, z0 + 0.08f, z1 - 0.08f, z1 - 0.03f})) {
+  const std::vector<float> ends = coarse ? std::vector<float>{z0 + 0.05f, z1 - 0.05f}
+                                         : std::vector<float>{z0 + 0.03f, z0 + 0.08f, z1 - 0.08f, z1 - 0.03f};
+  for (float z : Stations(z0, z1, coarse ? 0.5f : 0.15f, ends)) {
     const float u = 2 * (z - z0) / (z1 - z0) - 1;
     const float top = c.Height - crown - 0.02f * u * u;
     const float end = RoundEnd(std::min(z - z0, z1 - z) / 0.1f);
@@ -181,9 +190,9 @@ void AddShell(MeshGeometry& m, const CarLook& c, const CarLayout& g, bool coarse
 
 // A bumper over one overhang: from beyond the body's end back to just short of the arch.
 void AddBumper(MeshGeometry& m, const CarLook& c, const CarLayout& g, int end, bool coarse) {
-  const BodyLines lines{c, g};
+  const BodyLines lines{c, g, DrawnArchRadius(g, kCoarseArchStations)};  // ending where either body's arch does
   const float tip = end > 0 ? g.front + 0.03f : g.rear - 0.03f;
-  const float root = end > 0 ? g.frontAxle + g.archR + 0.01f : g.rearAxle - g.archR - 0.01f;
+  const float root = end > 0 ? g.frontAxle + lines.archR + 0.01f : g.rearAxle - lines.archR - 0.01f;
   if ((tip - root) * end < 0.1f) return;
   const float yb = g.sill + 0.02f, yt = g.sill + (end > 0 ? 0.25f : 0.23f);
   std::vector<LoftRing> rings;

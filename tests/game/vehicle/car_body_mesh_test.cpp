@@ -90,7 +90,7 @@ TEST(CarBodyMeshTest, EveryModelsMeshesAreClosedAndWoundOutwards) {
 }
 
 // At full lock either way and anywhere in the suspension's travel, no point of a tyre is inside
-// the body or a bumper: each wheel turns and rises inside its own arch.
+// the body (fine or coarse) or a bumper: each wheel turns and rises inside its own arch.
 TEST(CarBodyMeshTest, ArchesClearTheWheelsAtFullSteerAndTravel) {
   const float bump = physics::VehicleSettings{}.SuspensionLength;
   for (const CarSpec& spec : Catalogue()) {
@@ -121,7 +121,8 @@ TEST(CarBodyMeshTest, ArchesClearTheWheelsAtFullSteerAndTravel) {
             for (int k = 0; k < 24; ++k) {
               const float a = 2 * kPi * k / 24;
               const Vec3 p = Vec3(m * Vec4(r * std::sin(a), across * width, r * std::cos(a), 1));
-              hits += Inside(*meshes.Shell, p) || Inside(*meshes.Bumpers, p) ? 1 : 0;
+              for (const MeshGeometry* mesh : {meshes.Shell.get(), meshes.Shell->Coarse.get(), meshes.Bumpers.get()})
+                hits += Inside(*mesh, p) ? 1 : 0;
             }
         }
       }
