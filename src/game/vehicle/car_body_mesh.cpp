@@ -81,8 +81,8 @@ struct BodyLines {
     }
     // Over each arch the wing swells to keep a panel above the wheel.
     for (int i = 0; i < 2; ++i) {
-      const float reach = archR + 0.12f, dz = std::fabs(z - Axle(i));
-      if (dz < reach) top = std::max(top, g.archY + archR * std::sqrt(1 - (dz / reach) * (dz / reach)) + 0.07f);
+      const float reach = archR + 0.3f, dz = std::fabs(z - Axle(i));
+      if (dz < reach) top = std::max(top, g.archY + (archR + 0.05f) * std::sqrt(1 - (dz / reach) * (dz / reach)));
     }
     return top;
   }
@@ -245,3 +245,13 @@ const CarBodyMeshes& CarBodyMeshesOf(const CarLook& look) {
 }
 
 int CarBodyMeshBuilds() { return builds; }
+
+float CarBodyFaceZ(const CarLook& look, int end, float x, float y) {
+  const CarLayout g = CarLayoutOf(look);
+  const BodyLines lines{look, g, g.archR};
+  const float from = end > 0 ? g.front : g.rear, step = 0.005f;
+  // The flank rolls in a little towards the top and the bottom: keep a margin from the side.
+  for (float z = from; (z - g.rear) * (g.front - z) >= -1e-4f; z -= end * step)
+    if (std::fabs(x) <= lines.HalfWidth(z) - 0.02f && y >= lines.Bottom(z) && y <= lines.Top(z)) return z;
+  return from;
+}

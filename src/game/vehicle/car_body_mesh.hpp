@@ -16,5 +16,9 @@ struct CarBodyMeshes {
 /// built the first time a model asks, then the same ones for the rest of the run.
 const CarBodyMeshes& CarBodyMeshesOf(const CarLook& look);
 
+/// Where the body's front (end 1) or tail (end -1) face is at x across and y up: the station z at
+/// which that point first meets the shell coming from that end (lamps sit on it).
+float CarBodyFaceZ(const CarLook& look, int end, float x, float y);
+
 /// How many models' meshes CarBodyMeshesOf has built so far.
 int CarBodyMeshBuilds();

@@ -68,10 +68,6 @@ ShapeRenderer* Strut(GameObject* parent, const std::string& name, Vec3 a, Vec3 b
 Vec4 Shade(Vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Vec4 Mix(Vec4 a, Vec4 b, float t) { return a * (1 - t) + b * t; }
 
-// Height on a face leaning back by `rake` between y0 (at z0) and y1: the face's z at height y.
-float OnFace(float z0, float dir, float rake, float y0, float y1, float y) {
-  return z0 - dir * rake * std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f);
-}
 
 // A shape drawing one of the model's generated meshes.
 ShapeRenderer* Panels(GameObject* parent, const std::string& name, std::shared_ptr<const engine::MeshGeometry> mesh, Vec4 color) {
@@ -84,14 +80,15 @@ void BuildShell(const CarLook& c, const CarLayout& g, GameObject* body) {
   const float W = c.Width;
   const Vec4 paint = c.BodyColor;
   // The painted shell (cut round the wheels, bonnet, flanks, tail and roof) and the bumpers are
-  // generated once per model; a dark block between the wheels closes the arches from inside.
+  // generated once per model; a dark block between each pair of wheels closes their arches from inside.
   const CarBodyMeshes& meshes = CarBodyMeshesOf(c);
   Panels(body, "Shell", meshes.Shell, paint);
   Panels(body, "Bumpers", meshes.Bumpers, c.AccentColor);
   const float lock = glm::radians(c.MaxSteerAngle);
   const float inner = c.Track / 2 + g.tyreShift - g.tyreWidth / 2 * std::cos(lock) - c.WheelRadius * std::sin(lock) - 0.03f;
-  Detail(body, "ArchLiners", Kind::Box, {0, (g.sill + g.archY + g.archR) / 2, (g.front + g.rear) / 2},
-         {2 * std::max(0.1f, inner), g.archY + g.archR - g.sill - 0.04f, g.front - g.rear - 0.3f}, kBlack);
+  for (const auto& [name, axle] : {std::pair{"ArchLiner_F", g.frontAxle}, std::pair{"ArchLiner_R", g.rearAxle}})
+    Detail(body, name, Kind::Box, {0, (g.sill + g.archY + g.archR) / 2, axle},
+           {2 * std::max(0.1f, inner), g.archY + g.archR - g.sill - 0.04f, 2 * g.archR}, kBlack);
   if (g.pickup) {
     // The load bed's walls and tailgate stand on the shell's low deck.
     ShapeRenderer* tail = Block(body, "Tailgate", Kind::Prism, W - 0.1f, g.floor, g.belt - 0.02f, g.rear + 0.02f, g.rear + 0.09f, paint);
@@ -138,16 +135,21 @@ void BuildDetails(const CarLook& c, const CarLayout& g, GameObject* body, GameOb
   const float W = c.Width;
   const Vec4 paint = c.BodyColor, trim = c.AccentColor;
   const BodyStyle style = c.Style;
-  const float rake = g.lines.noseRake;
   // Front: bumper, grille, lamps at the corners of the leaning nose.
   const bool rugged = style == BodyStyle::Suv || style == BodyStyle::Pickup;
   const float lampH = style == BodyStyle::Sports ? 0.07f : rugged ? 0.15f : 0.11f;
-  const float lampY = g.nose - 0.03f - lampH / 2;
-  const float faceZ = OnFace(g.front, 1, rake, g.floor, g.nose, lampY) + 0.01f;
+  const float lampY = g.nose - 0.05f - lampH / 2;
+  // Each lens stands on the rounded nose or tail where its outer edge meets the body, a little proud.
+  // A pickup's tail lamps stand on its tailgate.
+  auto onFace = [&](int end, float x, float y, Vec3 size) {
+    const float face = end < 0 && g.pickup ? g.rear + 0.02f : CarBodyFaceZ(c, end, std::fabs(x) + size.x / 2, y);
+    return face + end * (size.z / 2 - 0.015f);
+  };
   const float grilleH = rugged ? 0.26f : style == BodyStyle::Sports ? 0.06f : 0.14f;
   const float grilleY = style == BodyStyle::Sports ? g.sill + 0.12f : g.nose - 0.04f - grilleH / 2;
-  Detail(body, "Grille", Kind::Box, {0, grilleY, OnFace(g.front, 1, rake, g.floor, g.nose, grilleY) + (style == BodyStyle::Sports ? 0.025f : 0.01f)},
-         {W * (rugged ? 0.48f : 0.36f), grilleH, 0.03f}, rugged ? Mix(kBlack, kSilver, 0.3f) : kBlack);
+  const Vec3 grilleSize(W * (rugged ? 0.48f : 0.36f), grilleH, 0.03f);
+  Detail(body, "Grille", Kind::Box, {0, grilleY, onFace(1, 0, grilleY, grilleSize) + (style == BodyStyle::Sports ? 0.015f : 0.0f)},
+         grilleSize, rugged ? Mix(kBlack, kSilver, 0.3f) : kBlack);
   if (style == BodyStyle::Suv)
     Detail(body, "SkidPlate", Kind::Box, {0, g.sill + 0.03f, g.front - 0.05f}, {W * 0.55f, 0.06f, 0.16f}, kSilver);
   // Tail: bumper and lamps; two-box bodies carry tall lamps up the rear corners.
@@ -155,23 +157,25 @@ void BuildDetails(const CarLook& c, const CarLayout& g, GameObject* body, GameOb
   const Vec3 brakeSize = tallLamps ? Vec3(0.14f, 0.26f, 0.04f) : style == BodyStyle::Sports ? Vec3(0.4f, 0.07f, 0.04f) : Vec3(0.36f, 0.12f, 0.04f);
   const float tailTop = g.belt;
   const float brakeY = tallLamps ? tailTop - 0.04f - brakeSize.y / 2 + 0.02f : tailTop - 0.05f - brakeSize.y / 2;
-  const float tailZ = OnFace(g.rear, -1, 0.05f, g.floor, tailTop, brakeY) - 0.01f;
   for (int side : {-1, 1}) {
     const std::string s = side < 0 ? "L" : "R";
-    const float lampX = side * (W / 2 - 0.24f);
-    Lamp(body, "HeadLamp_" + s, {lampX, lampY, faceZ}, {0.3f, lampH, 0.05f}, kHeadLamp, 0.3f, 1);
-    Lamp(body, std::string("Indicator_F") + s, {side * (W / 2 - 0.05f), lampY, faceZ - 0.01f},
-         {0.08f, std::min(lampH, 0.07f), 0.05f}, kIndicator, 0.1f, 1);
-    const float brakeX = side * (W / 2 - (tallLamps ? 0.09f : 0.24f));
-    Lamp(body, "BrakeLamp_" + s, {brakeX, brakeY, tailZ}, brakeSize, kBrakeLamp, 0.15f, -1);
-    const Vec3 indicatorPos = tallLamps ? Vec3(brakeX, brakeY - brakeSize.y / 2 - 0.04f, tailZ)
-                                        : Vec3(side * (W / 2 - 0.03f), brakeY, tailZ + 0.005f);
-    Lamp(body, std::string("Indicator_R") + s, indicatorPos, {tallLamps ? 0.12f : 0.06f, 0.06f, 0.04f}, kIndicator, 0.1f, -1);
+    const float lampX = side * (W / 2 - 0.26f);
+    const Vec3 headSize(0.3f, lampH, 0.05f), frontIndicatorSize(0.08f, std::min(lampH, 0.07f), 0.05f);
+    Lamp(body, "HeadLamp_" + s, {lampX, lampY, onFace(1, lampX, lampY, headSize)}, headSize, kHeadLamp, 0.3f, 1);
+    const float frontIndicatorX = side * (W / 2 - 0.08f);
+    Lamp(body, std::string("Indicator_F") + s,
+         {frontIndicatorX, lampY, onFace(1, frontIndicatorX, lampY, frontIndicatorSize)}, frontIndicatorSize, kIndicator, 0.1f, 1);
+    const float brakeX = side * (W / 2 - (tallLamps ? 0.12f : 0.26f));
+    Lamp(body, "BrakeLamp_" + s, {brakeX, brakeY, onFace(-1, brakeX, brakeY, brakeSize)}, brakeSize, kBrakeLamp, 0.15f, -1);
+    const Vec3 rearIndicatorSize(tallLamps ? 0.12f : 0.06f, 0.06f, 0.04f);
+    const Vec3 indicatorAt = tallLamps ? Vec3(brakeX, brakeY - brakeSize.y / 2 - 0.04f, 0) : Vec3(side * (W / 2 - 0.08f), brakeY, 0);
+    Lamp(body, std::string("Indicator_R") + s, {indicatorAt.x, indicatorAt.y, onFace(-1, indicatorAt.x, indicatorAt.y, rearIndicatorSize)},
+         rearIndicatorSize, kIndicator, 0.1f, -1);
     // Door mirrors at the foot of the windscreen.
     Part(body, "Mirror_" + s, Kind::Box, {side * (W / 2 + 0.09f), g.belt + 0.07f, g.screenBase - 0.14f}, {0.18f, 0.11f, 0.1f}, paint);
     // Head-lamp beams: spot lights switched on by the lights.
     GameObject* beam = GameObject::Create("HeadLight_" + s, root);
-    beam->transform().localPosition = {lampX, lampY, faceZ + 0.04f};
+    beam->transform().localPosition = {lampX, lampY, onFace(1, lampX, lampY, headSize) + 0.04f};
     beam->transform().SetLocalEulerAngles({8, 0, 0});
     auto* light = beam->AddComponent<engine::Light>();
     light->Type = engine::Light::Kind::Spot;
