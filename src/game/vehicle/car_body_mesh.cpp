@@ -14,9 +14,9 @@ using engine::Vec3;
 
 namespace {
 constexpr float kStationStep = 0.25f;  // metres between sections along the body (fine mesh)
-constexpr float kCoarseStep = 0.6f;    // and in the coarse one
+constexpr float kCoarseStep = 0.8f;    // and in the coarse one
 constexpr int kArchStations = 6;       // sections across each arch's round top (fine mesh)
-constexpr int kCoarseArchStations = 4;
+constexpr int kCoarseArchStations = 3;
 constexpr float kStep = 0.004f;        // length of a near-vertical step between two sections
 
 // The radius a polygon of `segments` sides over an arch's half circle needs so that its sides
@@ -162,7 +162,10 @@ void AddShell(MeshGeometry& m, const CarLook& c, const CarLayout& g, bool coarse
   // The cabin: open down to its floor under the glass, from the windscreen's foot to the tail
   // glass (the cab's back wall on a pickup or a delivery van).
   const float cabinFront = g.screenBase + 0.02f, cabinRear = (g.pickup ? g.rearBase - 0.06f : g.rearBase) + 0.06f;
-  for (float z : {cabinRear, cabinRear + kStep, cabinFront - kStep, cabinFront}) extra.push_back(z);
+  extra.push_back(cabinRear);
+  extra.push_back(cabinFront);
+  if (!coarse)  // the coarse mesh lets the cabin's end walls slope to the next section
+    for (float z : {cabinRear + kStep, cabinFront - kStep}) extra.push_back(z);
   std::vector<LoftRing> rings;
   for (float z : Stations(g.rear, g.front, coarse ? kCoarseStep : kStationStep, extra)) {
     const float yb = lines.Bottom(z), yt = std::max(lines.Top(z), yb + 0.06f);
@@ -177,9 +180,9 @@ void AddShell(MeshGeometry& m, const CarLook& c, const CarLayout& g, bool coarse
   const float z0 = g.rearTop - 0.02f, z1 = g.screenTop + 0.02f, crown = 0.035f;
   const float yb = g.glassTop - 0.03f, hw = g.topWidth / 2 + 0.015f;
   rings.clear();
-  const std::vector<float> ends = coarse ? std::vector<float>{z0 + 0.05f, z1 - 0.05f}
+  const std::vector<float> ends = coarse ? std::vector<float>{z0 + 0.06f, z1 - 0.06f}
                                          : std::vector<float>{z0 + 0.03f, z0 + 0.08f, z1 - 0.08f, z1 - 0.03f};
-  for (float z : Stations(z0, z1, coarse ? 0.5f : 0.15f, ends)) {
+  for (float z : Stations(z0, z1, coarse ? 0.8f : 0.15f, ends)) {
     const float u = 2 * (z - z0) / (z1 - z0) - 1;
     const float top = c.Height - crown - 0.02f * u * u;
     const float end = RoundEnd(std::min(z - z0, z1 - z) / 0.1f);
@@ -197,7 +200,7 @@ void AddBumper(MeshGeometry& m, const CarLook& c, const CarLayout& g, int end, b
   const float yb = g.sill + 0.02f, yt = g.sill + (end > 0 ? 0.25f : 0.23f);
   std::vector<LoftRing> rings;
   const float z0 = std::min(tip, root), z1 = std::max(tip, root);
-  for (float z : Stations(z0, z1, coarse ? 0.3f : 0.12f, {tip - end * 0.02f})) {
+  for (float z : Stations(z0, z1, coarse ? 0.5f : 0.12f, {tip - end * 0.02f})) {
     const float body = lines.HalfWidth(std::clamp(z, g.rear, g.front)) + 0.015f;
     // The bumper's own corners round off over its last few centimetres.
     const float pull = 0.06f * (1 - RoundEnd(std::fabs(tip - z) / 0.05f));

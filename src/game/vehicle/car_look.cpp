@@ -44,9 +44,11 @@ ShapeRenderer* Detail(GameObject* parent, const std::string& name, Kind kind, Ve
 // its face (off until its lamp switches it on).
 ShapeRenderer* Lamp(GameObject* parent, const std::string& name, Vec3 pos, Vec3 size, Vec4 color, float emissive, float facing) {
   ShapeRenderer* lens = Detail(parent, name, Kind::Box, pos, size, color, emissive);
-  ShapeRenderer* halo = Detail(&lens->gameObject(), "Halo", Kind::Sphere, {0, 0, facing * size.z / 2},
-                               {size.x * 1.7f + 0.08f, size.y * 1.9f + 0.08f, 0.03f},
+  // A thin disc facing along the car (a cylinder's axis turned onto z).
+  ShapeRenderer* halo = Detail(&lens->gameObject(), "Halo", Kind::Cylinder, {0, 0, facing * size.z / 2},
+                               {size.x * 1.7f + 0.08f, 0.01f, size.y * 1.9f + 0.08f},
                                {color.r, color.g, color.b, 0.3f}, 1);
+  halo->transform().SetLocalEulerAngles({90, 0, 0});
   halo->SetEnabled(false);
   return lens;
 }
