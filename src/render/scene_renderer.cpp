@@ -337,7 +337,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
     const float pixels = distance <= it.Radius && !v.Orthographic ? kFullDetailPixels : PixelsAcross(it, v, distance);
     if (pixels < v.MinPixels || !InFrustum(it, v)) continue;
     if (it.Geometry) {
-      GpuMesh& mesh = MeshOf(it, pixels < _fineMeshPixels ? 1 : 0);
+      GpuMesh& mesh = MeshOf(it, pixels < v.FineMeshPixels ? 1 : 0);
       const bool cull = mesh.Closed() && !it.Mirrored;
       std::size_t b = 0;
       while (b < _meshBucketsUsed && (_meshBuckets[b].Mesh != &mesh || _meshBuckets[b].Cull != cull)) ++b;
@@ -429,6 +429,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   v.Orthographic = true;
   v.PixelsPerMetre = static_cast<float>(_shadowSize) / (2 * kShadowExtent);
   v.MinPixels = kMinShadowTexels;
+  v.FineMeshPixels = _fineMeshPixels;
   DrawOpaque(v);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -444,6 +445,8 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
 
   View v(viewProj, eye);
   v.Mask = cam.CullingMask;
+  // A picture of a size of its own (the garage's car pictures) is drawn once: in full detail.
+  v.FineMeshPixels = cam.TargetWidth > 0 ? 48.0f : _fineMeshPixels;
   v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
 
   // The lit lamps were found once this frame; each camera takes the nearest eight. Every camera

@@ -80,6 +80,8 @@ private:
     // would still transform every vertex.
     float MinPixels = 1;
     bool Orthographic = false;
+    // Generated meshes narrower than this many pixels draw coarse.
+    float FineMeshPixels = 48;
     // Camera passes: the programs of the shapes up to kLargeShape and of the larger ones (the
     // shadow pass binds its own and leaves these unset).
     const Shader* Small = nullptr;
