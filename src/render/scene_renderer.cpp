@@ -374,6 +374,7 @@ void SceneRenderer::DrawOpaque(const View& v) {
       glDisable(GL_CULL_FACE);
     mesh.DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
     _drawn += static_cast<int>(_batch.size());
+    _triangles += mesh.Triangles() * static_cast<int>(_batch.size());
     unflushed += mesh.Triangles() * static_cast<int>(_batch.size());
     if (unflushed >= kFlushTriangles) {
       glFlush();
@@ -406,8 +407,10 @@ void SceneRenderer::DrawBlended(const View& v) {
   }
   std::sort(_blended.begin(), _blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
   for (auto& [d, it] : _blended) {
-    MeshOf(*it, 0).DrawInstanced(&it->Data, 1);
+    GpuMesh& mesh = MeshOf(*it, 0);
+    mesh.DrawInstanced(&it->Data, 1);
     ++_drawn;
+    _triangles += mesh.Triangles();
   }
 }
 
@@ -552,6 +555,7 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   _fineMeshPixels = quality.FineMeshPixels;
   if (_shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
   _drawn = 0;
+  _triangles = 0;
   _sunColor = Vec3(0);
   _sunDir = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));
   _lamps.clear();

@@ -42,6 +42,8 @@ public:
   unsigned ImageTexture(const std::string& key) const;
   /// Shapes drawn in the last frame (for tests and the benchmark).
   int DrawnShapes() const { return _drawn; }
+  /// Triangles of the shapes drawn in the last frame, shadow map and mirrors included.
+  int DrawnTriangles() const { return _triangles; }
   /// Texels across the sun's shadow map as last drawn (follows the graphics quality).
   int ShadowMapSize() const { return _shadowSize; }
   /// The scene's particles, simulated once a frame and drawn by every camera.
@@ -158,7 +160,7 @@ private:
   engine::Mat4 _lightViewProj{1.0f};
   engine::Vec3 _sunDir{0, -1, 0};
   engine::Vec3 _sunColor{0};
-  int _drawn = 0;
+  int _drawn = 0, _triangles = 0;
   unsigned _frame = 0;
   ParticleSystem _particles;
   std::vector<Item> _items;

@@ -7,6 +7,7 @@
 #include "engine/mesh_geometry.hpp"
 #include "engine/shape_renderer.hpp"
 #include "offscreen_scene.hpp"
+#include "render/render_quality.hpp"
 #include "render/screenshot.hpp"
 
 using namespace engine;
@@ -146,6 +147,33 @@ TEST(GeneratedMeshTest, SharedMeshesUploadOnceAndAreCulledWhereTheyAre) {
   for (ShapeRenderer* s : scene.engine.FindObjectsOfType<ShapeRenderer>()) GameObject::Destroy(&s->gameObject());
   EXPECT_FALSE(CentreIsRed(scene));
   EXPECT_EQ(scene.renderer.UploadedGeometries(), 0);
+}
+
+// A generated body a hundred-odd pixels across draws its coarse mesh at Low and its full one at
+// High; a picture of a size of its own (the garage's) draws it in full at either quality.
+TEST(GeneratedMeshTest, BodiesDrawCoarseAtLowUnlessInAPictureOfTheirOwn) {
+  OffscreenScene scene;
+  ASSERT_TRUE(scene.Open(400, 300));
+  auto coarse = MeshCube({0, 0, 4});
+  auto full = std::make_shared<MeshGeometry>(*coarse);
+  full->Indices.insert(full->Indices.end(), coarse->Indices.begin(), coarse->Indices.end());  // twice the triangles
+  full->Coarse = coarse;
+  auto* shape = GameObject::Create("Shape")->AddComponent<ShapeRenderer>();
+  shape->Shape = ShapeRenderer::Kind::Mesh;
+  shape->Geometry = full;
+  Camera* cam = GameObject::Create("View")->AddComponent<Camera>();
+  auto triangles = [&](render::Quality q) {
+    scene.engine.Local<render::RenderQuality>().Level = q;
+    scene.engine.Frame();
+    scene.renderer.RenderFrame(scene.engine, 400, 300);
+    return scene.renderer.DrawnTriangles();
+  };
+  EXPECT_EQ(triangles(render::Quality::Low), 12);
+  EXPECT_EQ(triangles(render::Quality::High), 24);
+  cam->TargetTexture = "picture";
+  cam->TargetWidth = 400;
+  cam->TargetHeight = 300;
+  EXPECT_EQ(triangles(render::Quality::Low), 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShapeCullingTest,

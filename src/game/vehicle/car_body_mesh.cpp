@@ -16,7 +16,7 @@ namespace {
 constexpr float kStationStep = 0.25f;  // metres between sections along the body (fine mesh)
 constexpr float kCoarseStep = 0.8f;    // and in the coarse one
 constexpr int kArchStations = 6;       // sections across each arch's round top (fine mesh)
-constexpr int kCoarseArchStations = 3;
+constexpr int kCoarseArchStations = 3;  // and in the coarse one
 constexpr float kStep = 0.004f;        // length of a near-vertical step between two sections
 
 // The radius a polygon of `segments` sides over an arch's half circle needs so that its sides
@@ -114,7 +114,8 @@ LoftRing Section(float z, float yb, float yt, float hw, float crown, float well,
   // Thin sections (over the arches, the roof) draw their edges in by less.
   const float k = std::min(1.0f, h / 0.3f);
   for (P& p : half) p.in = std::min(p.in * k, 0.45f * hw);
-  // Across the top: the door's top, the foot of its inner face, halfway to the middle.
+  // Across the top: the door's top, the foot of its inner face, halfway to the middle (the
+  // coarse section keeps only the foot).
   const float crowned = [&] {
     const float x = hw - std::min(0.11f * k, 0.45f * hw);
     return yt + crown * (1 - (x / hw) * (x / hw));
