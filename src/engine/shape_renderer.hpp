@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/component.hpp"
+#include <memory>
 #include <string>
 
 #include "engine/math.hpp"
+#include "engine/mesh_geometry.hpp"
 
 namespace engine {
 
@@ -13,8 +15,11 @@ public:
   /// Arch: the upper half of a cylinder lying along local x (flat side down through the centre).
   /// Torus: a ring around local y, its tube a share of the diameter (steering wheels).
   /// Rim: a wheel's face around local y: a ring, five spokes and a hub, facing +y.
-  enum class Kind { Box, Cylinder, Sphere, Capsule, Plane, Cone, Wedge, Prism, Arch, Torus, Rim };
+  /// Mesh: the triangles of Geometry, in local metres scaled by Size.
+  enum class Kind { Box, Cylinder, Sphere, Capsule, Plane, Cone, Wedge, Prism, Arch, Torus, Rim, Mesh };
   Kind Shape = Kind::Box;
+  /// Mesh only: what it draws (nothing when empty).
+  std::shared_ptr<const MeshGeometry> Geometry;
   /// Size in metres in the object's local space (cylinders, capsules, tori and rims run along local y).
   Vec3 Size{1.0f};
   /// Prism only: how far the top face is drawn in, as shares of Size: x from the front (+z),

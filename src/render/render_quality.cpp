@@ -8,9 +8,10 @@ bool g_gpu = false;
 
 const QualityProfile& ProfileOf(Quality q) {
   // Low is what the software rasteriser's frame budget was measured with; High doubles the shadow
-  // and mirror detail, draws every mirror every frame and adds the materials.
-  static const QualityProfile kLow{1024, 384, 192, true, false, false};
-  static const QualityProfile kHigh{2048, 768, 384, false, true, true};
+  // and mirror detail, draws every mirror every frame, adds the materials and draws every car body
+  // but the smallest in full; Low keeps the full body for the cars close by.
+  static const QualityProfile kLow{1024, 384, 192, true, false, false, 600};
+  static const QualityProfile kHigh{2048, 768, 384, false, true, true, 48};
   return q == Quality::High ? kHigh : kLow;
 }
 

@@ -13,7 +13,9 @@ struct QualityProfile {
   int MirrorWidth, MirrorHeight;     ///< pixels of each mirror picture
   bool MirrorHalfRate;               ///< mirrors take turns, each drawn every second frame
   bool Materials;                    ///< surfaces get their procedural grain, wear and highlights
-  bool RoundedBodies;                ///< prisms (car bodies, glass) draw with rounded edges
+  bool RoundedBodies;                ///< prisms (car glass, pillars) draw with rounded edges
+  /// Generated meshes (car bodies) narrower than this many pixels on screen draw their coarse mesh.
+  float FineMeshPixels;
 };
 
 /// The profile of `q`.

@@ -10,6 +10,7 @@
 #include "engine/image_store.hpp"
 #include "engine/line_renderer.hpp"
 #include "engine/log.hpp"
+#include "engine/mesh_geometry.hpp"
 #include "engine/shape_renderer.hpp"
 #include "render/render_quality.hpp"
 #include "render/shaders.hpp"
@@ -43,6 +44,16 @@ Mat4 ModelOf(const ShapeRenderer& s) {
   Mat4 m = s.transform().LocalToWorld();
   m = glm::translate(m, s.Center);
   return glm::scale(m, s.Size);
+}
+
+MeshData MeshDataOf(const engine::MeshGeometry& g) {
+  MeshData d;
+  d.Closed = g.Closed;
+  d.Vertices.reserve(g.Positions.size());
+  for (std::size_t i = 0; i < g.Positions.size(); ++i)
+    d.Vertices.push_back({g.Positions[i], i < g.Normals.size() ? g.Normals[i] : Vec3(0, 1, 0)});
+  d.Indices = g.Indices;
+  return d;
 }
 }  // namespace
 
@@ -195,12 +206,31 @@ unsigned SceneRenderer::ImageTexture(const std::string& key) const {
   return u.Texture;
 }
 
+SceneRenderer::UploadedGeometry& SceneRenderer::Upload(const std::shared_ptr<const engine::MeshGeometry>& geometry) {
+  UploadedGeometry& u = _geometries[geometry.get()];
+  if (u.Full) return u;
+  u.Source = geometry;
+  u.Full = std::make_unique<GpuMesh>();
+  u.Full->Upload(MeshDataOf(*geometry));
+  if (geometry->Coarse && !geometry->Coarse->Indices.empty()) {
+    u.Coarse = std::make_unique<GpuMesh>();
+    u.Coarse->Upload(MeshDataOf(*geometry->Coarse));
+  }
+  return u;
+}
+
 void SceneRenderer::CollectItems(engine::Engine& e) {
   _items.clear();
+  // A generated mesh nobody holds any more is let go (its address may come back with another).
+  for (auto it = _geometries.begin(); it != _geometries.end();)
+    it = it->second.Source.expired() ? _geometries.erase(it) : std::next(it);
   for (ShapeRenderer* s : e.FindObjectsOfType<ShapeRenderer>()) {
     if (!s->Enabled()) continue;
+    const bool generated = s->Shape == ShapeRenderer::Kind::Mesh;
+    if (generated && (!s->Geometry || s->Geometry->Indices.empty())) continue;
     Item it;
     it.Kind = static_cast<int>(s->Shape);
+    if (generated) it.Geometry = &Upload(s->Geometry);
     // A painted body panel is a plain prism, so it shares the prisms' rounded edges at high quality.
     if (_roundedBodies && s->Shape == ShapeRenderer::Kind::Box && s->Surface == ShapeRenderer::Material::CarPaint)
       it.Kind = static_cast<int>(ShapeRenderer::Kind::Prism);
@@ -218,8 +248,12 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
     it.Data.Material = static_cast<float>(s->Surface);
     it.Position = Vec3(m[3]);
-    // Bounding sphere: half the diagonal of the scaled unit shape.
+    // Bounding sphere: half the diagonal of the scaled unit shape, or the generated mesh's own.
     it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
+    if (generated) {
+      it.Position = Vec3(m * Vec4(s->Geometry->Centre, 1));
+      it.Radius = s->Geometry->Radius * std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+    }
     _items.push_back(it);
   }
   for (LineRenderer* line : e.FindObjectsOfType<LineRenderer>())
@@ -294,43 +328,69 @@ SceneRenderer::View::View(const Mat4& viewProj, const Vec3& eye) : ViewProj(view
 // transforming and binning the rest.
 void SceneRenderer::DrawOpaque(const View& v) {
   for (auto& bucket : _buckets) bucket.clear();
+  for (std::size_t i = 0; i < _meshBucketsUsed; ++i) _meshBuckets[i].Shapes.clear();
+  _meshBucketsUsed = 0;
   for (const Item& it : _items) {
     if (it.Blended || !(it.LayerBit & v.Mask) || (v.Shadow && !it.CastShadows)) continue;
     const float distance = glm::length(it.Position - v.Eye);
     // A shape around the eye is drawn whole (the car's body from the driver's seat).
     const float pixels = distance <= it.Radius && !v.Orthographic ? kFullDetailPixels : PixelsAcross(it, v, distance);
     if (pixels < v.MinPixels || !InFrustum(it, v)) continue;
+    if (it.Geometry) {
+      GpuMesh& mesh = MeshOf(it, pixels < v.FineMeshPixels ? 1 : 0);
+      const bool cull = mesh.Closed() && !it.Mirrored;
+      std::size_t b = 0;
+      while (b < _meshBucketsUsed && (_meshBuckets[b].Mesh != &mesh || _meshBuckets[b].Cull != cull)) ++b;
+      if (b == _meshBucketsUsed) {
+        if (b == _meshBuckets.size()) _meshBuckets.push_back({});
+        _meshBuckets[b].Mesh = &mesh;
+        _meshBuckets[b].Cull = cull;
+        ++_meshBucketsUsed;
+      }
+      _meshBuckets[b].Shapes.emplace_back(distance - it.Radius, &it.Data);
+      continue;
+    }
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
     // A closed mesh hides its back faces, unless a mirroring scale turned it inside out.
     const bool cull = _meshes[it.Kind][detail]->Closed() && !it.Mirrored;
     _buckets[BucketOf({it.Radius > kLargeShape, it.Kind, detail, cull})].emplace_back(distance - it.Radius, &it.Data);
   }
-  // Buckets run large-last, then by kind, detail and culling (BucketOf's order).
+  // Buckets run large-last, then by kind, detail and culling (BucketOf's order); the generated
+  // meshes go between the small shapes and the large ones.
   int unflushed = 0;
   const Shader* bound = nullptr;
-  for (int b = 0; b < static_cast<int>(std::size(_buckets)); ++b) {
-    auto& bucket = _buckets[b];
-    if (bucket.empty()) continue;
-    const Bucket key = BucketAt(b);
-    if (const Shader* program = key.Large ? v.Large : v.Small; program && program != bound) {
+  auto draw = [&](std::vector<std::pair<float, const InstanceData*>>& bucket, GpuMesh& mesh, bool large, bool cull) {
+    if (bucket.empty()) return;
+    if (const Shader* program = large ? v.Large : v.Small; program && program != bound) {
       program->Use();
       bound = program;
     }
     if (!v.Shadow) std::sort(bucket.begin(), bucket.end(), [](auto& a, auto& b) { return a.first < b.first; });
     _batch.clear();
     for (auto& [d, data] : bucket) _batch.push_back(*data);
-    if (key.Cull)
+    if (cull)
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    GpuMesh& mesh = MeshOf(key.Kind, key.Detail);
     mesh.DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
     _drawn += static_cast<int>(_batch.size());
+    _triangles += mesh.Triangles() * static_cast<int>(_batch.size());
     unflushed += mesh.Triangles() * static_cast<int>(_batch.size());
     if (unflushed >= kFlushTriangles) {
       glFlush();
       unflushed = 0;
     }
+  };
+  const int firstLarge = BucketOf({true, 0, 0, false});
+  for (int b = 0; b < firstLarge; ++b) {
+    const Bucket key = BucketAt(b);
+    if (!_buckets[b].empty()) draw(_buckets[b], MeshOf(key.Kind, key.Detail), key.Large, key.Cull);
+  }
+  for (std::size_t b = 0; b < _meshBucketsUsed; ++b)
+    draw(_meshBuckets[b].Shapes, *_meshBuckets[b].Mesh, false, _meshBuckets[b].Cull);
+  for (int b = firstLarge; b < static_cast<int>(std::size(_buckets)); ++b) {
+    const Bucket key = BucketAt(b);
+    if (!_buckets[b].empty()) draw(_buckets[b], MeshOf(key.Kind, key.Detail), key.Large, key.Cull);
   }
   glDisable(GL_CULL_FACE);
 }
@@ -347,8 +407,10 @@ void SceneRenderer::DrawBlended(const View& v) {
   }
   std::sort(_blended.begin(), _blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
   for (auto& [d, it] : _blended) {
-    MeshOf(it->Kind, 0).DrawInstanced(&it->Data, 1);
+    GpuMesh& mesh = MeshOf(*it, 0);
+    mesh.DrawInstanced(&it->Data, 1);
     ++_drawn;
+    _triangles += mesh.Triangles();
   }
 }
 
@@ -370,6 +432,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   v.Orthographic = true;
   v.PixelsPerMetre = static_cast<float>(_shadowSize) / (2 * kShadowExtent);
   v.MinPixels = kMinShadowTexels;
+  v.FineMeshPixels = _fineMeshPixels;
   DrawOpaque(v);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -385,6 +448,8 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
 
   View v(viewProj, eye);
   v.Mask = cam.CullingMask;
+  // A picture of a size of its own (the garage's car pictures) is drawn once: in full detail.
+  v.FineMeshPixels = cam.TargetWidth > 0 ? 48.0f : _fineMeshPixels;
   v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
 
   // The lit lamps were found once this frame; each camera takes the nearest eight. Every camera
@@ -478,12 +543,19 @@ GpuMesh& SceneRenderer::MeshOf(int kind, int detail) const {
   return *_meshes[kind][detail];
 }
 
+GpuMesh& SceneRenderer::MeshOf(const Item& it, int detail) const {
+  if (!it.Geometry) return MeshOf(it.Kind, detail);
+  return detail > 0 && it.Geometry->Coarse ? *it.Geometry->Coarse : *it.Geometry->Full;
+}
+
 void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   const QualityProfile& quality = ProfileOf(e.Local<RenderQuality>().Level);
   _materials = quality.Materials;
   _roundedBodies = quality.RoundedBodies;
+  _fineMeshPixels = quality.FineMeshPixels;
   if (_shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
   _drawn = 0;
+  _triangles = 0;
   _sunColor = Vec3(0);
   _sunDir = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));
   _lamps.clear();

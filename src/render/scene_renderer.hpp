@@ -11,6 +11,7 @@
 #include "render/shader.hpp"
 
 namespace engine {
+struct MeshGeometry;
 class Camera;
 class Light;
 class Engine;
@@ -41,14 +42,25 @@ public:
   unsigned ImageTexture(const std::string& key) const;
   /// Shapes drawn in the last frame (for tests and the benchmark).
   int DrawnShapes() const { return _drawn; }
+  /// Triangles of the shapes drawn in the last frame, shadow map and mirrors included.
+  int DrawnTriangles() const { return _triangles; }
   /// Texels across the sun's shadow map as last drawn (follows the graphics quality).
   int ShadowMapSize() const { return _shadowSize; }
   /// The scene's particles, simulated once a frame and drawn by every camera.
   ParticleSystem& Particles() { return _particles; }
 
+  /// Generated meshes (engine::MeshGeometry) uploaded and still in use (for tests).
+  int UploadedGeometries() const { return static_cast<int>(_geometries.size()); }
+
 private:
+  // A generated mesh as uploaded, full and coarse; forgotten once its geometry is gone.
+  struct UploadedGeometry {
+    std::weak_ptr<const engine::MeshGeometry> Source;
+    std::unique_ptr<GpuMesh> Full, Coarse;
+  };
   struct Item {
     int Kind;
+    UploadedGeometry* Geometry = nullptr;  // shapes of kind Mesh
     unsigned LayerBit;
     bool CastShadows;
     bool Blended;
@@ -70,12 +82,18 @@ private:
     // would still transform every vertex.
     float MinPixels = 1;
     bool Orthographic = false;
+    // Generated meshes narrower than this many pixels draw coarse.
+    float FineMeshPixels = 48;
     // Camera passes: the programs of the shapes up to kLargeShape and of the larger ones (the
     // shadow pass binds its own and leaves these unset).
     const Shader* Small = nullptr;
     const Shader* Large = nullptr;
   };
   void CollectItems(engine::Engine& engine);
+  /// The upload of `geometry`, made on first use.
+  UploadedGeometry& Upload(const std::shared_ptr<const engine::MeshGeometry>& geometry);
+  /// The mesh an item draws with at `detail`.
+  GpuMesh& MeshOf(const Item& it, int detail) const;
   void AddLineItems(const engine::LineRenderer& line);
   /// How many pixels across the shape covers at `distance` from the eye; 0 when the eye is inside it.
   static float PixelsAcross(const Item& it, const View& v, float distance);
@@ -102,11 +120,12 @@ private:
   bool _litTried[8 * (kMaxLamps + 1)] = {};
   bool _materials = false;       // this frame's quality draws the materials
   bool _roundedBodies = false;   // and the prisms' rounded mesh
+  float _fineMeshPixels = 48;    // and generated meshes in full from this size on screen
   int _shadowSize = 0;
   std::unique_ptr<GpuMesh> _roundedPrism;
   unsigned _grainTex = 0;        // the materials' noise picture (MakeSurfaceGrain)
   bool _shadows = true;  // the sun shines this frame, so its shadow map is drawn and read
-  static constexpr int kKinds = 11;  // ShapeRenderer::Kind's count
+  static constexpr int kKinds = 11;  // ShapeRenderer::Kind's primitives (all but Mesh)
   std::array<std::unique_ptr<GpuMesh>, 2> _meshes[kKinds];  // full and coarse (or none) per kind
   // Opaque shapes of one pass, (distance, instance) per [large][kind][coarse][culled] (see BucketOf).
   std::vector<std::pair<float, const InstanceData*>> _buckets[2 * kKinds * 2 * 2];
@@ -121,6 +140,16 @@ private:
   static Bucket BucketAt(int index) {
     return {index >= kKinds * 4, (index >> 2) % kKinds, (index >> 1) & 1, (index & 1) != 0};
   }
+  // Opaque generated meshes of one pass: one instanced call per mesh and culling; the first
+  // _meshBucketsUsed are this pass's.
+  struct MeshBucket {
+    GpuMesh* Mesh;
+    bool Cull;
+    std::vector<std::pair<float, const InstanceData*>> Shapes;
+  };
+  std::vector<MeshBucket> _meshBuckets;
+  std::size_t _meshBucketsUsed = 0;
+  std::map<const engine::MeshGeometry*, UploadedGeometry> _geometries;
   std::map<std::string, RenderTarget> _targets;
   struct Uploaded {
     unsigned Texture = 0;
@@ -131,7 +160,7 @@ private:
   engine::Mat4 _lightViewProj{1.0f};
   engine::Vec3 _sunDir{0, -1, 0};
   engine::Vec3 _sunColor{0};
-  int _drawn = 0;
+  int _drawn = 0, _triangles = 0;
   unsigned _frame = 0;
   ParticleSystem _particles;
   std::vector<Item> _items;

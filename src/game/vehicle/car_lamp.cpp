@@ -10,4 +10,5 @@ void CarLamp::SetOn(bool on) {
 
 void CarLamp::SetGlow(float emissive) {
   if (auto* s = Shape.Get()) s->Emissive = emissive;
+  if (auto* halo = Halo.Get()) halo->SetEnabled(emissive > OffEmissive + 0.05f);
 }

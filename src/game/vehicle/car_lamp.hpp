@@ -18,6 +18,8 @@ public:
   engine::Handle<engine::Light> Beam;
   /// The beam's intensity while on.
   float BeamIntensity = 2.0f;
+  /// Soft light round the lens, shown while the lamp glows brighter than off; may be empty.
+  engine::Handle<engine::ShapeRenderer> Halo;
 
   bool IsOn() const { return _on; }
   /// Switches the lamp; repeating the current state does nothing.

@@ -6,6 +6,8 @@
 
 #include "engine/game_object.hpp"
 #include "engine/shape_renderer.hpp"
+#include "game/vehicle/car_body_mesh.hpp"
+#include "game/vehicle/car_layout.hpp"
 #include "game/vehicle/dashboard_instruments.hpp"
 
 using engine::GameObject;
@@ -25,121 +27,6 @@ const Vec4 kHeadLamp{1, 0.97f, 0.86f, 1};
 const Vec4 kBrakeLamp{0.72f, 0.04f, 0.04f, 1};
 const Vec4 kIndicator{1, 0.55f, 0.05f, 1};
 
-// The lines of a body style, as shares of the car's size or in metres where noted.
-struct StyleLines {
-  float belt;        // window line, share of the height
-  float nose;        // bonnet's front edge, share of the height
-  float screenBase;  // windscreen foot behind the front axle, share of the wheelbase
-  float screenRake;  // windscreen run per metre of rise
-  float rearRake;    // rear screen run per metre of rise
-  float boot;        // boot or load bed behind the glass, share of the length (0: glass to the tail)
-  float tumble;      // side glass drawn in at the roof, metres each side
-  float noseRake;    // the front face leaning back, metres
-  int doors;         // per side
-};
-
-StyleLines LinesOf(BodyStyle s) {
-  switch (s) {
-    case BodyStyle::Hatchback: return {0.59f, 0.50f, 0.10f, 1.45f, 0.80f, 0, 0.10f, 0.10f, 2};
-    case BodyStyle::Saloon: return {0.63f, 0.55f, 0.08f, 1.75f, 1.50f, 0.21f, 0.11f, 0.10f, 2};
-    case BodyStyle::Estate: return {0.62f, 0.54f, 0.08f, 1.70f, 0.22f, 0, 0.09f, 0.10f, 2};
-    case BodyStyle::Suv: return {0.59f, 0.58f, 0.07f, 1.30f, 0.28f, 0, 0.08f, 0.06f, 2};
-    case BodyStyle::Pickup: return {0.61f, 0.58f, 0.05f, 1.15f, 0.08f, 0.34f, 0.06f, 0.05f, 2};
-    case BodyStyle::Van: return {0.52f, 0.44f, 0.00f, 1.10f, 0.05f, 0, 0.05f, 0.12f, 2};
-    case BodyStyle::Sports: return {0.65f, 0.40f, 0.36f, 2.30f, 2.00f, 0.13f, 0.14f, 0.16f, 1};
-    // A coupe: a saloon's lines with a lower, faster roof and two long doors.
-    case BodyStyle::Coupe: return {0.64f, 0.47f, 0.22f, 2.00f, 1.70f, 0.17f, 0.12f, 0.13f, 1};
-  }
-  return LinesOf(BodyStyle::Saloon);
-}
-
-// Where everything of one car sits: heights (y) and stations along the car (z), metres.
-struct Layout {
-  StyleLines lines;
-  float sill, floor, nose, belt, glassTop, roof;
-  float front, rear, frontAxle, rearAxle;
-  float screenBase, screenTop, rearBase, rearTop;  // glass prism: foot and top of each screen
-  float tailEnd;                                   // front face of the boot, tail panel or tailgate
-  float bPillar, cPillar;                          // rear edges of the front and the rear doors
-  float glassWidth, topWidth;
-  float driverX, eyeY, eyeZ;
-  bool threeBox, tallVan, pickup, rearSeats, wagon;
-
-  float Rise() const { return glassTop - belt; }
-  // Height of the glass prism's top edge at z (on the screens' slopes or under the roof).
-  float GlassTopAt(float z) const {
-    if (z > screenTop) return belt + Rise() * std::clamp((screenBase - z) / std::max(0.01f, screenBase - screenTop), 0.0f, 1.0f);
-    if (z < rearTop) return belt + Rise() * std::clamp((z - rearBase) / std::max(0.01f, rearTop - rearBase), 0.0f, 1.0f);
-    return glassTop;
-  }
-  // A point on the glass prism's side at height y, side -1 left, +1 right.
-  Vec3 GlassSide(int side, float y, float z) const {
-    const float share = std::clamp((y - belt) / Rise(), 0.0f, 1.0f);
-    return {side * (glassWidth / 2 - (glassWidth - topWidth) / 2 * share), y, z};
-  }
-  // Height of the body's top at z: the bonnet's slope in front of the windscreen, the belt behind.
-  float BodyTopAt(float z) const {
-    const float bonnetFront = front - lines.noseRake;
-    if (z >= bonnetFront) return nose;
-    if (z > screenBase) return nose + (belt - nose) * (bonnetFront - z) / (bonnetFront - screenBase);
-    return belt;
-  }
-};
-
-Layout LayoutOf(const CarLook& c) {
-  Layout g;
-  g.lines = LinesOf(c.Style);
-  const StyleLines& s = g.lines;
-  const float L = c.Length, W = c.Width, H = c.Height, r = c.WheelRadius;
-  g.pickup = c.Style == BodyStyle::Pickup;
-  g.threeBox = c.Style == BodyStyle::Saloon || c.Style == BodyStyle::Sports;
-  g.tallVan = c.Style == BodyStyle::Van && H > 2.1f;
-  g.wagon = c.Style == BodyStyle::Estate || c.Style == BodyStyle::Suv || c.Style == BodyStyle::Van;
-  g.sill = c.RideHeight > 0 ? c.RideHeight : std::max(0.1f, 0.5f * r);
-  g.floor = g.sill + 0.14f;
-  g.roof = H;
-  // Vans keep a car's window line however tall their box; the rest scale with the height.
-  g.belt = std::max(g.floor + 0.3f, c.Style == BodyStyle::Van ? std::min(s.belt * H, 1.05f) : s.belt * H);
-  g.nose = c.Style == BodyStyle::Van ? g.belt - 0.14f : std::max(g.floor + 0.15f, s.nose * H);
-  g.glassTop = H - 0.05f;
-  if (g.tallVan) g.glassTop = std::min(g.glassTop, g.belt + 0.85f);
-
-  g.frontAxle = c.Wheelbase / 2;
-  g.rearAxle = -c.Wheelbase / 2;
-  const float overhang = c.FrontOverhang > 0 ? c.FrontOverhang : (L - c.Wheelbase) / 2;
-  g.front = g.frontAxle + overhang;
-  g.rear = g.front - L;
-
-  g.screenBase = g.frontAxle - s.screenBase * c.Wheelbase;
-  g.rearBase = g.rear + (s.boot > 0 ? s.boot * L : 0.1f);
-  float frontRun = s.screenRake * g.Rise(), rearRun = s.rearRake * g.Rise();
-  // Short cars keep at least half a metre of roof: both screens stand up until it fits.
-  const float room = g.screenBase - g.rearBase - 0.5f;
-  if (frontRun + rearRun > room) {
-    const float k = std::max(0.1f, room) / (frontRun + rearRun);
-    frontRun *= k;
-    rearRun *= k;
-  }
-  g.screenTop = g.screenBase - frontRun;
-  g.rearTop = g.rearBase + rearRun;
-
-  g.driverX = -W * 0.22f;  // left-hand drive
-  g.eyeZ = g.screenBase - 1.05f;
-  g.eyeY = g.belt + 0.6f * g.Rise();
-  g.bPillar = g.eyeZ - (s.doors > 1 ? 0.3f : 0.45f);
-  g.cPillar = std::max({g.bPillar - 0.95f, g.rearBase + 0.35f, g.rearAxle - 0.1f});
-  if (g.pickup) g.cPillar = std::max(g.bPillar - 0.9f, g.rearBase + 0.05f);
-  if (g.tallVan) {
-    // A delivery van's cab ends behind the seats; the load box takes the rest.
-    g.rearBase = g.rearTop = g.bPillar - 0.1f;
-  }
-  g.rearSeats = s.doors > 1 && !g.tallVan && g.screenBase - g.rearBase > 2.0f;
-  g.tailEnd = g.threeBox ? g.rearBase : g.rear + (g.pickup ? 0.07f : 0.12f);
-  g.glassWidth = W - 0.08f;
-  g.topWidth = g.glassWidth - 2 * s.tumble;
-  return g;
-}
-
 ShapeRenderer* Part(GameObject* parent, const std::string& name, Kind kind, Vec3 pos, Vec3 size, Vec4 color,
                     float emissive = 0) {
   return engine::AddShape(parent, name, kind, pos, size, color, emissive);
@@ -151,6 +38,19 @@ ShapeRenderer* Detail(GameObject* parent, const std::string& name, Kind kind, Ve
   ShapeRenderer* s = Part(parent, name, kind, pos, size, color, emissive);
   s->CastShadows = false;
   return s;
+}
+
+// A lamp lens facing +z (facing 1) or -z (-1) and the halo it glows with while lit, in front of
+// its face (off until its lamp switches it on).
+ShapeRenderer* Lamp(GameObject* parent, const std::string& name, Vec3 pos, Vec3 size, Vec4 color, float emissive, float facing) {
+  ShapeRenderer* lens = Detail(parent, name, Kind::Box, pos, size, color, emissive);
+  // A thin disc facing along the car (a cylinder's axis turned onto z).
+  ShapeRenderer* halo = Detail(&lens->gameObject(), "Halo", Kind::Cylinder, {0, 0, facing * size.z / 2},
+                               {size.x * 1.7f + 0.08f, 0.01f, size.y * 1.9f + 0.08f},
+                               {color.r, color.g, color.b, 0.3f}, 1);
+  halo->transform().SetLocalEulerAngles({90, 0, 0});
+  halo->SetEnabled(false);
+  return lens;
 }
 
 // A box spanning two heights and two stations, full width unless told.
@@ -170,38 +70,40 @@ ShapeRenderer* Strut(GameObject* parent, const std::string& name, Vec3 a, Vec3 b
 Vec4 Shade(Vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Vec4 Mix(Vec4 a, Vec4 b, float t) { return a * (1 - t) + b * t; }
 
-// Height on a face leaning back by `rake` between y0 (at z0) and y1: the face's z at height y.
-float OnFace(float z0, float dir, float rake, float y0, float y1, float y) {
-  return z0 - dir * rake * std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f);
+
+// A shape drawing one of the model's generated meshes.
+ShapeRenderer* Panels(GameObject* parent, const std::string& name, std::shared_ptr<const engine::MeshGeometry> mesh, Vec4 color) {
+  ShapeRenderer* s = Part(parent, name, Kind::Mesh, {0, 0, 0}, {1, 1, 1}, color);
+  s->Geometry = std::move(mesh);
+  return s;
 }
 
-void BuildShell(const CarLook& c, const Layout& g, GameObject* body) {
+void BuildShell(const CarLook& c, const CarLayout& g, GameObject* body) {
   const float W = c.Width;
   const Vec4 paint = c.BodyColor;
-  // Floor pan, bonnet (front block and its rising top), flanks and the tail.
-  Block(body, "Lower", Kind::Box, W, g.sill, g.floor, g.rear + 0.02f, g.front - 0.02f, paint);
-  ShapeRenderer* nose = Block(body, "FrontBlock", Kind::Prism, W, g.floor, g.nose, g.screenBase, g.front, paint);
-  nose->Taper = {g.lines.noseRake / (g.front - g.screenBase), 0, 0.015f};
-  const float bonnetFront = g.front - g.lines.noseRake;
-  Part(body, "Bonnet", Kind::Wedge, {0, (g.nose + g.belt) / 2, (g.screenBase + bonnetFront) / 2},
-       {W * 0.97f, g.belt - g.nose, bonnetFront - g.screenBase}, paint);
-  const float tailTop = g.pickup ? g.belt - 0.02f : g.belt;
-  ShapeRenderer* tail = Block(body, g.threeBox ? "Boot" : g.pickup ? "Tailgate" : "TailPanel", Kind::Prism, W, g.floor,
-                              tailTop, g.rear, g.tailEnd, paint);
-  tail->Taper = {0, 0.05f / (g.tailEnd - g.rear), 0.015f};
-  const float sideFrom = g.pickup ? g.rear + 0.02f : g.tailEnd;
-  for (int side : {-1, 1})
-    Part(body, side < 0 ? "Side_L" : "Side_R", Kind::Box, {side * (W / 2 - 0.03f), (g.floor + g.belt) / 2, (sideFrom + g.screenBase) / 2},
-         {0.06f, g.belt - g.floor, g.screenBase - sideFrom}, paint);
+  // The painted shell (cut round the wheels, bonnet, flanks, tail and roof) and the bumpers are
+  // generated once per model; a dark block between each pair of wheels closes their arches from inside.
+  const CarBodyMeshes& meshes = CarBodyMeshesOf(c);
+  Panels(body, "Shell", meshes.Shell, paint);
+  Panels(body, "Bumpers", meshes.Bumpers, c.AccentColor);
+  const float lock = glm::radians(c.MaxSteerAngle);
+  const float inner = c.Track / 2 + g.tyreShift - g.tyreWidth / 2 * std::cos(lock) - c.WheelRadius * std::sin(lock) - 0.03f;
+  for (const auto& [name, axle] : {std::pair{"ArchLiner_F", g.frontAxle}, std::pair{"ArchLiner_R", g.rearAxle}})
+    Detail(body, name, Kind::Box, {0, (g.sill + g.archY + g.archR) / 2, axle},
+           {2 * std::max(0.1f, inner), g.archY + g.archR - g.sill - 0.04f, 2 * g.archR}, kBlack);
+  if (g.pickup) {
+    // The load bed's walls and tailgate stand on the shell's low deck.
+    ShapeRenderer* tail = Block(body, "Tailgate", Kind::Prism, W - 0.1f, g.floor, g.belt - 0.02f, g.rear + 0.02f, g.rear + 0.09f, paint);
+    tail->Taper = {0, 0, 0.015f};
+    for (int side : {-1, 1})
+      Part(body, side < 0 ? "BedSide_L" : "BedSide_R", Kind::Box, {side * (W / 2 - 0.07f), (g.floor + g.belt) / 2, (g.rear + g.rearBase) / 2},
+           {0.06f, g.belt - g.floor, g.rearBase - g.rear - 0.1f}, paint);
+  }
 
   // Glasshouse: one tinted prism leaning in at both screens and the sides, framed by the roof and pillars.
   const float len = g.screenBase - g.rearBase;
   ShapeRenderer* glass = Block(body, "Glass", Kind::Prism, g.glassWidth, g.belt, g.glassTop, g.rearBase, g.screenBase, kGlass);
   glass->Taper = {(g.screenBase - g.screenTop) / len, (g.rearTop - g.rearBase) / len, (g.glassWidth - g.topWidth) / 2 / g.glassWidth};
-  ShapeRenderer* roof = Block(body, "Roof", Kind::Prism, g.topWidth + 0.03f, g.glassTop - 0.005f, g.roof, g.rearTop - 0.02f,
-                              g.screenTop + 0.02f, paint);
-  const float roofLen = g.screenTop - g.rearTop + 0.04f;
-  roof->Taper = {0.05f * g.lines.screenRake / roofLen, 0.05f * g.lines.rearRake / roofLen, 0.01f};
   for (int side : {-1, 1}) {
     const std::string s = side < 0 ? "L" : "R";
     Strut(body, "PillarA_" + s, g.GlassSide(side, g.belt, g.screenBase), g.GlassSide(side, g.glassTop, g.screenTop), 0.045f,
@@ -226,53 +128,56 @@ void BuildShell(const CarLook& c, const Layout& g, GameObject* body) {
     Detail(body, "RearDoorLine", Kind::Box, {0, (g.floor + g.roof) / 2, g.rear - 0.003f}, {0.012f, g.roof - g.floor - 0.1f, 0.01f}, kBlack);
   }
   if (g.pickup) {
-    Block(body, "CabBack", Kind::Box, W - 0.04f, g.floor, g.belt, g.rearBase - 0.06f, g.rearBase, paint);
-    // The load floor clears the rear wheels, as their tubs would.
     const float bedTop = std::max(g.belt - 0.5f, 2 * c.WheelRadius + 0.03f);
-    Block(body, "BedFloor", Kind::Box, W - 0.12f, g.floor, bedTop, g.rear + 0.07f, g.rearBase - 0.06f, kBlack);
+    Block(body, "BedFloor", Kind::Box, W - 0.22f, bedTop - 0.05f, bedTop + 0.005f, g.rear + 0.1f, g.rearBase - 0.08f, kBlack);
   }
 }
 
-void BuildDetails(const CarLook& c, const Layout& g, GameObject* body, GameObject* root) {
+void BuildDetails(const CarLook& c, const CarLayout& g, GameObject* body, GameObject* root) {
   const float W = c.Width;
   const Vec4 paint = c.BodyColor, trim = c.AccentColor;
   const BodyStyle style = c.Style;
-  const float rake = g.lines.noseRake;
   // Front: bumper, grille, lamps at the corners of the leaning nose.
-  Block(body, "BumperFront", Kind::Box, W + 0.02f, g.sill + 0.01f, g.sill + 0.25f, g.front - 0.14f, g.front + 0.03f, trim);
   const bool rugged = style == BodyStyle::Suv || style == BodyStyle::Pickup;
   const float lampH = style == BodyStyle::Sports ? 0.07f : rugged ? 0.15f : 0.11f;
-  const float lampY = g.nose - 0.03f - lampH / 2;
-  const float faceZ = OnFace(g.front, 1, rake, g.floor, g.nose, lampY) + 0.01f;
+  const float lampY = g.nose - 0.05f - lampH / 2;
+  // Each lens stands on the rounded nose or tail where its outer edge meets the body, a little proud.
+  // A pickup's tail lamps stand on its tailgate.
+  auto onFace = [&](int end, float x, float y, Vec3 size) {
+    const float face = end < 0 && g.pickup ? g.rear + 0.02f : CarBodyFaceZ(c, end, std::fabs(x) + size.x / 2, y);
+    return face + end * (size.z / 2 - 0.015f);
+  };
   const float grilleH = rugged ? 0.26f : style == BodyStyle::Sports ? 0.06f : 0.14f;
   const float grilleY = style == BodyStyle::Sports ? g.sill + 0.12f : g.nose - 0.04f - grilleH / 2;
-  Detail(body, "Grille", Kind::Box, {0, grilleY, OnFace(g.front, 1, rake, g.floor, g.nose, grilleY) + (style == BodyStyle::Sports ? 0.025f : 0.01f)},
-         {W * (rugged ? 0.48f : 0.36f), grilleH, 0.03f}, rugged ? Mix(kBlack, kSilver, 0.3f) : kBlack);
+  const Vec3 grilleSize(W * (rugged ? 0.48f : 0.36f), grilleH, 0.03f);
+  Detail(body, "Grille", Kind::Box, {0, grilleY, onFace(1, 0, grilleY, grilleSize) + (style == BodyStyle::Sports ? 0.015f : 0.0f)},
+         grilleSize, rugged ? Mix(kBlack, kSilver, 0.3f) : kBlack);
   if (style == BodyStyle::Suv)
     Detail(body, "SkidPlate", Kind::Box, {0, g.sill + 0.03f, g.front - 0.05f}, {W * 0.55f, 0.06f, 0.16f}, kSilver);
   // Tail: bumper and lamps; two-box bodies carry tall lamps up the rear corners.
-  Block(body, "BumperRear", Kind::Box, W + 0.02f, g.sill + 0.01f, g.sill + 0.23f, g.rear - 0.03f, g.rear + 0.14f, trim);
   const bool tallLamps = !g.threeBox;
   const Vec3 brakeSize = tallLamps ? Vec3(0.14f, 0.26f, 0.04f) : style == BodyStyle::Sports ? Vec3(0.4f, 0.07f, 0.04f) : Vec3(0.36f, 0.12f, 0.04f);
   const float tailTop = g.belt;
   const float brakeY = tallLamps ? tailTop - 0.04f - brakeSize.y / 2 + 0.02f : tailTop - 0.05f - brakeSize.y / 2;
-  const float tailZ = OnFace(g.rear, -1, 0.05f, g.floor, tailTop, brakeY) - 0.01f;
   for (int side : {-1, 1}) {
     const std::string s = side < 0 ? "L" : "R";
-    const float lampX = side * (W / 2 - 0.24f);
-    Detail(body, "HeadLamp_" + s, Kind::Box, {lampX, lampY, faceZ}, {0.3f, lampH, 0.05f}, kHeadLamp, 0.3f);
-    Detail(body, std::string("Indicator_F") + s, Kind::Box, {side * (W / 2 - 0.05f), lampY, faceZ - 0.01f},
-           {0.08f, std::min(lampH, 0.07f), 0.05f}, kIndicator, 0.1f);
-    const float brakeX = side * (W / 2 - (tallLamps ? 0.09f : 0.24f));
-    Detail(body, "BrakeLamp_" + s, Kind::Box, {brakeX, brakeY, tailZ}, brakeSize, kBrakeLamp, 0.15f);
-    const Vec3 indicatorPos = tallLamps ? Vec3(brakeX, brakeY - brakeSize.y / 2 - 0.04f, tailZ)
-                                        : Vec3(side * (W / 2 - 0.03f), brakeY, tailZ + 0.005f);
-    Detail(body, std::string("Indicator_R") + s, Kind::Box, indicatorPos, {tallLamps ? 0.12f : 0.06f, 0.06f, 0.04f}, kIndicator, 0.1f);
+    const float lampX = side * (W / 2 - 0.26f);
+    const Vec3 headSize(0.3f, lampH, 0.05f), frontIndicatorSize(0.08f, std::min(lampH, 0.07f), 0.05f);
+    Lamp(body, "HeadLamp_" + s, {lampX, lampY, onFace(1, lampX, lampY, headSize)}, headSize, kHeadLamp, 0.3f, 1);
+    const float frontIndicatorX = side * (W / 2 - 0.08f);
+    Lamp(body, std::string("Indicator_F") + s,
+         {frontIndicatorX, lampY, onFace(1, frontIndicatorX, lampY, frontIndicatorSize)}, frontIndicatorSize, kIndicator, 0.1f, 1);
+    const float brakeX = side * (W / 2 - (tallLamps ? 0.12f : 0.26f));
+    Lamp(body, "BrakeLamp_" + s, {brakeX, brakeY, onFace(-1, brakeX, brakeY, brakeSize)}, brakeSize, kBrakeLamp, 0.15f, -1);
+    const Vec3 rearIndicatorSize(tallLamps ? 0.12f : 0.06f, 0.06f, 0.04f);
+    const Vec3 indicatorAt = tallLamps ? Vec3(brakeX, brakeY - brakeSize.y / 2 - 0.04f, 0) : Vec3(side * (W / 2 - 0.08f), brakeY, 0);
+    Lamp(body, std::string("Indicator_R") + s, {indicatorAt.x, indicatorAt.y, onFace(-1, indicatorAt.x, indicatorAt.y, rearIndicatorSize)},
+         rearIndicatorSize, kIndicator, 0.1f, -1);
     // Door mirrors at the foot of the windscreen.
     Part(body, "Mirror_" + s, Kind::Box, {side * (W / 2 + 0.09f), g.belt + 0.07f, g.screenBase - 0.14f}, {0.18f, 0.11f, 0.1f}, paint);
     // Head-lamp beams: spot lights switched on by the lights.
     GameObject* beam = GameObject::Create("HeadLight_" + s, root);
-    beam->transform().localPosition = {lampX, lampY, faceZ + 0.04f};
+    beam->transform().localPosition = {lampX, lampY, onFace(1, lampX, lampY, headSize) + 0.04f};
     beam->transform().SetLocalEulerAngles({8, 0, 0});
     auto* light = beam->AddComponent<engine::Light>();
     light->Type = engine::Light::Kind::Spot;
@@ -315,12 +220,8 @@ void BuildDetails(const CarLook& c, const Layout& g, GameObject* body, GameObjec
   }
 }
 
-void BuildWheels(const CarLook& c, const Layout& g, GameObject* body, GameObject* root) {
-  const float W = c.Width, r = c.WheelRadius;
-  // Tyres reach just past the flanks, so their faces show over the dark wheel arches.
-  const float tyreW = std::clamp(2 * (W / 2 + 0.012f - c.Track / 2), 0.18f, 0.34f);
-  const float shift = std::max(0.0f, W / 2 + 0.012f - tyreW / 2 - c.Track / 2);
-  const float archR = r + 0.06f;
+void BuildWheels(const CarLook& c, const CarLayout& g, GameObject* root) {
+  const float r = c.WheelRadius, tyreW = g.tyreWidth, shift = g.tyreShift;
   for (int axle : {1, -1})
     for (int side : {-1, 1}) {
       const std::string name = std::string("Wheel_") + (axle > 0 ? "F" : "R") + (side < 0 ? "L" : "R");
@@ -332,15 +233,10 @@ void BuildWheels(const CarLook& c, const Layout& g, GameObject* body, GameObject
       tyre->transform().SetLocalEulerAngles({0, 0, -90.0f * side});
       ShapeRenderer* rim = Detail(wheel, "Rim", Kind::Rim, {side * (shift + tyreW / 2 + 0.004f), 0, 0}, {1.36f * r, 0.04f, 1.36f * r}, kSilver);
       rim->transform().SetLocalEulerAngles({0, 0, -90.0f * side});
-      // Thin, so it shows on the flank but not inside a load bed.
-      Detail(body, "Arch" + name.substr(5), Kind::Arch, {side * (W / 2 - 0.015f), r, z}, {0.04f, 2 * archR, 2 * archR}, kBlack);
-      // Where the bonnet or the tail sits lower than the arch, a flared wing covers it.
-      if (g.BodyTopAt(z) < r + archR + 0.05f)
-        Part(body, "Wing" + name.substr(5), Kind::Arch, {side * (W / 2 - 0.09f), r, z}, {0.18f, 2 * archR + 0.07f, 2 * archR + 0.24f}, c.BodyColor);
     }
 }
 
-void BuildInterior(const CarLook& c, const Layout& g, GameObject* root) {
+void BuildInterior(const CarLook& c, const CarLayout& g, GameObject* root) {
   GameObject* interior = GameObject::Create("Interior", root);
   const Vec4 seat = Mix(c.AccentColor, {0.13f, 0.13f, 0.14f, 1}, 0.6f);
   // Dashboard under the windscreen, its face sloping towards the driver, and the instruments' hood.
@@ -392,17 +288,17 @@ void AssignMaterials(const CarLook& c, GameObject* root) {
 }  // namespace
 
 void BuildCarLook(const CarLook& c, GameObject* root) {
-  const Layout g = LayoutOf(c);
+  const CarLayout g = CarLayoutOf(c);
   GameObject* body = GameObject::Create("Body", root);
   BuildShell(c, g, body);
   BuildDetails(c, g, body, root);
-  BuildWheels(c, g, body, root);
+  BuildWheels(c, g, root);
   BuildInterior(c, g, root);
   AssignMaterials(c, root);
 }
 
 void BuildCockpitInstruments(const CarLook& c, GameObject* root) {
-  const Layout g = LayoutOf(c);
+  const CarLayout g = CarLayoutOf(c);
   GameObject* interior = root->Find("Interior");
   if (!interior) return;
   // The cluster stands on the middle of the dash, where the wheel's rim does not hide it.
@@ -410,7 +306,7 @@ void BuildCockpitInstruments(const CarLook& c, GameObject* root) {
 }
 
 void BuildMirrorCameras(const CarLook& c, GameObject* carCamera) {
-  const Layout g = LayoutOf(c);
+  const CarLayout g = CarLayoutOf(c);
   struct MirrorCamera {
     const char* name;
     const char* texture;

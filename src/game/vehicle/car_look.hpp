@@ -19,6 +19,8 @@ struct CarLook {
   float FrontOverhang = 0;
   /// Ground to the underside of the body, metres; 0 takes half the wheel radius.
   float RideHeight = 0;
+  /// Front wheels' steer at full lock, degrees: the front arches leave them room to turn.
+  float MaxSteerAngle = 40;
 };
 
 /// Builds the visible body of a car under `root` (origin on the ground midway between the axles,

@@ -37,6 +37,7 @@ CarLook LookOf(const CarSpec& s) {
   // The drawn body ends where the colliders do.
   look.RideHeight = s.RideHeight;
   look.FrontOverhang = s.FrontOverhang;
+  look.MaxSteerAngle = s.MaxSteerAngle;
   look.BodyColor = engine::Vec4(s.BodyColor, 1.0f);
   look.AccentColor = engine::Vec4(s.AccentColor, 1.0f);
   return look;
@@ -52,6 +53,8 @@ engine::Handle<T> LampAt(GameObject* root, const std::string& path, float onEmis
     lamp->Shape = shape->GetHandle<engine::ShapeRenderer>();
     lamp->OffEmissive = shape->Emissive;
   }
+  if (GameObject* halo = o->Find("Halo"))
+    if (auto* shape = halo->GetComponent<engine::ShapeRenderer>()) lamp->Halo = shape->GetHandle<engine::ShapeRenderer>();
   lamp->OnEmissive = onEmissive;
   return lamp->template GetHandle<T>();
 }

@@ -130,6 +130,14 @@ TEST(CarLookTest, ShapesStayWithinTheCarAndTheBudget) {
     Vec3 lo(1e9f), hi(-1e9f);
     for (ShapeRenderer* s : shapes) {
       const Mat4 m = s->transform().LocalToWorld();
+      if (s->Shape == ShapeRenderer::Kind::Mesh) {  // generated panels: their own points
+        ASSERT_NE(s->Geometry, nullptr);
+        for (const Vec3& p : s->Geometry->Positions) {
+          lo = glm::min(lo, Vec3(m * Vec4(s->Center + p * s->Size, 1)));
+          hi = glm::max(hi, Vec3(m * Vec4(s->Center + p * s->Size, 1)));
+        }
+        continue;
+      }
       for (int k = 0; k < 8; ++k) {
         // Arches fill only the upper half of their box.
         const float bottom = s->Shape == ShapeRenderer::Kind::Arch ? 0.0f : -0.5f;

@@ -143,3 +143,23 @@ TEST_F(LightsTest, ASecondTooltipReplacesTheFirstAndStaysItsFullTime) {
   engine.RunSeconds(0.2);
   EXPECT_FALSE(tip.IsShown());
 }
+
+// Every lamp of the player's car glows with its halo while lit, and only then.
+TEST_F(LightsTest, EachLampShowsItsHaloOnlyWhileLit) {
+  std::vector<CarLamp*> lamps;
+  for (auto* list : {&Fx().LightList, &Fx().HeadLightList, &Fx().WarningList})
+    for (auto& h : *list) lamps.push_back(h.Get());
+  ASSERT_EQ(lamps.size(), 8u);
+  for (CarLamp* lamp : lamps) {
+    ASSERT_NE(lamp, nullptr);
+    SCOPED_TRACE(lamp->gameObject().name);
+    engine::ShapeRenderer* halo = lamp->Halo.Get();
+    ASSERT_NE(halo, nullptr);
+    lamp->SetOn(false);
+    EXPECT_FALSE(halo->Enabled());
+    lamp->SetOn(true);
+    EXPECT_TRUE(halo->Enabled());
+    lamp->SetOn(false);
+    EXPECT_FALSE(halo->Enabled());
+  }
+}
