@@ -92,14 +92,18 @@ void DistanceGrid::Rasterise(const WorldMap& map) {
     const int x1 = std::min(_nx - 1, CellX(o.Center.x + o.Radius + reach));
     const int z0 = std::max(0, CellZ(o.Center.y - o.Radius - reach));
     const int z1 = std::min(_nz - 1, CellZ(o.Center.y + o.Radius + reach));
+    const auto near = [&](int ix, int iz) {
+      const Vec2 c = centre(ix, iz);
+      return (o.IsCircle ? glm::length(c - o.Center) - o.Radius : DistanceToConvexPolygon(c, o.Points)) <= reach;
+    };
+    // The shape grown by `reach` is convex, so each row meets it in one run of cells: only the
+    // cells up to its two ends are measured (a large slab costs its outline, not its area).
     for (int iz = z0; iz <= z1; ++iz) {
-      for (int ix = x0; ix <= x1; ++ix) {
-        unsigned char& cell = _occupied[static_cast<std::size_t>(iz) * _nx + ix];
-        if (cell) continue;
-        const Vec2 c = centre(ix, iz);
-        const float d = o.IsCircle ? glm::length(c - o.Center) - o.Radius : DistanceToConvexPolygon(c, o.Points);
-        if (d <= reach) cell = 1;
-      }
+      int lo = x0, hi = x1;
+      while (lo <= x1 && !near(lo, iz)) ++lo;
+      if (lo > x1) continue;
+      while (hi > lo && !near(hi, iz)) --hi;
+      std::fill_n(_occupied.begin() + static_cast<std::ptrdiff_t>(iz) * _nx + lo, hi - lo + 1, 1);
     }
   }
 }
