@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -391,15 +390,5 @@ std::string WriteCity(const std::string& dir) {
   } catch (const std::exception& e) {
     return e.what();
   }
-  const std::filesystem::path path = std::filesystem::path(dir) / "level_001.json";
-  // Written aside and renamed, so an interrupted run never leaves half a city behind.
-  const std::filesystem::path temp = path.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return temp.string() + ": cannot be written";
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) return path.string() + ": cannot be written (" + ec.message() + ")";
-  return "";
+  return WriteLevelText((std::filesystem::path(dir) / "level_001.json").string(), text);
 }
