@@ -10,18 +10,19 @@ namespace {
 
 // Takes the shapes of `o` and its descendants; true when `o` is left with nothing to keep. An
 // inactive object is kept whole: it is hidden for a reason and may be shown again.
-bool Take(GameObject& o, StaticShapes& into, int& taken) {
+bool Take(GameObject& o, StaticShapes& into, int& taken, const std::function<bool(const Component&)>& spare) {
   if (!o.activeSelf()) return false;
   bool empty = true;
   std::vector<GameObject*> emptied;
   for (const auto& child : o.Children()) {
-    if (Take(*child, into, taken))
+    if (Take(*child, into, taken, spare))
       emptied.push_back(child.get());
     else
       empty = false;
   }
   for (const auto& c : o.Components()) {
     auto* s = dynamic_cast<ShapeRenderer*>(c.get());
+    if (!s && spare && spare(*c)) continue;
     if (!s || !s->Enabled()) {
       empty = false;
       continue;
@@ -44,12 +45,12 @@ bool Take(GameObject& o, StaticShapes& into, int& taken) {
 
 }  // namespace
 
-int BakeStaticShapes(GameObject& group) {
+int BakeStaticShapes(GameObject& group, const std::function<bool(const Component&)>& spare) {
   auto* baked = group.GetComponent<StaticShapes>();
   if (!baked) baked = group.AddComponent<StaticShapes>();
   int taken = 0;
   for (const auto& child : group.Children())
-    if (Take(*child, *baked, taken)) GameObject::Destroy(child.get());
+    if (Take(*child, *baked, taken, spare)) GameObject::Destroy(child.get());
   return taken;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/shape_renderer.hpp"
@@ -29,9 +30,9 @@ public:
 };
 
 /// Moves the enabled ShapeRenderers under `group` (its descendants, active ones) into one
-/// StaticShapes on `group` and destroys the objects left holding nothing (no other component, no
-/// child): call it once the group is built and will never move or change. Returns how many
-/// shapes it took.
-int BakeStaticShapes(GameObject& group);
+/// StaticShapes on `group` and destroys the objects left holding nothing (no child, no component
+/// but those `spare` says may go with them): call it once the group is built and will never move
+/// or change. Returns how many shapes it took.
+int BakeStaticShapes(GameObject& group, const std::function<bool(const Component&)>& spare = {});
 
 }  // namespace engine

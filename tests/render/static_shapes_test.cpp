@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kW = 160, kH = 120;
 
+// A descriptor a level keeps on a drawn-only part, which may go with it.
+struct Note : Component {};
+
 struct Staged {
   GameObject* Group = nullptr;
   GameObject* Kept = nullptr;    // holds a light besides its shape
@@ -37,7 +40,9 @@ Staged Stage() {
   AddShape(building, "Wall", ShapeRenderer::Kind::Box, {0, 1, 0}, {1.5f, 2, 1}, {0.8f, 0.6f, 0.4f, 1});
   AddShape(building, "Glass", ShapeRenderer::Kind::Box, {0, 1.2f, -0.53f}, {1.2f, 0.5f, 0.06f}, {0.2f, 0.3f, 0.4f, 1})
       ->Surface = ShapeRenderer::Material::Glass;
-  AddShape(s.Group, "Ball", ShapeRenderer::Kind::Sphere, {1.5f, 0.5f, 0}, {1, 1, 1}, {0.3f, 0.7f, 0.3f, 1}, 0.3f);
+  AddShape(s.Group, "Ball", ShapeRenderer::Kind::Sphere, {1.5f, 0.5f, 0}, {1, 1, 1}, {0.3f, 0.7f, 0.3f, 1}, 0.3f)
+      ->gameObject()
+      .AddComponent<Note>();
   ShapeRenderer* pole = AddShape(s.Group, "Pole", ShapeRenderer::Kind::Cylinder, {0.2f, 0.8f, -1}, {0.2f, 1.6f, 0.2f},
                                  {0.2f, 0.2f, 0.2f, 1});
   pole->Center = {0, 0.1f, 0};
@@ -63,7 +68,7 @@ TEST(StaticShapesTest, ABakedGroupDrawsAsItsShapesDidAndKeepsOnlyWhatHoldsMore) 
 
   scene.engine.DestroyAll();
   const Staged s = Stage();
-  EXPECT_EQ(BakeStaticShapes(*s.Group), 4);
+  EXPECT_EQ(BakeStaticShapes(*s.Group, [](const Component& c) { return dynamic_cast<const Note*>(&c) != nullptr; }), 4);
   const std::vector<unsigned char> after = Draw(scene);  // the frame ends with the emptied objects gone
 
   EXPECT_EQ(scene.renderer.DrawnShapes(), drawnBefore);
@@ -73,7 +78,7 @@ TEST(StaticShapesTest, ABakedGroupDrawsAsItsShapesDidAndKeepsOnlyWhatHoldsMore) 
   EXPECT_EQ(differing, 0) << "the baked shapes are drawn where and as they were";
 
   EXPECT_EQ(s.Group->Find("Building"), nullptr) << "an object left empty is removed";
-  EXPECT_EQ(s.Group->Find("Ball"), nullptr);
+  EXPECT_EQ(s.Group->Find("Ball"), nullptr) << "and so is one holding only what may go with it";
   ASSERT_NE(s.Group->Find("Pole"), nullptr) << "an object with another component stays";
   EXPECT_EQ(s.Group->Find("Pole")->GetComponent<ShapeRenderer>(), nullptr) << "without its shape";
   ASSERT_NE(s.Group->Find("Hidden"), nullptr) << "an inactive object stays whole";
