@@ -29,9 +29,9 @@ if(license_courses GREATER 0)
     set_tests_properties(autoplay_license_${first}_${last} PROPERTIES LABELS autoplay TIMEOUT 900)
   endforeach()
 endif()
-# The autopilot drives every fare the city ships, one after the other in one city run; the second
-# run starts at the taxi rank, as a player who picks fare 11 does.
-foreach(range 1-10 11-20)
+# The autopilot drives every fare the city ships, five fares one after the other in a city run;
+# each run after the first starts at the taxi rank, as a player who picks its first fare does.
+foreach(range 1-5 6-10 11-15 16-20)
   string(REPLACE "-" "_" name ${range})
   add_test(NAME autoplay_vodid_${name} COMMAND parkora --headless --autoplay vodid:${range})
   set_tests_properties(autoplay_vodid_${name} PROPERTIES LABELS autoplay TIMEOUT 900)

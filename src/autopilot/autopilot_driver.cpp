@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/modes/vodid_city.hpp"
 #include "game/vehicle/car_engine.hpp"
 #include "game/vehicle/car_readout.hpp"
 #include "game/vehicle/car_spec.hpp"
@@ -71,6 +72,29 @@ AutopilotDriver::AutopilotDriver(DriverConfig config)
   if (_config.Margins.empty()) _config.Margins.push_back(_config.Planner.Margin);
 }
 
+namespace {
+
+// The map and collision checker of the loaded city, kept from one fare's driver to the next: the
+// city stays loaded between fares, and rasterising its streets takes longer than a short fare.
+struct KeptCity {
+  engine::Handle<VodidCity> City;
+  CarGeometry Car;
+  std::shared_ptr<LevelMap> Map;
+  std::shared_ptr<CollisionChecker> Checker;
+};
+
+KeptCity& Kept() {
+  static KeptCity kept;
+  return kept;
+}
+
+bool SameBody(const CarGeometry& a, const CarGeometry& b) {
+  return a.Length == b.Length && a.Width == b.Width && a.Wheelbase == b.Wheelbase && a.RearOverhang == b.RearOverhang &&
+         a.MaxSteer == b.MaxSteer;
+}
+
+}  // namespace
+
 void AutopilotDriver::Fail(DriverResult result, const std::string& why) {
   _result = result;
   _reason = why;
@@ -116,9 +140,18 @@ bool AutopilotDriver::SeeLevel() {
   street.MaxReverseSpeed = follow.MaxReverseSpeed;
   _street = PathFollower(_car, street);
   if (ParkingView::IsCity()) _config.Planner.MaxExpansions = std::max(_config.Planner.MaxExpansions, _config.CityMaxExpansions);
-  _map = std::make_unique<LevelMap>(*level);
-  _checker = std::make_unique<CollisionChecker>(_map->Map(), _car);
+  KeptCity& kept = Kept();
+  VodidCity* city = VodidCity::InstanceIfExists();
+  if (city && kept.City == city && SameBody(kept.Car, _car)) {
+    _map = kept.Map;
+    _checker = kept.Checker;
+    return true;
+  }
+  kept = {};  // another level, city or car: what was kept is of no more use
+  _map = std::make_shared<LevelMap>(*level);
+  _checker = std::make_shared<CollisionChecker>(_map->Map(), _car);
   if (!_map->Gates().empty()) _openChecker = std::make_unique<CollisionChecker>(_map->OpenMap(), _car);
+  if (city && !_openChecker) kept = {city->GetHandle<VodidCity>(), _car, _map, _checker};
   return true;
 }
 

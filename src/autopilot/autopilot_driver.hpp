@@ -176,8 +176,9 @@ private:
   Phase _phase = Phase::Waiting;
   double _phaseStart = 0.0;
   // The level as the planner sees it, for the car the level spawned.
-  std::unique_ptr<LevelMap> _map;
-  std::unique_ptr<CollisionChecker> _checker;
+  // Shared with the next fare's driver in a city (see SeeLevel).
+  std::shared_ptr<LevelMap> _map;
+  std::shared_ptr<CollisionChecker> _checker;
   // The map with the barriers open (only when the level has any), and the gate whose switch the
   // current path drives onto (-1: none).
   std::unique_ptr<CollisionChecker> _openChecker;

@@ -88,18 +88,28 @@ void DistanceGrid::Rasterise(const WorldMap& map) {
     }
   }
   for (const Obstacle& o : map.Obstacles()) {
-    const int x0 = std::max(0, CellX(o.Center.x - o.Radius - reach));
-    const int x1 = std::min(_nx - 1, CellX(o.Center.x + o.Radius + reach));
-    const int z0 = std::max(0, CellZ(o.Center.y - o.Radius - reach));
-    const int z1 = std::min(_nz - 1, CellZ(o.Center.y + o.Radius + reach));
+    // The polygon's own box, not its bounding disc's: a long thin kerb's disc covers a square.
+    Vec2 boxMin = o.Center - Vec2(o.Radius), boxMax = o.Center + Vec2(o.Radius);
+    if (!o.IsCircle && !o.Points.empty()) {
+      boxMin = boxMax = o.Points.front();
+      for (const Vec2& q : o.Points) boxMin = glm::min(boxMin, q), boxMax = glm::max(boxMax, q);
+    }
+    const int x0 = std::max(0, CellX(boxMin.x - reach));
+    const int x1 = std::min(_nx - 1, CellX(boxMax.x + reach));
+    const int z0 = std::max(0, CellZ(boxMin.y - reach));
+    const int z1 = std::min(_nz - 1, CellZ(boxMax.y + reach));
+    const auto near = [&](int ix, int iz) {
+      const Vec2 c = centre(ix, iz);
+      return (o.IsCircle ? glm::length(c - o.Center) - o.Radius : DistanceToConvexPolygon(c, o.Points)) <= reach;
+    };
+    // The shape grown by `reach` is convex, so each row meets it in one run of cells: only the
+    // cells up to its two ends are measured (a large slab costs its outline, not its area).
     for (int iz = z0; iz <= z1; ++iz) {
-      for (int ix = x0; ix <= x1; ++ix) {
-        unsigned char& cell = _occupied[static_cast<std::size_t>(iz) * _nx + ix];
-        if (cell) continue;
-        const Vec2 c = centre(ix, iz);
-        const float d = o.IsCircle ? glm::length(c - o.Center) - o.Radius : DistanceToConvexPolygon(c, o.Points);
-        if (d <= reach) cell = 1;
-      }
+      int first = x0, last = x1;
+      while (first <= x1 && !near(first, iz)) ++first;
+      if (first > x1) continue;
+      while (last > first && !near(last, iz)) --last;
+      std::fill_n(_occupied.begin() + static_cast<std::ptrdiff_t>(iz) * _nx + first, last - first + 1, 1);
     }
   }
 }

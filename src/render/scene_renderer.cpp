@@ -12,6 +12,7 @@
 #include "engine/log.hpp"
 #include "engine/mesh_geometry.hpp"
 #include "engine/shape_renderer.hpp"
+#include "engine/static_shapes.hpp"
 #include "render/render_quality.hpp"
 #include "render/shaders.hpp"
 #include "render/surface_grain.hpp"
@@ -219,6 +220,31 @@ SceneRenderer::UploadedGeometry& SceneRenderer::Upload(const std::shared_ptr<con
   return u;
 }
 
+SceneRenderer::Item& SceneRenderer::AddShapeItem(int kind, const Mat4& m, const engine::Vec4& color, float emissive, const Vec3& taper,
+                                 bool castShadows, int layer, ShapeRenderer::Material surface) {
+  Item it;
+  it.Kind = kind;
+  // A painted body panel is a plain prism, so it shares the prisms' rounded edges at high quality.
+  if (_roundedBodies && kind == static_cast<int>(ShapeRenderer::Kind::Box) && surface == ShapeRenderer::Material::CarPaint)
+    it.Kind = static_cast<int>(ShapeRenderer::Kind::Prism);
+  it.LayerBit = 1u << (layer & 31);
+  it.Blended = color.a < 0.99f;
+  // Paint, asphalt and other flat things lying on the ground cast no shadow worth a pass over the map.
+  const float height = std::fabs(m[0].y) + std::fabs(m[1].y) + std::fabs(m[2].y);
+  it.CastShadows = castShadows && !it.Blended && height > kFlatShape;
+  it.Mirrored = glm::determinant(glm::mat3(m)) < 0;
+  std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
+  std::memcpy(it.Data.Color, &color[0], sizeof it.Data.Color);
+  it.Data.Emissive = emissive;
+  std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
+  it.Data.Material = static_cast<float>(surface);
+  it.Position = Vec3(m[3]);
+  // Bounding sphere: half the diagonal of the scaled unit shape.
+  it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
+  _items.push_back(it);
+  return _items.back();
+}
+
 void SceneRenderer::CollectItems(engine::Engine& e) {
   _items.clear();
   // A generated mesh nobody holds any more is let go (its address may come back with another).
@@ -228,33 +254,22 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
     if (!s->Enabled()) continue;
     const bool generated = s->Shape == ShapeRenderer::Kind::Mesh;
     if (generated && (!s->Geometry || s->Geometry->Indices.empty())) continue;
-    Item it;
-    it.Kind = static_cast<int>(s->Shape);
-    if (generated) it.Geometry = &Upload(s->Geometry);
-    // A painted body panel is a plain prism, so it shares the prisms' rounded edges at high quality.
-    if (_roundedBodies && s->Shape == ShapeRenderer::Kind::Box && s->Surface == ShapeRenderer::Material::CarPaint)
-      it.Kind = static_cast<int>(ShapeRenderer::Kind::Prism);
-    it.LayerBit = 1u << (s->RenderLayer & 31);
-    it.Blended = s->Color.a < 0.99f;
-    const Mat4 m = ModelOf(*s);
-    // Paint, asphalt and other flat things lying on the ground cast no shadow worth a pass over the map.
-    const float height = std::fabs(m[0].y) + std::fabs(m[1].y) + std::fabs(m[2].y);
-    it.CastShadows = s->CastShadows && !it.Blended && height > kFlatShape;
-    it.Mirrored = glm::determinant(glm::mat3(m)) < 0;
-    std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
-    std::memcpy(it.Data.Color, &s->Color[0], sizeof it.Data.Color);
-    it.Data.Emissive = s->Emissive;
     const Vec3 taper = s->Shape == ShapeRenderer::Kind::Prism ? s->Taper : Vec3(0);
-    std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
-    it.Data.Material = static_cast<float>(s->Surface);
-    it.Position = Vec3(m[3]);
-    // Bounding sphere: half the diagonal of the scaled unit shape, or the generated mesh's own.
-    it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
+    const Mat4 m = ModelOf(*s);
+    Item& it = AddShapeItem(static_cast<int>(s->Shape), m, s->Color, s->Emissive, taper, s->CastShadows, s->RenderLayer,
+                            s->Surface);
     if (generated) {
+      // A generated mesh has its own bounding sphere.
+      it.Geometry = &Upload(s->Geometry);
       it.Position = Vec3(m * Vec4(s->Geometry->Centre, 1));
       it.Radius = s->Geometry->Radius * std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
     }
-    _items.push_back(it);
+  }
+  // Baked shapes keep their world matrices: no transform to walk.
+  for (engine::StaticShapes* baked : e.FindObjectsOfType<engine::StaticShapes>()) {
+    if (!baked->Enabled()) continue;
+    for (const engine::StaticShapes::Shape& s : baked->Shapes)
+      AddShapeItem(static_cast<int>(s.Kind), s.Model, s.Color, s.Emissive, s.Taper, s.CastShadows, s.RenderLayer, s.Surface);
   }
   for (LineRenderer* line : e.FindObjectsOfType<LineRenderer>())
     if (line->Enabled()) AddLineItems(*line);

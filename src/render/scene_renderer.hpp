@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.hpp"
+#include "engine/shape_renderer.hpp"
 #include "render/mesh.hpp"
 #include "render/particle_system.hpp"
 #include "render/shader.hpp"
@@ -94,6 +95,9 @@ private:
   UploadedGeometry& Upload(const std::shared_ptr<const engine::MeshGeometry>& geometry);
   /// The mesh an item draws with at `detail`.
   GpuMesh& MeshOf(const Item& it, int detail) const;
+  /// Adds one shape to the frame's items (its unit shape's world matrix and its look) and returns it.
+  Item& AddShapeItem(int kind, const engine::Mat4& model, const engine::Vec4& color, float emissive,
+                    const engine::Vec3& taper, bool castShadows, int layer, engine::ShapeRenderer::Material surface);
   void AddLineItems(const engine::LineRenderer& line);
   /// How many pixels across the shape covers at `distance` from the eye; 0 when the eye is inside it.
   static float PixelsAcross(const Item& it, const View& v, float distance);

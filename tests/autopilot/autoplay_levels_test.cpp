@@ -54,15 +54,15 @@ TEST_F(AutoplayTest, WinsARepresentativeLevelOfEveryKind) {
 }
 
 // In the city the taxi drives its fares along the streets in the right-hand lane: up the middle
-// street to the first bay, then on north and left into the top street for the second.
+// street to the first bay, then on north and west to the second, on the top street.
 TEST_F(AutoplayTest, TheTaxiKeepsToTheRightHandLaneOfEachStreet) {
   const struct Stretch {
     const char* street;
     engine::Vec2 min, max;          // the street's both lanes, (x, z)
     engine::Vec2 laneMin, laneMax;  // where the car's middle may be in it
   } stretches[] = {
-      {"middle street, northbound", {-5.0f, -15.0f}, {5.0f, 28.0f}, {0.9f, -15.0f}, {4.1f, 28.0f}},
-      {"top street, westbound", {-13.0f, 30.0f}, {-6.0f, 40.0f}, {-13.0f, 35.9f}, {-6.0f, 39.1f}},
+      {"middle street, northbound", {-5.0f, -15.0f}, {5.0f, 95.0f}, {0.9f, -15.0f}, {4.1f, 95.0f}},
+      {"top street, westbound", {-114.0f, 195.0f}, {-108.0f, 205.0f}, {-114.0f, 200.9f}, {-108.0f, 204.1f}},
   };
   engine::BuildSettings::Override("ads.fill=0");
   game->Boot();

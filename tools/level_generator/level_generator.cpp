@@ -1076,16 +1076,8 @@ std::string WriteGeneratedLevels(const std::string& dir, int first, int last, st
     }
     char name[32];
     std::snprintf(name, sizeof name, "level_%03d.json", n);
-    const std::filesystem::path path = std::filesystem::path(dir) / name;
-    // Written aside and renamed, so an interrupted run never leaves half a level behind.
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out << text;
-      if (!out.flush()) return temp.string() + ": cannot be written";
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) return path.string() + ": cannot be written (" + ec.message() + ")";
+    const std::string written = WriteLevelText((std::filesystem::path(dir) / name).string(), text);
+    if (!written.empty()) return written;
   }
   return "";
 }

@@ -149,6 +149,10 @@ KerbProbe FootprintKerbs(const physics::NavMeshInput& streets) {
     if (!onSurface) return 0.0f;
     nearest = std::min(nearest, edge);
     for (const physics::NavRect& obstacle : streets.Obstacles) {
+      // One out of reach (its circle beyond the probe's) cannot be the kerb: skip the exact test.
+      const float radius = 0.5f * glm::length(obstacle.Size) + reach;
+      const Vec2 off = obstacle.Center - p;
+      if (glm::dot(off, off) > radius * radius) continue;
       float enter = 0.0f, leave = 0.0f;
       if (RayThrough(obstacle, p, dir, enter, leave)) nearest = std::min(nearest, std::max(enter, 0.0f));
     }

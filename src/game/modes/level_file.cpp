@@ -490,3 +490,16 @@ std::string LevelToText(const LevelDefinition& d) {
   Print(j, 0, out);
   return out + "\n";
 }
+
+std::string WriteLevelText(const std::string& path, const std::string& text) {
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) return temp + ": cannot be written";
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) return path + ": cannot be written (" + ec.message() + ")";
+  return "";
+}

@@ -207,6 +207,9 @@ const char* LevelFolder(CarEnum::GameType mode);
 /// The level as JSON text in the shipped layout (two-space indents, number arrays on one line, numbers
 /// rounded to 0.001); reading it back gives the same definition.
 std::string LevelToText(const LevelDefinition& level);
+/// Writes `text` (a level's LevelToText) to `path`, aside first and then renamed, so an interrupted
+/// write never leaves half a level behind; returns "" or what went wrong, naming the file.
+std::string WriteLevelText(const std::string& path, const std::string& text);
 
 /// Names of the enumerations as level files spell them.
 const char* ObstacleKindName(ObstacleKind kind);

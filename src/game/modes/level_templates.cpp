@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/static_shapes.hpp"
 #include "engine/template_store.hpp"
 #include "game/data/constants.hpp"
 #include "game/modes/bay_numbers.hpp"
@@ -132,6 +133,15 @@ void AddVodidComponents(GameObject* root, const LevelDefinition& level) {
     arrow->SetActive(false);
   });
   PaintBayNumbers(root, level);
+  // The city's buildings, pavements, paint and street furniture never move or change: they are
+  // drawn from one baked list each instead of a scene object per part, and a drawn-only part's
+  // descriptor goes with its object.
+  const auto drawnOnly = [](const engine::Component& c) {
+    const auto* shape = dynamic_cast<const LevelShape*>(&c);
+    return shape && !shape->Collides && !shape->IsTrigger;
+  };
+  for (const char* group : {"Facades", "Obstacles", "Markings", "Props"})
+    if (GameObject* g = root->Find(group)) engine::BakeStaticShapes(*g, drawnOnly);
 }
 }  // namespace
 

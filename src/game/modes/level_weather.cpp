@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/shape_renderer.hpp"
+#include "engine/static_shapes.hpp"
 #include "game/data/setting_pref.hpp"
 
 using engine::Vec3;
@@ -50,16 +51,22 @@ void LevelWeather::Start() {
 // Wet surfaces are darker; in snow flat surfaces turn almost white and the rest take a little.
 void LevelWeather::TintLevel() {
   const bool rain = _weather == kRain;
-  for (engine::ShapeRenderer* s : gameObject().GetComponentsInChildren<engine::ShapeRenderer>(true)) {
-    Vec3 c(s->Color);
+  const auto tint = [rain](engine::Vec4& colour, bool flat) {
+    Vec3 c(colour);
     if (rain) {
       c *= 0.72f;
     } else {
-      const bool flat = s->Size.y < 0.2f * std::max(s->Size.x, s->Size.z);
       c = Mix(c, Vec3(0.93f, 0.95f, 1.0f), flat ? 0.45f : 0.2f);
     }
-    s->Color = Vec4(c, s->Color.a);
-  }
+    colour = Vec4(c, colour.a);
+  };
+  for (engine::ShapeRenderer* s : gameObject().GetComponentsInChildren<engine::ShapeRenderer>(true))
+    tint(s->Color, s->Size.y < 0.2f * std::max(s->Size.x, s->Size.z));
+  for (engine::StaticShapes* baked : gameObject().GetComponentsInChildren<engine::StaticShapes>(true))
+    for (engine::StaticShapes::Shape& s : baked->Shapes) {
+      const Vec3 size(glm::length(Vec3(s.Model[0])), glm::length(Vec3(s.Model[1])), glm::length(Vec3(s.Model[2])));
+      tint(s.Color, size.y < 0.2f * std::max(size.x, size.z));
+    }
 }
 
 void LevelWeather::Spawn() {

@@ -11,7 +11,8 @@ using engine::ShapeRenderer;
 
 // Flags of a node.
 constexpr std::uint8_t kActive = 1, kHasShape = 2, kHasLight = 4, kKnownFlags = kActive | kHasShape | kHasLight;
-constexpr std::uint8_t kLastShapeKind = static_cast<std::uint8_t>(ShapeRenderer::Kind::Rim);
+constexpr std::uint8_t kMeshKind = static_cast<std::uint8_t>(ShapeRenderer::Kind::Mesh);
+constexpr std::uint8_t kLastShapeKind = kMeshKind;
 constexpr std::uint8_t kLastSurface = static_cast<std::uint8_t>(ShapeRenderer::Material::CarPaint);
 constexpr std::uint8_t kLastLightType = static_cast<std::uint8_t>(engine::Light::Kind::Point);
 
@@ -102,6 +103,25 @@ private:
   std::string _error;
 };
 
+// A generated mesh: its bounds, its vertices and triangles, then its coarse version (once).
+void WriteGeometry(Writer& w, const engine::MeshGeometry& g, bool withCoarse) {
+  w.U8(g.Closed);
+  w.Vec(&g.Centre.x, 3);
+  w.F32(g.Radius);
+  w.U32(static_cast<std::uint32_t>(g.Positions.size()));
+  for (std::size_t i = 0; i < g.Positions.size(); ++i) {
+    w.Vec(&g.Positions[i].x, 3);
+    const engine::Vec3 normal = i < g.Normals.size() ? g.Normals[i] : engine::Vec3(0.0f, 1.0f, 0.0f);
+    w.Vec(&normal.x, 3);
+  }
+  w.U32(static_cast<std::uint32_t>(g.Indices.size()));
+  for (unsigned index : g.Indices) w.U32(index);
+  if (!withCoarse) return;
+  const bool coarse = g.Coarse && !g.Coarse->Indices.empty();
+  w.U8(coarse);
+  if (coarse) WriteGeometry(w, *g.Coarse, false);
+}
+
 void WriteNode(Writer& w, const BundleNode& n) {
   w.I32(n.Parent);
   w.Name(n.Name);
@@ -122,6 +142,10 @@ void WriteNode(Writer& w, const BundleNode& n) {
     w.U8(s->CastShadows);
     w.I32(s->RenderLayer);
     w.U8(s->Surface);
+    if (s->Kind == kMeshKind) {
+      static const engine::MeshGeometry kEmpty;
+      WriteGeometry(w, s->Geometry ? *s->Geometry : kEmpty, true);
+    }
   }
   if (const auto& l = n.LightPart) {
     w.U8(l->Enabled);
@@ -143,6 +167,46 @@ std::uint8_t Bounded(Reader& r, std::uint8_t last, const char* what) {
   const std::uint8_t v = r.U8();
   if (v > last) r.Fail(std::string(what) + " " + std::to_string(v) + " (at most " + std::to_string(last) + ")");
   return v;
+}
+
+std::shared_ptr<engine::MeshGeometry> ReadGeometry(Reader& r, bool withCoarse) {
+  auto g = std::make_shared<engine::MeshGeometry>();
+  g->Closed = Flag(r);
+  r.Vec(&g->Centre.x, 3);
+  g->Radius = r.F32();
+  const std::uint32_t vertices = r.U32();
+  // Counts are checked against the limits and the bytes left before anything is allocated.
+  if (vertices > MeshBundleFormat::MaxVertices)
+    r.Fail(std::to_string(vertices) + " vertices, more than the " + std::to_string(MeshBundleFormat::MaxVertices) +
+           " allowed");
+  else if (vertices > r.Left() / 24)
+    r.Fail("it ends early");
+  if (!r.Error().empty()) return g;
+  g->Positions.resize(vertices);
+  g->Normals.resize(vertices);
+  for (std::uint32_t i = 0; i < vertices; ++i) {
+    r.Vec(&g->Positions[i].x, 3);
+    r.Vec(&g->Normals[i].x, 3);
+  }
+  const std::uint32_t indices = r.U32();
+  if (indices > MeshBundleFormat::MaxIndices)
+    r.Fail(std::to_string(indices) + " triangle corners, more than the " + std::to_string(MeshBundleFormat::MaxIndices) +
+           " allowed");
+  else if (indices % 3 != 0)
+    r.Fail(std::to_string(indices) + " triangle corners, not whole triangles");
+  else if (indices > r.Left() / 4)
+    r.Fail("it ends early");
+  if (!r.Error().empty()) return g;
+  g->Indices.resize(indices);
+  for (std::uint32_t i = 0; i < indices; ++i) {
+    g->Indices[i] = r.U32();
+    if (g->Indices[i] >= vertices) {
+      r.Fail("a triangle corner " + std::to_string(g->Indices[i]) + " past the " + std::to_string(vertices) + " vertices");
+      return g;
+    }
+  }
+  if (withCoarse && Flag(r)) g->Coarse = ReadGeometry(r, false);
+  return g;
 }
 
 BundleNode ReadNode(Reader& r, std::int32_t index) {
@@ -171,6 +235,7 @@ BundleNode ReadNode(Reader& r, std::int32_t index) {
     s.CastShadows = Flag(r);
     s.RenderLayer = r.I32();
     s.Surface = Bounded(r, kLastSurface, "surface");
+    if (s.Kind == kMeshKind && r.Error().empty()) s.Geometry = ReadGeometry(r, true);
     n.ShapePart = s;
   }
   if (flags & kHasLight) {

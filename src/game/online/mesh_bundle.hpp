@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
 #include "engine/math.hpp"
+#include "engine/mesh_geometry.hpp"
 
 /// One node of a bundled mesh: a named object placed under its parent, drawing a shape and/or
 /// carrying a light.
@@ -29,6 +32,8 @@ struct BundleNode {
     bool CastShadows = true;
     std::int32_t RenderLayer = 0;
     std::uint8_t Surface = 0;
+    /// The triangles of a generated mesh (kind Mesh), with its coarse version when it has one.
+    std::shared_ptr<const engine::MeshGeometry> Geometry;
   };
   struct Light {
     bool Enabled = true;
@@ -53,7 +58,7 @@ namespace MeshBundleFormat {
 /// The first four bytes of a bundle.
 constexpr char Tag[4] = {'P', 'K', 'M', 'B'};
 /// The version this game writes and reads.
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 /// Bytes of the header.
 constexpr std::size_t HeaderBytes = 16;
 /// The largest bundle accepted, bytes.
@@ -62,6 +67,8 @@ constexpr std::size_t MaxBytes = 32u << 20;
 constexpr std::uint32_t MaxMeshes = 1024, MaxNodes = 8192;
 /// Longest mesh or node name, bytes.
 constexpr std::size_t MaxName = 128;
+/// Most vertices and most triangle corners of one generated mesh.
+constexpr std::uint32_t MaxVertices = 1u << 18, MaxIndices = 3u << 19;
 
 /// The bundle's bytes for `meshes`.
 std::string Write(const std::vector<BundleMesh>& meshes);

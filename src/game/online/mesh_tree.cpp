@@ -26,7 +26,7 @@ bool CaptureChildren(const GameObject& node, std::int32_t parent, BundleMesh& me
       if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) {
         n.ShapePart = BundleNode::Shape{s->Enabled(), static_cast<std::uint8_t>(s->Shape), s->Size, s->Taper,
                                         s->Center, s->Color, s->Emissive, s->CastShadows, s->RenderLayer,
-                                        static_cast<std::uint8_t>(s->Surface)};
+                                        static_cast<std::uint8_t>(s->Surface), s->Geometry};
       } else if (auto* l = dynamic_cast<const Light*>(c.get())) {
         n.LightPart = BundleNode::Light{l->Enabled(), static_cast<std::uint8_t>(l->Type), l->Color, l->Intensity,
                                         l->Range, l->SpotAngle};
@@ -70,6 +70,7 @@ void MeshTree::Build(const BundleMesh& mesh, GameObject& parent) {
       shape->CastShadows = s->CastShadows;
       shape->RenderLayer = s->RenderLayer;
       shape->Surface = static_cast<ShapeRenderer::Material>(s->Surface);
+      shape->Geometry = s->Geometry;
       shape->SetEnabled(s->Enabled);
     }
     if (const auto& l = n.LightPart) {

@@ -20,8 +20,8 @@ bool OnFootprint(const LevelObstacle& o, const Vec3& p) {
   return std::fabs(p.x - o.Position.x) <= halfX && std::fabs(p.z - o.Position.z) <= halfZ;
 }
 
-// The car park off the south street is reachable from the taxi rank, and its parked cars are
-// solid: no route ends on one.
+// The car parks are reachable from the taxi rank: the aisle behind every parked car is on the
+// mesh. Their parked cars are solid: no route ends on one.
 TEST(CityCarPark, IsReachableFromTheRankAndItsParkedCarsAreCutOut) {
   LevelDefinition city;
   std::string error;
@@ -29,15 +29,15 @@ TEST(CityCarPark, IsReachableFromTheRankAndItsParkedCarsAreCutOut) {
   const auto mesh = BuildNavMesh(city);
   ASSERT_NE(mesh, nullptr);
 
-  const Vec3 aisle(25.0f, 0.0f, -16.0f);
-  const std::vector<Vec3> in = mesh->FindRoute(city.CarPosition, aisle);
-  ASSERT_GE(in.size(), 2u);
-  EXPECT_LT(glm::length(in.back() - aisle), 0.5f) << "the aisle is on the mesh";
-
   int parked = 0;
   for (const LevelObstacle& car : city.Obstacles) {
     if (car.Kind != ObstacleKind::ParkedCar) continue;
     ++parked;
+    const float yaw = car.Yaw * engine::kDeg2Rad;
+    const Vec3 aisle = car.Position - Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * (0.5f * car.Size.z + 3.0f);
+    const std::vector<Vec3> in = mesh->FindRoute(city.CarPosition, aisle);
+    ASSERT_GE(in.size(), 2u) << aisle.x << ", " << aisle.z;
+    EXPECT_LT(glm::length(in.back() - aisle), 0.5f) << "the aisle at " << aisle.x << ", " << aisle.z << " is on the mesh";
     const std::vector<Vec3> route = mesh->FindRoute(city.CarPosition, car.Position);
     if (!route.empty()) {
       EXPECT_FALSE(OnFootprint(car, route.back())) << car.Position.x << ", " << car.Position.z;

@@ -33,15 +33,17 @@ TEST_F(VodidTest, TheFareOfTheSlotIsTheDestinationAndTheCounterShowsTheReachedFa
   ASSERT_GE(route.size(), 2u) << log;
   EXPECT_NEAR(route.front()[0].get<double>(), 3.3, 0.4);
   EXPECT_NEAR(route.front()[2].get<double>(), -23.2, 0.6);
-  EXPECT_NEAR(route.back()[0].get<double>(), 38.3, 0.4);
-  EXPECT_NEAR(route.back()[2].get<double>(), 17.5, 0.4);
+  EXPECT_NEAR(route.back()[0].get<double>(), -75.0, 0.4);
+  EXPECT_NEAR(route.back()[2].get<double>(), -196.7, 0.4);
   for (const auto& p : route) EXPECT_NEAR(p[1].get<double>(), 0.0, 1e-6) << "on the road";
 }
 
 TEST_F(VodidTest, DInTheBayDoesNothingAndPCompletesTheFareOneSecondLater) {
-  // The taxi rank faces the first bay: creeping forward in D brings the taxi into it in 26.5 s.
+  // The taxi rank faces the first bay, three blocks up the street: creeping forward in D brings
+  // the taxi into it.
   const std::string text = StartFare(1, 1, R"(
-      {"engine":{}},{"gear":"D"},{"wait":26.5},{"brake":true},{"wait":1.0},
+      {"engine":{}},{"gear":"D"},
+      {"wait_until":{"path":"vodid.bays.0.probes","equals":4},"timeout":200},{"brake":true},{"wait":1.0},
       {"expect":{"vodid.bays.0.color":"green","vodid.bays.0.probes":4,"car.gear":"D"}},
       {"wait":2.0},
       {"expect":{"ui.visible":[],"vodid.bays.0.passed":false,"KestConfig.PlayerData.VodidMaxLevel":1}},

@@ -23,7 +23,20 @@ namespace {
 using engine::GameObject;
 using engine::ShapeRenderer;
 
-// A small look: a body with a lamp under it that is switched off and carries a light that is off.
+// A closed tetrahedron of 4 vertices and 12 corners, as a part builds its own mesh, without a
+// coarse version.
+std::shared_ptr<const engine::MeshGeometry> Tetrahedron() {
+  auto g = std::make_shared<engine::MeshGeometry>();
+  g->Positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+  g->Normals = {{-0.58f, -0.58f, -0.58f}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+  g->Indices = {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2};
+  g->Centre = {0.25f, 0.25f, 0.25f};
+  g->Radius = 0.9f;
+  return g;
+}
+
+// A small look: a body with a lamp under it that is switched off and carries a light that is off,
+// and last a generated shell whose mesh has a coarse version.
 GameObject* BuildLamp(engine::Engine& engine) {
   GameObject* root = engine.CreateObject("Root", nullptr);
   ShapeRenderer* body = engine::AddShape(root, "Body", ShapeRenderer::Kind::Prism, {0, 0.5f, 0}, {2, 1, 4}, {0.7f, 0.1f, 0.1f, 1});
@@ -37,6 +50,10 @@ GameObject* BuildLamp(engine::Engine& engine) {
   light->Type = engine::Light::Kind::Spot;
   light->SetEnabled(false);
   lamp->gameObject().SetActive(false);
+  ShapeRenderer* shell = engine::AddShape(root, "Shell", ShapeRenderer::Kind::Mesh, {0, 0, 0}, engine::Vec3(1), {0.2f, 0.3f, 0.9f, 1});
+  auto geometry = std::make_shared<engine::MeshGeometry>(*Tetrahedron());
+  geometry->Coarse = Tetrahedron();
+  shell->Geometry = geometry;
   return root;
 }
 
@@ -73,6 +90,16 @@ void ExpectSameMesh(const BundleMesh& a, const BundleMesh& b) {
                 std::tie(t.Enabled, t.Kind, t.CastShadows, t.RenderLayer, t.Surface)) << y.Name;
       EXPECT_TRUE(near(&s.Size.x, &t.Size.x, 3) && near(&s.Taper.x, &t.Taper.x, 3) && near(&s.Center.x, &t.Center.x, 3) &&
                   near(&s.Color.x, &t.Color.x, 4) && near(&s.Emissive, &t.Emissive, 1)) << y.Name;
+      ASSERT_EQ(s.Geometry != nullptr, t.Geometry != nullptr) << y.Name;
+      for (const engine::MeshGeometry *g = s.Geometry.get(), *h = t.Geometry.get(); g && h;
+           g = g->Coarse.get(), h = h->Coarse.get()) {
+        ASSERT_EQ(g->Positions.size(), h->Positions.size()) << y.Name;
+        for (std::size_t v = 0; v < g->Positions.size(); ++v)
+          EXPECT_TRUE(near(&g->Positions[v].x, &h->Positions[v].x, 3) && near(&g->Normals[v].x, &h->Normals[v].x, 3))
+              << y.Name << " vertex " << v;
+        EXPECT_EQ(std::tie(g->Indices, g->Closed), std::tie(h->Indices, h->Closed)) << y.Name;
+        EXPECT_EQ(g->Coarse != nullptr, h->Coarse != nullptr) << y.Name;
+      }
     }
     ASSERT_EQ(x.LightPart.has_value(), y.LightPart.has_value()) << y.Name;
     if (x.LightPart) {
@@ -111,6 +138,10 @@ TEST(MeshBundle, ALookRoundTripsThroughTheBundle) {
   EXPECT_EQ(lamp->GetComponent<ShapeRenderer>()->Shape, ShapeRenderer::Kind::Sphere);
   EXPECT_NEAR(lamp->transform().localEulerAngles().y, 30, 1e-3);
   EXPECT_EQ(copy->Find("Body")->GetComponent<ShapeRenderer>()->Surface, ShapeRenderer::Material::CarPaint);
+  const ShapeRenderer* shell = copy->Find("Shell")->GetComponent<ShapeRenderer>();
+  ASSERT_TRUE(shell->Geometry && shell->Geometry->Coarse) << "the generated mesh comes back with its coarse version";
+  EXPECT_EQ(shell->Geometry->Indices.size(), 12u);
+  ExpectSameMesh(mesh, read.Meshes[0]);
 }
 
 // Every damaged bundle is refused with a reason naming what is wrong, never read in part.
@@ -118,6 +149,8 @@ TEST(MeshBundle, ADamagedBundleIsRefusedWithItsReason) {
   engine::Engine engine;
   const std::string good = MeshBundleFormat::Write({Captured("lamp", *BuildLamp(engine))});
   const std::size_t firstNode = MeshBundleFormat::HeaderBytes + 2 + 4 + 4;  // name "lamp", node count
+  // The file ends with the shell's coarse mesh: its corner count, then 12 corners of 4 bytes.
+  const std::size_t lastCorner = good.size() - 4, cornerCount = good.size() - 4 * 12 - 4;
   auto edit = [&](auto change) {
     std::string b = good;
     change(b);
@@ -132,7 +165,7 @@ TEST(MeshBundle, ADamagedBundleIsRefusedWithItsReason) {
       {"truncated", good.substr(0, good.size() - 5), "the header announces"},
       {"trailing bytes", good + "xx", "the header announces"},
       {"other format", edit([](std::string& b) { b[0] = 'X'; }), "no PKMB format tag"},
-      {"newer version", edit([](std::string& b) { Patch32(b, 4, 2); }), "version 2; this game reads version 1"},
+      {"newer version", edit([](std::string& b) { Patch32(b, 4, 3); }), "version 3; this game reads version 2"},
       {"too many meshes", edit([](std::string& b) { Patch32(b, 8, MeshBundleFormat::MaxMeshes + 1); }),
        "1025 meshes, more than the 1024 allowed"},
       {"more meshes than bytes", edit([](std::string& b) { Patch32(b, 8, 2); }), "mesh 1: it ends early"},
@@ -140,6 +173,12 @@ TEST(MeshBundle, ADamagedBundleIsRefusedWithItsReason) {
        "8193 nodes, more than the 8192 allowed"},
       {"parent after child", edit([&](std::string& b) { Patch32(b, firstNode, 0); }), "node 0: parent 0 is not an earlier node"},
       {"oversized", std::string(MeshBundleFormat::MaxBytes + 1, '\0'), "more than the 33554432 a bundle may have"},
+      {"corner past the vertices", edit([&](std::string& b) { Patch32(b, lastCorner, 4); }),
+       "node 2: a triangle corner 4 past the 4 vertices"},
+      {"part of a triangle", edit([&](std::string& b) { Patch32(b, cornerCount, 11); }),
+       "node 2: 11 triangle corners, not whole triangles"},
+      {"too many corners", edit([&](std::string& b) { Patch32(b, cornerCount, MeshBundleFormat::MaxIndices + 3); }),
+       "triangle corners, more than the"},
   };
   for (const auto& c : cases) {
     const MeshBundleFormat::ReadResult read = MeshBundleFormat::Read(c.bytes);
@@ -174,8 +213,8 @@ TEST(MeshBundle, ObjectsFallBackToTheirBuiltInLookWithoutAUsableBundle) {
     const char* logged;
   } cases[] = {
       {{"missing"}, false, 1, "mesh bundle missing: cannot be opened; the built-in meshes are used"},
-      {{"damaged"}, false, 1, "mesh bundle damaged: version 9; this game reads version 1; the built-in meshes are used"},
-      {{"first"}, true, 2, nullptr},
+      {{"damaged"}, false, 1, "mesh bundle damaged: version 9; this game reads version 2; the built-in meshes are used"},
+      {{"first"}, true, 3, nullptr},
       {{"first", "second"}, true, 1, nullptr},
   };
   for (const auto& c : cases) {
