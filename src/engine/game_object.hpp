@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -114,6 +115,9 @@ template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto c = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  // A class that declares neither hook needs no call each frame (the base's are empty).
+  raw->_hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  raw->_hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
   AttachComponent(std::move(c));
   return raw;
 }
