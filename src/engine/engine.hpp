@@ -162,10 +162,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& r : _roots) {
-    auto v = r->GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), v.begin(), v.end());
-  }
+  for (auto& r : _roots) r->AppendComponentsInChildren(out, includeInactive);
   return out;
 }
 
