@@ -16,7 +16,7 @@ void Component::RefreshActive() {
 void Component::SetActiveAndEnabled(bool now) {
   if (now == _activeAndEnabled) return;
   _activeAndEnabled = now;
-  Engine::Get().ActiveChanged(this);
+  if (_engine) _engine->ActiveChanged(this);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 
@@ -72,6 +73,7 @@ private:
   void SetActiveAndEnabled(bool now);
 
   GameObject* _gameObject = nullptr;
+  Engine* _engine = nullptr;  // whose frame lists hold this component, once it is added
   bool _enabled = true;
   bool _activeAndEnabled = false;
   bool _wantsUpdate = true;

@@ -121,6 +121,8 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+  c->_engine = this;
+  if (c->_activeAndEnabled) ++_startable;  // its state was set before it was ours to count
   c->_wantsUpdate = c->WantsUpdate() && (c->_hasUpdate || c->_hasLateUpdate);
   c->_slot = _components.size();
   _components.push_back(c);
