@@ -47,3 +47,8 @@ target_link_libraries(game_tests PRIVATE parkora_server_lib)
 # The kill test starts the game itself.
 target_compile_definitions(game_tests PRIVATE PARKORA_BIN="$<TARGET_FILE:parkora>")
 add_dependencies(game_tests parkora)
+# Test programs that share one process: a fixture puts back the process-wide registrations it set
+# aside, so a game booted by an earlier test and a fixture's own scenes do not see each other's parts.
+add_test(NAME one_process_parking_license COMMAND game_tests --gtest_filter=Parking*:License*)
+add_test(NAME one_process_render COMMAND render_tests)
+set_tests_properties(one_process_parking_license one_process_render PROPERTIES LABELS one_process TIMEOUT 300)

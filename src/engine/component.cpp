@@ -10,7 +10,13 @@ const std::string& Component::Name() const { return _gameObject->name; }
 bool Component::CompareTag(const std::string& tag) const { return _gameObject->tag == tag; }
 
 void Component::RefreshActive() {
-  _activeAndEnabled = _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
+  SetActiveAndEnabled(_enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy());
+}
+
+void Component::SetActiveAndEnabled(bool now) {
+  if (now == _activeAndEnabled) return;
+  _activeAndEnabled = now;
+  if (_engine) _engine->ActiveChanged(this);
 }
 
 void Component::SetEnabled(bool enabled) {

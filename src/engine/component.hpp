@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 
@@ -60,7 +61,7 @@ public:
   virtual void OnCollisionExit(const ContactInfo&) {}
 
   /// Whether this component takes part in Update and LateUpdate (false saves the per-frame call);
-  /// asked once, when the component is added.
+  /// asked once, when the component is added. A class that overrides neither is left out anyway.
   virtual bool WantsUpdate() const { return true; }
 
 private:
@@ -68,17 +69,24 @@ private:
   friend class Engine;
   // Recomputes the cached active-and-enabled state from the flags and the object.
   void RefreshActive();
+  // Sets the cached state, keeping the engine's count of components waiting to start.
+  void SetActiveAndEnabled(bool now);
 
   GameObject* _gameObject = nullptr;
+  Engine* _engine = nullptr;  // whose frame lists hold this component, once it is added
   bool _enabled = true;
   bool _activeAndEnabled = false;
   bool _wantsUpdate = true;
+  // Whether the concrete class has its own Update / LateUpdate (set by AddComponent from the type).
+  bool _hasUpdate = true;
+  bool _hasLateUpdate = true;
   bool _awoken = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
   bool _destroyed = false;
   std::size_t _slot = 0;       // index in the engine's list of every component
   std::size_t _frameSlot = 0;  // index in the engine's list of components still to start or updating
+  std::size_t _lateSlot = 0;   // index in the engine's list of components with a LateUpdate
 };
 
 }  // namespace engine

@@ -121,16 +121,27 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::RegisterComponent(Component* c) {
-  c->_wantsUpdate = c->WantsUpdate();
+  c->_engine = this;
+  if (c->_activeAndEnabled) ++_startable;  // its state was set before it was ours to count
+  c->_wantsUpdate = c->WantsUpdate() && (c->_hasUpdate || c->_hasLateUpdate);
   c->_slot = _components.size();
   _components.push_back(c);
   c->_frameSlot = _frameList.size();
   _frameList.push_back(c);
+  _frameActive.push_back(c->_activeAndEnabled);
+  if (c->_wantsUpdate && c->_hasLateUpdate) {
+    c->_lateSlot = _lateList.size();
+    _lateList.push_back(c);
+  }
 }
 
 void Engine::UnregisterComponent(Component* c) {
   if (c->_slot < _components.size() && _components[c->_slot] == c) {
     _components[c->_slot] = nullptr;
+    _componentsDirty = true;
+  }
+  if (c->_lateSlot < _lateList.size() && _lateList[c->_lateSlot] == c) {
+    _lateList[c->_lateSlot] = nullptr;
     _componentsDirty = true;
   }
   LeaveFrameList(c);
@@ -139,22 +150,37 @@ void Engine::UnregisterComponent(Component* c) {
 void Engine::LeaveFrameList(Component* c) {
   if (c->_frameSlot < _frameList.size() && _frameList[c->_frameSlot] == c) {
     _frameList[c->_frameSlot] = nullptr;
+    _frameActive[c->_frameSlot] = false;
     _componentsDirty = true;
   }
 }
 
+void Engine::ActiveChanged(Component* c) {
+  if (!c->_started) _startable += c->_activeAndEnabled ? 1 : -1;
+  if (c->_frameSlot < _frameList.size() && _frameList[c->_frameSlot] == c) _frameActive[c->_frameSlot] = c->_activeAndEnabled;
+}
+
+void Engine::Compact(std::vector<Component*>& list, std::size_t Component::*slot) {
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+}
+
 void Engine::CompactComponentLists() {
-  std::erase(_components, nullptr);
-  for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
-  std::erase(_frameList, nullptr);
-  for (std::size_t i = 0; i < _frameList.size(); ++i) _frameList[i]->_frameSlot = i;
+  Compact(_components, &Component::_slot);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _frameList.size(); ++i)
+    if (_frameList[i]) _frameActive[kept++] = _frameActive[i];
+  _frameActive.resize(kept);
+  Compact(_frameList, &Component::_frameSlot);
+  Compact(_lateList, &Component::_lateSlot);
   _componentsDirty = false;
 }
 
 void Engine::StartComponent(Component* c) {
   c->_started = true;
-  // A component without Update or LateUpdate has nothing left to do in the frame loop.
-  if (!c->_wantsUpdate) LeaveFrameList(c);
+  if (c->_activeAndEnabled) --_startable;
+  // A component without Update has nothing left to do in this list.
+  if (!c->_wantsUpdate || !c->_hasUpdate) LeaveFrameList(c);
   c->Start();
 }
 
@@ -213,27 +239,30 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 // The frame list holds, in creation order, every component that has not started or that updates:
-// the others would be skipped by each of these passes anyway.
+// the others would be skipped by each of these passes anyway. With none waiting to start, the
+// first pass would start nothing.
 void Engine::RunStartsAndUpdates() {
+  if (_startable > 0)
+    for (std::size_t i = 0; i < _frameList.size(); ++i) {
+      if (!_frameActive[i]) continue;
+      Component* c = _frameList[i];
+      if (!c->_started) StartComponent(c);
+    }
   for (std::size_t i = 0; i < _frameList.size(); ++i) {
+    if (!_frameActive[i]) continue;
     Component* c = _frameList[i];
-    if (c && !c->_started && c->_activeAndEnabled) StartComponent(c);
-  }
-  for (std::size_t i = 0; i < _frameList.size(); ++i) {
-    Component* c = _frameList[i];
-    if (!c || !c->_activeAndEnabled) continue;
     if (!c->_started) {
       StartComponent(c);
       if (!c->_activeAndEnabled) continue;
     }
-    if (c->_wantsUpdate) c->Update();
+    if (c->_wantsUpdate && c->_hasUpdate) c->Update();
   }
 }
 
 void Engine::RunLateUpdates() {
-  for (std::size_t i = 0; i < _frameList.size(); ++i) {
-    Component* c = _frameList[i];
-    if (c && c->_started && c->_activeAndEnabled && c->_wantsUpdate) c->LateUpdate();
+  for (std::size_t i = 0; i < _lateList.size(); ++i) {
+    Component* c = _lateList[i];
+    if (c && c->_started && c->_activeAndEnabled) c->LateUpdate();
   }
 }
 

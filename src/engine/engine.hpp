@@ -98,6 +98,9 @@ private:
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
   void LeaveFrameList(Component* c);
+  // Keeps the frame list's flag and the count of components waiting to start in step with c.
+  void ActiveChanged(Component* c);
+  static void Compact(std::vector<Component*>& list, std::size_t Component::*slot);
   void CompactComponentLists();
   void StartComponent(Component* c);
   void RunHooks(FramePhase phase);
@@ -119,7 +122,11 @@ private:
   std::vector<std::shared_ptr<GameObject>> _roots;
   std::vector<Component*> _components;  // creation order; nullptr slots compacted at the end of a frame
   std::vector<Component*> _frameList;   // the same order: those not yet started and those that update
-  bool _componentsDirty = false;        // either list has nullptr slots
+  std::vector<char> _frameActive;       // beside it, each one's active-and-enabled flag: most are off,
+                                        // and a pass reads these without touching the components
+  std::vector<Component*> _lateList;    // the same order: those with a LateUpdate
+  bool _componentsDirty = false;        // a list has nullptr slots
+  std::size_t _startable = 0;           // components not started that are active and enabled
   std::vector<std::weak_ptr<GameObject>> _pendingDestroy;
   std::vector<std::pair<std::weak_ptr<GameObject>, Ticks>> _delayedDestroy;
   std::vector<std::weak_ptr<Component>> _pendingComponentDestroy;
@@ -155,10 +162,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& r : _roots) {
-    auto v = r->GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), v.begin(), v.end());
-  }
+  for (auto& r : _roots) r->AppendComponentsInChildren(out, includeInactive);
   return out;
 }
 

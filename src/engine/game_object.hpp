@@ -5,9 +5,11 @@
 #include <typeinfo>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/component_cast.hpp"
 #include "engine/handle.hpp"
 #include "engine/transform.hpp"
 
@@ -69,6 +71,10 @@ public:
   std::vector<T*> GetComponents() const;
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  /// Adds the components of type T of this object, then of its descendants (active ones unless told
+  /// otherwise), to `out`: GetComponentsInChildren without a list per object.
+  template <typename T>
+  void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
   /// Changes whenever a component is added to the object or removed from it (for caches of its parts).
   std::uint64_t ComponentsVersion() const { return _componentsVersion; }
@@ -85,6 +91,8 @@ private:
   friend class Component;
   explicit GameObject(std::string n);
   void AttachComponent(std::shared_ptr<Component> c);
+  template <typename T>
+  void AppendComponents(std::vector<T*>& out) const;
   void RefreshHierarchyActive(bool parentActive);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
@@ -114,6 +122,9 @@ template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto c = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  // A class that declares neither hook needs no call each frame (the base's are empty).
+  raw->_hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  raw->_hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
   AttachComponent(std::move(c));
   return raw;
 }
@@ -130,7 +141,7 @@ T* GameObject::GetComponent() const {
   T* found = nullptr;
   Component* owner = nullptr;
   for (auto& c : _components)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+    if (auto* t = CastComponent<T>(c.get()); t && !c->IsDestroyed()) {
       found = t;
       owner = c.get();
       break;
@@ -157,23 +168,29 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <typename T>
+void GameObject::AppendComponents(std::vector<T*>& out) const {
+  for (auto& c : _components)
+    if (auto* t = CastComponent<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+}
+
+template <typename T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !_activeInHierarchy) return;
+  AppendComponents(out);
+  for (auto& ch : _children) ch->AppendComponentsInChildren(out, includeInactive);
+}
+
+template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (auto& c : _components)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+  AppendComponents(out);
   return out;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !_activeInHierarchy) return out;
-  auto mine = GetComponents<T>();
-  out.insert(out.end(), mine.begin(), mine.end());
-  for (auto& ch : _children) {
-    auto sub = ch->GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), sub.begin(), sub.end());
-  }
+  AppendComponentsInChildren(out, includeInactive);
   return out;
 }
 

@@ -199,3 +199,60 @@ TEST_F(EngineTest, GetComponentFollowsAddedAndDestroyedComponents) {
   engine.Frame();
   EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // destroyed with its object
 }
+
+namespace {
+// Hooks of its own for some of the frame's calls only; the others stay the base's.
+struct StartOnly : Component {
+  void Start() override { g_calls.push_back("startOnly.Start"); }
+};
+struct LateOnly : Component {
+  void Start() override { g_calls.push_back("lateOnly.Start"); }
+  void LateUpdate() override { g_calls.push_back("lateOnly.LateUpdate"); }
+};
+struct UpdateOnly : Component {
+  void Update() override { g_calls.push_back("updateOnly.Update"); }
+};
+}  // namespace
+
+// However a component comes to be active between frames, the next frame starts it before any
+// component updates; a class with only a LateUpdate gets it, one with no frame hook only its Start.
+TEST_F(EngineTest, AComponentMadeActiveBetweenFramesStartsBeforeTheUpdates) {
+  struct Case {
+    const char* Name;
+    std::function<void(GameObject* hidden, Component* c)> Hide, Show;
+  };
+  const Case cases[] = {
+      {"object shown", [](GameObject* h, Component*) { h->SetActive(false); },
+       [](GameObject* h, Component*) { h->SetActive(true); }},
+      {"component enabled", [](GameObject*, Component* c) { c->SetEnabled(false); },
+       [](GameObject*, Component* c) { c->SetEnabled(true); }},
+      {"moved under an active parent",
+       [](GameObject* h, Component*) {
+         GameObject* away = GameObject::Create("Away");
+         away->SetActive(false);
+         h->SetParent(away);
+       },
+       [](GameObject* h, Component*) { h->SetParent(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GameObject* first = GameObject::Create("First");
+    first->AddComponent<UpdateOnly>();
+    GameObject* hidden = GameObject::Create("Hidden");
+    auto* start = hidden->AddComponent<StartOnly>();
+    auto* late = hidden->AddComponent<LateOnly>();
+    c.Hide(hidden, start);
+    c.Hide(hidden, late);
+    engine.Frame();
+    g_calls.clear();
+    c.Show(hidden, start);
+    c.Show(hidden, late);
+    engine.Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"startOnly.Start", "lateOnly.Start", "updateOnly.Update",
+                                                 "lateOnly.LateUpdate"}));
+    g_calls.clear();
+    engine.Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"updateOnly.Update", "lateOnly.LateUpdate"}));
+    engine.DestroyAll();
+  }
+}

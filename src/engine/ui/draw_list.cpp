@@ -91,8 +91,8 @@ private:
       state.clip = state.clipped ? state.clip.Intersect(bounds) : bounds;
       state.clipped = true;
     }
-    const auto children = node.Children();
-    for (auto& ch : children) Walk(*ch, state, batch, false);
+    const auto& children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, batch, false);
   }
 
   std::vector<Batch> _batches;

@@ -21,7 +21,7 @@ bool Execute(GameObject* go, F&& fn) {
   std::vector<std::shared_ptr<Component>> comps = go->Components();
   bool any = false;
   for (auto& c : comps) {
-    auto* h = dynamic_cast<H*>(c.get());
+    auto* h = CastComponent<H>(c.get());
     if (!h || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
     any = true;
     fn(*h);
@@ -33,7 +33,7 @@ template <typename H>
 bool HasHandler(GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;
   for (auto& c : go->Components())
-    if (dynamic_cast<H*>(c.get()) && !c->IsDestroyed() && c->IsActiveAndEnabled()) return true;
+    if (CastComponent<H>(c.get()) && !c->IsDestroyed() && c->IsActiveAndEnabled()) return true;
   return false;
 }
 

@@ -45,8 +45,10 @@ void LayoutRebuilder::Walk(GameObject& node, const Rect* parentRect, std::vector
     for (auto& c : node.Components())
       if (auto* a = dynamic_cast<IAfterLayout*>(c.get()); a && c->Enabled() && !c->IsDestroyed()) after.push_back(a);
   }
-  const auto children = node.Children();
-  for (auto& ch : children) Walk(*ch, ownPtr, after);
+  // Indexed, not a copy: copying the children's shared pointers each frame cost more than the layout.
+  // Nothing in a layout pass destroys an object (that waits for the end of the frame).
+  const auto& children = node.Children();
+  for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], ownPtr, after);
 }
 
 void LayoutRebuilder::Run(GameObject& root) {

@@ -101,7 +101,7 @@ float Score(const Rect& from, const Rect& to, Direction d) {
 bool IsEditingText(GameObject* selected) {
   if (!selected) return false;
   for (auto& c : selected->Components())
-    if (dynamic_cast<IUpdateSelectedHandler*>(c.get()) && c->IsActiveAndEnabled()) return true;
+    if (CastComponent<IUpdateSelectedHandler>(c.get()) && c->IsActiveAndEnabled()) return true;
   return false;
 }
 }  // namespace

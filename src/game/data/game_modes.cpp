@@ -14,3 +14,5 @@ const ModeHooks* GameModes::Find(CarEnum::GameType type) {
 
 void GameModes::Unregister(CarEnum::GameType type) { Table().erase(type); }
 void GameModes::Clear() { Table().clear(); }
+std::map<CarEnum::GameType, ModeHooks> GameModes::All() { return Table(); }
+void GameModes::Restore(std::map<CarEnum::GameType, ModeHooks> modes) { Table() = std::move(modes); }

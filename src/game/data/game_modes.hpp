@@ -42,6 +42,10 @@ public:
   static const ModeHooks* Find(CarEnum::GameType type);
   static void Unregister(CarEnum::GameType type);
   static void Clear();
+  /// Every registration as it stands (for a caller that replaces them for a while).
+  static std::map<CarEnum::GameType, ModeHooks> All();
+  /// Puts back registrations that All() returned, dropping those made since.
+  static void Restore(std::map<CarEnum::GameType, ModeHooks> modes);
 
 private:
   static std::map<CarEnum::GameType, ModeHooks>& Table();

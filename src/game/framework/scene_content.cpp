@@ -26,6 +26,18 @@ void AddSceneContent(const std::string& sceneName, std::function<void()> builder
   Extra()[sceneName].push_back(std::move(builder));
 }
 
+SceneParts TakeSceneParts() {
+  SceneParts parts{std::move(Services()), std::move(Extra())};
+  Services().clear();
+  Extra().clear();
+  return parts;
+}
+
+void RestoreSceneParts(SceneParts parts) {
+  Services() = std::move(parts.Services);
+  Extra() = std::move(parts.Content);
+}
+
 void BuildSceneWithParts(const std::string& sceneName, const std::function<void()>& own) {
   auto& engine = engine::Engine::Get();
   engine.BeginBuild();

@@ -415,5 +415,7 @@ void RegisterMenuScene() {
   static bool done = false;
   if (done) return;
   done = true;
-  AddSceneContent(Constants::MenuScene, [] { menu_build::BuildMenuContent(); });
+  AddMenuContent();
 }
+
+void AddMenuContent() { AddSceneContent(Constants::MenuScene, [] { menu_build::BuildMenuContent(); }); }

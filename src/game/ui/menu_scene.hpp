@@ -14,3 +14,6 @@
 ///   MenuCar/Actions/ButtonWatchAds, MenuCar/Actions/GroupEquip/ButtonEquip
 /// - PopupUI/Panel/Buttons/ButtonYes|ButtonNo, PopupUI/Panel/ButtonClose
 void RegisterMenuScene();
+/// Adds the menu's content to "MenuScene" now, whether or not RegisterMenuScene has (for a caller
+/// that builds the menu from parts of its own, see TakeSceneParts).
+void AddMenuContent();

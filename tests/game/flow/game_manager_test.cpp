@@ -8,6 +8,7 @@
 #include "game/data/constants.hpp"
 #include "game/vehicle/control_ui.hpp"
 #include "game/flow/game_scene.hpp"
+#include "game/framework/scene_content.hpp"
 #include "game/vehicle/hud_ui.hpp"
 #include "engine/template_store.hpp"
 #include "game/ui/loading_manager.hpp"
@@ -22,15 +23,17 @@
 #include "render/camera_controller.hpp"
 
 namespace {
-// The real game scene with a stand-in level manager that reports what the scene asked of it.
+// The real game scene, with the driving content only, and a stand-in level manager that reports
+// what the scene asked of it. The scene parts a game of this process added are set aside meanwhile.
 struct GameManagerTest : DriveTest_ {
+  SceneParts processParts = TakeSceneParts();
   int inits = 0, intros = 0, starts = 0, wins = 0, loses = 0, rates = 0;
   std::optional<engine::GameObject*> levelSeen;  // what the level manager's Init was handed, once called
 
   void SetUp() override {
     DriveTest_::SetUp();
     RegisterScenes();
-    RegisterGameSceneContent();
+    AddSceneContent(Constants::GameScene, [] { BuildDrivingContent(true); });
     for (auto type : {CarEnum::GameType::Parking, CarEnum::GameType::License, CarEnum::GameType::Bonus}) {
       GameModes::Register(type, ModeHooks{
                                     [this](engine::GameObject* level) { ++inits, levelSeen = level; },
@@ -49,6 +52,7 @@ struct GameManagerTest : DriveTest_ {
     for (const std::string& name : levels) engine::TemplateStore::Unregister(name);
     MenuNotice::Reset();
     DriveTest_::TearDown();
+    RestoreSceneParts(std::move(processParts));
   }
   // Opens the game scene on a level of `type`; `withLevel` false leaves its level object missing.
   void Open(CarEnum::GameType type, int level = 3, bool withLevel = true) {

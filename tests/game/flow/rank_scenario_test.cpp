@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "engine/automation.hpp"
 #include "game/app/scenario_fixture.hpp"
 #include "server/postgres_store.hpp"
 #include "support/scratch_postgres.hpp"
@@ -16,6 +18,7 @@ namespace {
 const std::string kRank = "Canvas/PopupRank/Panel/Body/";
 const std::string kList = kRank + "Scroll/Viewport/Content/";
 const std::string kStatus = "ui." + kRank + "LoadingRotate/TxtStatus.text";
+const std::string kNoAnswer = "The leaderboard server does not answer. Try again later.";
 
 // Waits for network answers have long timeouts: headless frames run much faster than real time, so
 // a wait of 120 s of frames may be over in well under a real second.
@@ -40,6 +43,10 @@ struct RankScenarioTest : ScenarioFixture {
   void TearDown() override {
     ScenarioFixture::TearDown();
     unsetenv("LC_ALL");
+  }
+  bool StatusIs(const std::string& text) {
+    const auto seen = engine::Automation::Read(kStatus);
+    return seen && *seen == text;
   }
   static std::string Settings(const std::string& base, double timeout = 5) {
     return R"({"settings":{"ads.fill":0,"online.ServeUrl":")" + base + R"(/leaderboard","online.IdentityUrl":")" + base +
@@ -195,11 +202,15 @@ TEST_F(RankScenarioTest, ASlowBrokenOrFailingServerLeavesTheScreenHonest) {
     // While a held request waits for its time-out the spinner turns; other answers may come at once.
     const std::string spinning =
         c.Hold ? R"({"expect":{"ui.)" + kRank + R"(LoadingRotate/Spinner.active":true}},)" : std::string();
-    const std::string text = "[" + Settings(base, c.Hold ? 1 : 0.2) + R"(,{"boot":{}},
-      {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},)" + spinning + R"(
-      {"wait_until":{"path":")" + kStatus + R"(","equals":"The leaderboard server does not answer. Try again later."},"timeout":600},
-      {"expect":{"ui.)" + kRank + R"(LoadingRotate/Spinner.active":false,"ui.)" + kList + R"(Row_1.active":false}}])";
-    EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << c.Name << "\n" << out.str();
+    const std::string open = "[" + Settings(base, c.Hold ? 1 : 0.2) + R"(,{"boot":{}},
+      {"click":"Canvas/MenuMain/BottomBar/ButtonRank"},)" + spinning + R"({"frames":1}])";
+    ASSERT_EQ(Run(open.c_str()), app::ScenarioRunner::Passed) << c.Name << "\n" << out.str();
+    // The request's time-out runs on the wall clock, which frames of any length cannot stand for.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < giveUp && !StatusIs(kNoAnswer)) game->Engine().Frame(1.0 / 60.0);
+    EXPECT_TRUE(StatusIs(kNoAnswer)) << c.Name;
+    EXPECT_EQ(engine::Automation::Read("ui." + kRank + "LoadingRotate/Spinner.active"), engine::Json(false)) << c.Name;
+    EXPECT_EQ(engine::Automation::Read("ui." + kList + "Row_1.active"), engine::Json(false)) << c.Name;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -17,16 +18,22 @@
 #include "game/data/game_modes.hpp"
 #include "game/ui/menu_notice.hpp"
 #include "game/flow/scenes.hpp"
+#include "game/framework/scene_content.hpp"
 #include "game/ui/menu_hooks.hpp"
 #include "game/ui/menu_scene.hpp"
 #include "game/ui/music_player_ui.hpp"
 
 /// A fresh process at a first start (save store initialised, level keys 1) with the game's scenes
-/// registered and a stand-in Parking level manager (the other modes have none until a test registers
-/// one); LoadMenu() opens the menu scene. Pointers are pressed at node centres.
+/// registered, the menu's own content and a stand-in Parking level manager (the other modes and the
+/// menu's other parts have none until a test adds them); LoadMenu() opens the menu scene. Pointers
+/// are pressed at node centres. What a game of this process registered before (scene parts, level
+/// managers) is set aside for the test and put back after it; a test adds parts directly, as a
+/// once-per-process registration made here would be lost with the test's parts.
 struct MenuTest : ::testing::Test {
   engine::Engine engine;
   engine::ui::EventSystem events;
+  SceneParts processParts = TakeSceneParts();
+  std::map<CarEnum::GameType, ModeHooks> processModes = GameModes::All();
 
   void SetUp() override {
     engine::PlayerPrefs::OpenInMemory();
@@ -41,13 +48,14 @@ struct MenuTest : ::testing::Test {
     GameModes::Clear();
     GameModes::Register(CarEnum::GameType::Parking, ModeHooks{});
     RegisterScenes();
-    RegisterMenuScene();
+    AddMenuContent();
     KestSave::StartSequence();
   }
   void TearDown() override {
-    GameModes::Clear();
     KestSave::KestConfig = {};
     engine::PlayerPrefs::Close();
+    GameModes::Restore(std::move(processModes));
+    RestoreSceneParts(std::move(processParts));
   }
 
   /// Opens the menu scene and runs its first frame (every Start).

@@ -16,7 +16,7 @@ namespace {
 struct PopupWheelTest : MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
-    RegisterRewardPopups();
+    AddSceneContent(Constants::MenuScene, [] { BuildMenuRewardPopups(engine::Engine::Get().Find("Canvas", true)); });
     InstallRewardPopupHooks();
     LoadMenu();
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "engine/engine.hpp"
@@ -33,6 +34,8 @@ struct DriveTest_ : ::testing::Test {
   engine::Engine engine;
   std::unique_ptr<engine::ui::EventSystem> events = std::make_unique<engine::ui::EventSystem>();
   std::unique_ptr<physics::PhysicsWorld> world = physics::PhysicsWorld::Install(engine);
+  // The level managers a game of this process registered, put back after the test's own.
+  std::map<CarEnum::GameType, ModeHooks> processModes = GameModes::All();
   int gearClicks = 0, turnSignals = 0, sensorBeeps = 0, signalTicks = 0;
 
   void SetUp() override {
@@ -59,7 +62,7 @@ struct DriveTest_ : ::testing::Test {
     auto roots = engine.Roots();
     for (auto& r : roots) engine::GameObject::Destroy(r.get());
     engine.Frame();
-    GameModes::Clear();
+    GameModes::Restore(std::move(processModes));
     engine::PlayerPrefs::Close();
   }
 
