@@ -3,6 +3,7 @@
 #include "autopilot/car_spec_geometry.hpp"
 #include "autopilot/license_view.hpp"
 #include "autopilot/lift_view.hpp"
+#include "autopilot/pad_run.hpp"
 #include "autopilot/parking_view.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -277,7 +278,8 @@ int AutopilotDriver::ClosedGateOn(const PlannedPath& path) const {
       const auto nearest = std::min_element(gates.begin(), gates.end(), [&](const LevelGate& a, const LevelGate& b) {
         return glm::length(a.Barrier.Center - at) < glm::length(b.Barrier.Center - at);
       });
-      if (nearest->Lift ? LiftUp(*nearest) : LicenseView::BarrierOpenNear(nearest->SwitchCenter)) continue;
+      // A pad's jump is never open: it is taken from its line-up.
+      if (!nearest->Pad && (nearest->Lift ? LiftUp(*nearest) : LicenseView::BarrierOpenNear(nearest->SwitchCenter))) continue;
       return static_cast<int>(nearest - gates.begin());
     }
   return -1;
@@ -504,8 +506,52 @@ void AutopilotDriver::RideLift(const LevelGate& gate) {
   }
 }
 
+void AutopilotDriver::Jump(const LevelGate& gate) {
+  Cars* car = GameManager::CurrentCar();
+  const engine::Vec3 p = CarPosition(car->gameObject());
+  const Vec2 at{p.x, p.z};
+  const float yaw = CarYawDegrees(car->gameObject()) * engine::kDeg2Rad;
+  const physics::VehicleController* vc = car->Controller.Get();
+  const float speed = vc ? vc->SpeedMs() : 0.0f;
+  const Vec2 along = HeadingVector(gate.SwitchYaw);
+  const float past = glm::dot(at - gate.Landing, along);
+  if (PhaseSeconds() > _config.JumpSeconds) {
+    Fail(DriverResult::Stuck, "bay " + std::to_string(_bay) + ": the jump over " + gate.Name + " did not land");
+    return;
+  }
+  if (past < 0.5f * _car.Length) {
+    // On the pad's axis, a few metres ahead, the wheels held straight over the pad and the ramp.
+    const Vec2 aim = gate.SwitchCenter + along * (glm::dot(at - gate.SwitchCenter, along) + 6.0f);
+    const float steer = PadRun::PursuitSteer(at, yaw, aim, _car.Wheelbase, 6.0f, _car.MaxSteer);
+    _steer = steer;
+    _controls.SteerTowards(steer / std::max(1e-3f, _car.MaxSteer) * _controls.WheelLock(), _config.WheelRate / 60.0f);
+    _controls.SetBrake(false);
+    _controls.SetGas(PadRun::HeldSpeed(_config.PadRunSpeed, speed, true) < _config.PadRunSpeed);
+    return;
+  }
+  // Landed with the whole car past the water: stop, then plan on from where it stands.
+  HoldStill();
+  _controls.SteerTowards(0.0f, _config.WheelRate / 60.0f);
+  if (std::fabs(speed) < kStanding) {
+    _gate = -1;
+    Go(Phase::Planning);
+  }
+}
+
 void AutopilotDriver::Settle() {
   HoldStill();
+  if (_gate >= 0 && _map->Gates()[static_cast<std::size_t>(_gate)].Pad) {
+    // Lined up behind the pad: the run goes forward in D.
+    if (CurrentGearDirection() == 1) {
+      Go(Phase::Jumping);
+    } else {
+      _wantPosition = GearBox::PositionD;
+      _leverTaps = 0;
+      _afterShift = Phase::Jumping;
+      Go(Phase::Shifting);
+    }
+    return;
+  }
   if (_gate >= 0 && _map->Gates()[static_cast<std::size_t>(_gate)].Lift) {
     RideLift(_map->Gates()[static_cast<std::size_t>(_gate)]);
     return;
@@ -649,6 +695,7 @@ void AutopilotDriver::Tick() {
     case Phase::Driving: Drive(); return;
     case Phase::Shifting: Shift(); return;
     case Phase::Settling: Settle(); return;
+    case Phase::Jumping: Jump(_map->Gates()[static_cast<std::size_t>(_gate)]); return;
     case Phase::Passing: Pass(); return;
   }
 }

@@ -43,6 +43,10 @@ struct DriverConfig {
   float StopLineLookahead = 1.5f;
   /// Game seconds standing on a barrier's switch for the barrier to open before planning again.
   float BarrierSeconds = 8.0f;
+  /// Speed the car gathers in D on the run-up to a speed pad, m/s (the pad adds its push).
+  float PadRunSpeed = 3.0f;
+  /// Game seconds from the start of the run-up to standing after the landing before giving up.
+  float JumpSeconds = 15.0f;
   /// Moving things (pedestrians, traffic cars): the car waits where it stands when, driving on at
   /// its speed (at least MovingSpeedFloor m/s, at most MovingLookahead metres further), its body
   /// would meet one predicted within the next MovingHorizon seconds; the body counts this much
@@ -136,7 +140,7 @@ public:
   void Release() { _controls.ReleaseAll(); }
 
 private:
-  enum class Phase { Waiting, Intro, Starting, Planning, Driving, Shifting, Settling, Passing, Done };
+  enum class Phase { Waiting, Intro, Starting, Planning, Driving, Shifting, Settling, Jumping, Passing, Done };
 
   bool SeeLevel();
   void Fail(DriverResult result, const std::string& why);
@@ -160,6 +164,9 @@ private:
   static bool LiftUp(const LevelGate& gate);
   // Standing on the lift of `gate`: N, the ride up, D, then planning on.
   void RideLift(const LevelGate& gate);
+  // Lined up behind the speed pad of `gate`: straight over it on the gas, through the air, then
+  // braking once landed and planning on from there.
+  void Jump(const LevelGate& gate);
   void Drive();
   bool RedLightAhead(const Cars& car, int direction) const;
   bool MovingThingAhead(const Cars& car, int direction);

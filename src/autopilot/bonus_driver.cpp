@@ -1,6 +1,7 @@
 #include "autopilot/bonus_driver.hpp"
 
 #include "autopilot/bonus_view.hpp"
+#include "autopilot/pad_run.hpp"
 #include "autopilot/parking_view.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -173,17 +174,15 @@ void BonusDriver::Aim(Vec2 to, float want) {
   const Vec2 at{p3.x, p3.z};
   const float yaw = CarYawDegrees(car->gameObject()) * engine::kDeg2Rad;
   const Vec2 heading = Heading(yaw);
-  const Vec2 right{std::cos(yaw), -std::sin(yaw)};
   physics::VehicleController* vc = car->Controller.Get();
   const float speed = vc ? vc->SpeedMs() : 0.0f;
   const Vec2 d = to - at;
   const float distance = glm::length(d);
-  const float alpha = std::atan2(glm::dot(d, right), glm::dot(d, heading));
+  const float alpha = std::atan2(glm::dot(d, SideVector(yaw)), glm::dot(d, heading));
   // Pure pursuit on the straight line to the box: the arc through the aim point.
   const float wheelbase = vc ? vc->Settings.Wheelbase : 2.7f;
-  const float aim = std::max(1.0f, std::min(distance, _config.LookAhead));
   const float maxSteer = vc ? vc->MaxSteerAngle * engine::kDeg2Rad : 0.6f;
-  const float steer = std::clamp(std::atan(2.0f * wheelbase * std::sin(alpha) / aim), -maxSteer, maxSteer);
+  const float steer = PadRun::PursuitSteer(at, yaw, to, wheelbase, _config.LookAhead, maxSteer);
   const float lock = _controls.WheelLock();
   _controls.SteerTowards(steer / std::max(1e-3f, maxSteer) * lock, _config.WheelRate / 60.0f);
 
@@ -191,7 +190,7 @@ void BonusDriver::Aim(Vec2 to, float want) {
   if (EnemyAhead(at + heading * 2.0f, heading)) want = 0.0f;
   // Far from the aim and heading at it, the car keeps the speed a pad gave it (the jump needs it).
   const bool coast = want > 0.0f && distance > 2.0f * _config.NearBox && std::fabs(alpha) < 0.3f;
-  Pedals(want, coast ? std::min(speed, want) : speed);
+  Pedals(want, PadRun::HeldSpeed(want, speed, coast));
 }
 
 void BonusDriver::Tick() {

@@ -62,7 +62,10 @@ std::vector<std::pair<float, float>> Subtract(float length, std::vector<std::pai
 
 PlanGoal LevelGate::SwitchGoal(const CarGeometry& car, float headOffset) const {
   PlanGoal goal;
-  const Vec2 centre = Lift ? SwitchCenter : SwitchCenter - HeadingVector(SwitchYaw) * headOffset;
+  const Vec2 back = HeadingVector(SwitchYaw);
+  const Vec2 centre = Pad    ? SwitchCenter - back * (0.5f * car.Length + kPadRunUp)
+                      : Lift ? SwitchCenter
+                             : SwitchCenter - back * headOffset;
   goal.Pose = car.RearAxleFromCenter(centre, SwitchYaw);
   return goal;
 }
@@ -101,6 +104,7 @@ LevelMap::LevelMap(const LevelDefinition& level)
     if (o.Tag == "Untagged") continue;
     AddSolid(o, "Obstacles[" + std::to_string(i) + "] (" + ObstacleKindName(o.Kind) + ")");
   }
+  AddSpeedPadJumps(level);
   AddRaisedEdges(level);
 
   for (const LevelBay& b : level.Bays) {
@@ -196,6 +200,59 @@ void LevelMap::AddEdge(Vec2 a, Vec2 b, Vec2 outward, const std::string& name) {
   if (_map.AddBox(box)) _names.push_back(name);
 }
 
+void LevelMap::AddSpeedPadJumps(const LevelDefinition& level) {
+  struct Zone {
+    Footprint F;
+    std::string Name;
+  };
+  std::vector<Zone> zones;
+  std::vector<Footprint> pads;
+  for (std::size_t i = 0; i < level.Objects.size(); ++i) {
+    const LevelObject& o = level.Objects[i];
+    if (o.Type != "DeathPoint" && o.Type != "PlatformSpeed") continue;
+    const auto& size = o.Fields.at("Size");
+    const Footprint f{{o.Position.x, o.Position.z, o.Rotation.y * kDeg}, 0.5f * size[0].get<float>(), 0.5f * size[2].get<float>()};
+    if (o.Type == "PlatformSpeed") pads.push_back(f);
+    else zones.push_back({f, "Objects[" + std::to_string(i) + "] (DeathPoint)"});
+  }
+  // A pad squarely before water throws the car across the strip its width sweeps: that strip is a
+  // gate, closed to the planner except as the jump; the water beside the strip is never driven on.
+  std::vector<std::vector<std::pair<float, float>>> cuts(zones.size());
+  for (const Footprint& pad : pads) {
+    const Pose2& p = pad.Frame;
+    float reach = 0.0f;
+    for (std::size_t z = 0; z < zones.size(); ++z) {
+      const Pose2& w = zones[z].F.Frame;
+      // The zone's sides must run along the pad's heading.
+      if (std::fabs(glm::dot(w.Forward(), p.Forward())) < 0.99f) continue;
+      const float across = glm::dot(w.Position() - p.Position(), p.Side());
+      const float ahead = glm::dot(w.Position() - p.Position(), p.Forward());
+      if (ahead <= 0.0f || std::fabs(across) > zones[z].F.HalfX + pad.HalfX) continue;
+      reach = std::max(reach, ahead + zones[z].F.HalfZ);
+      // The strip across the zone, in the zone's own x.
+      const float mid = glm::dot(p.Position() - w.Position(), w.Side());
+      cuts[z].emplace_back(zones[z].F.HalfX + mid - pad.HalfX, zones[z].F.HalfX + mid + pad.HalfX);
+    }
+    if (reach <= pad.HalfZ) continue;
+    LevelGate g;
+    const float from = pad.HalfZ, half = 0.5f * (reach - from);
+    g.Barrier = {p.Local(from + half, 0.0f), {pad.HalfX, half}, p.yaw};
+    g.SwitchCenter = p.Local(-pad.HalfZ, 0.0f);
+    g.SwitchYaw = WrapAngle(p.yaw);
+    g.Pad = true;
+    g.Landing = p.Local(reach, 0.0f);
+    g.Name = "speed pad jump " + std::to_string(_gates.size());
+    _gates.push_back(g);
+  }
+  for (std::size_t z = 0; z < zones.size(); ++z) {
+    const Footprint& f = zones[z].F;
+    for (auto [a, b] : Subtract(2.0f * f.HalfX, cuts[z])) {
+      const OrientedBox part{f.Frame.Local(0.0f, 0.5f * (a + b) - f.HalfX), {0.5f * (b - a), f.HalfZ}, f.Frame.yaw};
+      if (_map.AddBox(part)) _names.push_back(zones[z].Name);
+    }
+  }
+}
+
 void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
   struct Ramp {
     Footprint F;
@@ -265,7 +322,15 @@ void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
   for (const Ramp& r : ramps) {
     const std::string name = "ramp edge of Obstacles[" + std::to_string(r.Index) + "]";
     const std::vector<Side> sides = SidesOf(r.F);
-    if (!r.Joined) AddEdge(sides[0].A, sides[0].B, sides[0].Outward, name);
+    // A ramp's top end over a pad's jump is the lip the car flies off: the jump's gate covers it.
+    const Vec2 lip = 0.5f * (sides[0].A + sides[0].B);
+    const bool jumpLip = std::any_of(_gates.begin(), _gates.end(), [&](const LevelGate& g) {
+      if (!g.Pad) return false;
+      const Vec2 d = lip - g.Barrier.Center;
+      const Vec2 along = HeadingVector(g.Barrier.Yaw);
+      return std::fabs(glm::dot(d, along)) <= g.Barrier.HalfExtents.y && std::fabs(glm::dot(d, SideVector(g.Barrier.Yaw))) <= g.Barrier.HalfExtents.x;
+    });
+    if (!r.Joined && !jumpLip) AddEdge(sides[0].A, sides[0].B, sides[0].Outward, name);
     AddEdge(sides[2].A, sides[2].B, sides[2].Outward, name);
     AddEdge(sides[3].A, sides[3].B, sides[3].Outward, name);
   }

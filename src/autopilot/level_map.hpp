@@ -32,9 +32,13 @@ struct LevelBayGoal {
 
 /// A way that opens once the car has worked it: a barrier worked by a switch pad (the boom's
 /// footprint, and where the car stands with its front probe on the pad, facing along the pad, the
-/// way the barrier is driven through), or a lift up to a deck (the deck's edge where the lift
-/// meets it, and the lift the car stands on, facing the deck, to ride up).
+/// way the barrier is driven through), a lift up to a deck (the deck's edge where the lift
+/// meets it, and the lift the car stands on, facing the deck, to ride up), or a speed pad that
+/// throws the car across water (the strip from the pad's far end over the water, and the pad's
+/// near end, which the car lines up behind to drive straight over it).
 struct LevelGate {
+  /// Straight run the car takes before a speed pad, from its front to the pad, metres.
+  static constexpr float kPadRunUp = 5.0f;
   /// The boom as it stands closed, or the deck's edge that the ground-level lift leaves.
   OrientedBox Barrier;
   /// Middle of the pad (or of the lift), (x, z) metres, and its heading, radians.
@@ -42,11 +46,15 @@ struct LevelGate {
   float SwitchYaw = 0.0f;
   /// A lift rather than a barrier.
   bool Lift = false;
+  /// A speed pad's jump rather than a barrier; Landing is the strip's far end on its axis.
+  bool Pad = false;
+  Vec2 Landing{0.0f};
   /// What it is in the level file ("Objects[2] (BarrierSwitch)").
   std::string Name;
 
   /// Planner goal for `car`: its front probe, `headOffset` metres ahead of the box's middle, on
-  /// the pad's middle; on a lift, the car's box in the lift's middle.
+  /// the pad's middle; on a lift, the car's box in the lift's middle; before a speed pad, the car
+  /// facing along it with its front the run-up short of the pad.
   PlanGoal SwitchGoal(const CarGeometry& car, float headOffset) const;
 };
 
@@ -67,7 +75,7 @@ public:
   const std::vector<LevelBayGoal>& Bays() const { return _bays; }
   /// The same obstacles with every switch-worked barrier standing open and every lift up.
   const WorldMap& OpenMap() const { return _openMap; }
-  /// The lifts, then the switch-worked barriers, in level-file order.
+  /// The speed pads' jumps, the lifts, then the switch-worked barriers, in level-file order.
   const std::vector<LevelGate>& Gates() const { return _gates; }
   /// The finish zone of a driving test as a bay to drive into either way round (Id: the number of
   /// bays), or none.
@@ -79,6 +87,7 @@ public:
 
 private:
   void AddSolid(const LevelObstacle& o, const std::string& name);
+  void AddSpeedPadJumps(const LevelDefinition& level);
   void AddRaisedEdges(const LevelDefinition& level);
   void AddRuleObjects(const LevelDefinition& level);
   void AddEdge(Vec2 a, Vec2 b, Vec2 outward, const std::string& name);

@@ -182,6 +182,26 @@ TEST(LevelMap, ALiftLeavesTheDeckEdgeClosedInMapAndOpenInOpenMapWithTheCarOnTheL
   EXPECT_TRUE(CollisionChecker(m.Map(), car, 0.2f).IsFree(goal, 0.1f)) << "the car fits on the lift";
 }
 
+// Level 144: the lot lies beyond water that a speed pad throws the car across. The start faces
+// straight along the pad; the water is closed but for the jump.
+TEST(LevelMap, TheJumpLevelStartsLinedUpWithItsPadAndClosesTheWater) {
+  const LevelDefinition level = ShippedParkingLevel(144);
+  const LevelMap m(level);
+  ASSERT_EQ(m.Gates().size(), 1u);
+  const LevelGate& jump = m.Gates()[0];
+  ASSERT_TRUE(jump.Pad);
+  const Vec2 along = HeadingVector(jump.SwitchYaw);
+  const CarGeometry car = DesignCar();
+  const Pose2 start = m.StartPose(car);
+  EXPECT_NEAR(WrapAngle(start.yaw - jump.SwitchYaw), 0.0f, 1e-4f) << "facing the way the pad pushes";
+  EXPECT_NEAR(glm::dot(car.Center(start) - jump.SwitchCenter, SideVector(jump.SwitchYaw)), 0.0f, 1e-2f) << "on its axis";
+  EXPECT_LT(glm::dot(car.Center(start) - jump.SwitchCenter, along), 0.0f) << "before the pad";
+  const Vec2 overWater = jump.Landing - along * 1.0f;
+  EXPECT_TRUE(Touches(m.Map(), overWater));
+  EXPECT_FALSE(Touches(m.OpenMap(), overWater));
+  EXPECT_TRUE(CollisionChecker(m.Map(), car, 0.2f).IsFree(jump.SwitchGoal(car, 2.5f).Pose, 0.1f)) << "room to line up";
+}
+
 // Every shipped level's witness route stays clear of the map with its lifts up and ends each bay
 // parked: the map blocks nothing the level's proof drives through, and its bays are where the
 // file puts them.

@@ -50,6 +50,31 @@ LevelFeasibility::LevelFeasibility(const LevelDefinition& level, DesignCar car) 
     _solids.push_back({o.Position.x, o.Position.z, o.Size.x / 2.0, o.Size.z / 2.0, o.Yaw});
     _solidNames.push_back("Obstacles[" + std::to_string(i) + "] (" + ObstacleKindName(o.Kind) + ")");
   }
+  for (std::size_t i = 0; i < level.Objects.size(); ++i) {
+    const LevelObject& o = level.Objects[i];
+    if (o.Type != "DeathPoint" && o.Type != "PlatformSpeed") continue;
+    const auto& size = o.Fields.at("Size");
+    const Rect2 r{o.Position.x, o.Position.z, size[0].get<double>() / 2.0, size[2].get<double>() / 2.0, o.Rotation.y};
+    if (o.Type == "PlatformSpeed") {
+      _speedPads.push_back(r);
+    } else {
+      _deathZones.push_back(r);
+      _deathZoneNames.push_back("Objects[" + std::to_string(i) + "] (DeathPoint)");
+    }
+  }
+}
+
+bool LevelFeasibility::OverDeathZone(const CarPose& pose) const {
+  const Rect2 body = Body(pose);
+  const auto thrownAcross = [&](const Rect2& pad) {
+    if (std::fabs(std::remainder(pose.Yaw - pad.Yaw, 360.0)) > 0.5) return false;
+    double lx, lz;
+    ToLocal(pad, body.X, body.Z, lx, lz);
+    return lz > 0.0 && std::fabs(lx) + body.HalfX <= pad.HalfX + 1e-6;
+  };
+  for (const Rect2& zone : _deathZones)
+    if (Overlap(body, zone) && std::none_of(_speedPads.begin(), _speedPads.end(), thrownAcross)) return true;
+  return false;
 }
 
 bool LevelFeasibility::Overlap(const Rect2& a, const Rect2& b, double grow) {
@@ -81,6 +106,7 @@ bool LevelFeasibility::Clear(const CarPose& pose, double clearance) const {
   const Rect2 body = Body(pose);
   for (const Rect2& s : _solids)
     if (Overlap(body, s, clearance)) return false;
+  if (OverDeathZone(pose)) return false;
   const Rect2 ground{_level.Ground.Position.x, _level.Ground.Position.z, _level.Ground.Size.x / 2.0,
                      _level.Ground.Size.y / 2.0, 0.0};
   double c[4][2];
@@ -158,6 +184,10 @@ std::string LevelFeasibility::Sweep(CarPose start, const std::vector<LevelRouteM
           if (Overlap(body, _solids[s], kClearance))
             return at + ": the car comes within " + Fmt(kClearance) + " m of " + _solidNames[s] + " at (" + Fmt(body.X) +
                    ", " + Fmt(body.Z) + ")";
+        for (std::size_t z = 0; z < _deathZones.size(); ++z)
+          if (Overlap(body, _deathZones[z]))
+            return at + ": the car drives onto " + _deathZoneNames[z] + " with no speed pad throwing it across at (" +
+                   Fmt(body.X) + ", " + Fmt(body.Z) + ")";
         return at + ": the car leaves the ground at (" + Fmt(body.X) + ", " + Fmt(body.Z) + ")";
       }
     }

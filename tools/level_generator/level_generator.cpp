@@ -14,6 +14,7 @@
 #include "game/vehicle/car_spec.hpp"
 #include "level_generator/level_feasibility.hpp"
 #include "level_generator/level_lift.hpp"
+#include "level_generator/level_pad.hpp"
 #include "level_generator/level_rules.hpp"
 #include "level_generator/level_schedule.hpp"
 #include "level_generator/level_traffic.hpp"
@@ -613,7 +614,10 @@ private:
     AddBox(kind, cx, _z1 + kWall / 2, 0, lx, h, kWall, wall);
     AddBox(kind, _x0 - kWall / 2, cz, 0, kWall, h, lz, wall);
     AddBox(kind, _x1 + kWall / 2, cz, 0, kWall, h, lz, wall);
-    if (!_plan.Ramp) {
+    if (!_plan.Ramp && HasSpeedPadJump(_def.Level)) {
+      AddPadJump(wall);
+      _def.Ground.Surface = _plan.Kind == Layout::Garage ? "Concrete" : "Asphalt";
+    } else if (!_plan.Ramp) {
       AddBox(kind, cx, _z0 - kWall / 2, 0, lx, h, kWall, wall);
       _def.Ground.Surface = _plan.Kind == Layout::Garage ? "Concrete" : "Asphalt";
     } else {
@@ -649,6 +653,35 @@ private:
     _def.Objects.push_back(LiftPlatform(_laneX, foot + length / 2.0, width - 0.1, length, height));
     AddShaftWalls(foot, length, width, height, wallColor);
     StartBefore(foot);
+  }
+
+  // The lot lies beyond water: its near wall is open on the lane, where the car lands after a
+  // speed pad and a short ramp before the water throw it across. Walls line the run-up and the
+  // jump, so the only way in is straight over the pad.
+  void AddPadJump(const Vec4& wallColor) {
+    using J = PadJumpLayout;
+    const double width = _car.Width + 2.0;
+    const double edge = _z0 - kWall;
+    const double gap0 = _laneX - width / 2.0, gap1 = _laneX + width / 2.0;
+    const double leftLen = gap0 - (_x0 - kWall), rightLen = (_x1 + kWall) - gap1;
+    if (leftLen > 0.05) AddBox(ObstacleKind::Wall, (_x0 - kWall + gap0) / 2.0, _z0 - kWall / 2, 0, leftLen, 2.2, kWall, wallColor);
+    if (rightLen > 0.05) AddBox(ObstacleKind::Wall, (gap1 + _x1 + kWall) / 2.0, _z0 - kWall / 2, 0, rightLen, 2.2, kWall, wallColor);
+    const double padNear = J::PadNear(edge);
+    const double rampFoot = padNear + J::kPadLength + J::kPadToRamp;
+    const double waterNear = rampFoot + J::kRampLength;
+    _def.Objects.push_back(SpeedPad(_laneX, padNear, width - 0.4));
+    AddBox(ObstacleKind::Ramp, _laneX, rampFoot + J::kRampLength / 2.0, 0, width - 0.2, J::kRampHeight, J::kRampLength,
+           {0.95f, 0.45f, 0.1f, 1});
+    _def.Objects.push_back(WaterZone(_laneX, waterNear + J::kGap / 2.0, width, J::kGap));
+    // The car's front stands the run-up before the pad.
+    const double oldStart = _startZ;
+    _startZ = padNear - J::kRunUp - _car.Length / 2.0 - _car.RearAxle;
+    _def.Route.front().Distance += Fl(oldStart - _startZ);
+    _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
+    _groundZ0 = _startZ - 4.0;
+    const double foot = _startZ - 2.0;
+    AddShaftWalls(foot, edge - foot, width, 0.1, wallColor);
+    AddBox(ObstacleKind::Wall, _laneX, foot - kWall / 2.0, 0, width + 2 * kWall, 1.1, kWall, wallColor);
   }
 
   // The deck under the whole lot, its near edge open `width` wide on the lane.
@@ -960,7 +993,8 @@ private:
         _def.Markings.push_back(m);
       }
     }
-    for (double z = _plan.Ramp ? _z0 + 3.0 : _startZ + 6.0; z < _z1 - 3.0; z += 12.0) {
+    const bool jump = !_plan.Ramp && HasSpeedPadJump(_def.Level);
+    for (double z = _plan.Ramp || jump ? _z0 + 3.0 : _startZ + 6.0; z < _z1 - 3.0; z += 12.0) {
       LevelMarking m;
       m.Kind = MarkingKind::Arrow;
       m.Position = V(_laneX, y, z);
@@ -973,6 +1007,7 @@ private:
     text.Text = _def.IsNight ? "SLOW" : "PARK";
     text.Position = V(_laneX, 0, _startZ + _car.Length + 1.5);
     if (_plan.Ramp) text.Position.z = Fl(_startZ - 1.5);
+    if (jump) text.Text = "JUMP";
     text.Size = {2.4f, 1.2f};
     text.Color = white;
     _def.Markings.push_back(text);

@@ -126,7 +126,7 @@ void BuildSpeedPad(GameObject& o, const LevelObject& entry) {
   for (int i = 0; i < chevrons; ++i) {
     const float z = -size.z / 2 + (i + 0.5f) * size.z / chevrons;
     for (int side : {-1, 1}) {
-      PaintGround(&o, "Chevron", Vec3(side * size.x * 0.18f, 0.002f, z), 0.25f, size.x * 0.45f, kPadOrange, 1.0f, side * 55.0f);
+      PaintGround(&o, "Chevron", Vec3(side * size.x * 0.18f, 0.002f, z), 0.25f, size.x * 0.45f, kPadOrange, 1.0f, -side * 55.0f);
     }
   }
   auto* pad = o.AddComponent<PlatformSpeed>();

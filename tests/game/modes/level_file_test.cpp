@@ -368,6 +368,40 @@ TEST(LevelFile, PathsFollowTheModeAndNumber) {
 
 // ---- the feasibility check ----
 
+// Water across level 1's straight route: crossed only when a speed pad before it, heading the
+// route's way and wider than the car, throws the car across.
+TEST(LevelFeasibility, WaterIsCrossedOnlyStraightOverASpeedPad) {
+  const auto object = [](const std::string& type, float z, float yaw, engine::Json size) {
+    LevelObject o;
+    o.Type = type;
+    o.Position = {0.0f, 0.0f, z};
+    o.Rotation = {0.0f, yaw, 0.0f};
+    o.Fields = {{"Type", type}, {"Size", std::move(size)}, {"Force", 9.0}};
+    return o;
+  };
+  struct Case {
+    const char* what;
+    bool pad;
+    float padYaw, padWidth;
+    std::string expected;  // "" or a part of the problem text
+  };
+  const Case cases[] = {
+      {"a pad along the route", true, 0.0f, 3.6f, ""},
+      {"no pad", false, 0.0f, 0.0f, "Objects[0] (DeathPoint) with no speed pad"},
+      {"a pad turned across the route", true, 90.0f, 3.6f, "DeathPoint"},
+      {"a pad narrower than the car", true, 0.0f, 1.6f, "DeathPoint"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelDefinition d = LoadShipped(1);
+    d.Objects.push_back(object("DeathPoint", 8.0f, 0.0f, {6.0, 0.4, 2.0}));
+    if (c.pad) d.Objects.push_back(object("PlatformSpeed", 3.0f, c.padYaw, {c.padWidth, 0.2, 3.0}));
+    const std::string why = LevelFeasibility(d).Check();
+    if (c.expected.empty()) EXPECT_EQ(why, "");
+    else EXPECT_NE(why.find(c.expected), std::string::npos) << why;
+  }
+}
+
 TEST(LevelFeasibility, FindsWhatMakesALevelUnwinnable) {
   struct Case {
     const char* what;
