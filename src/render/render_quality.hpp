@@ -9,7 +9,7 @@ enum class Quality { Low, High };
 
 /// What one quality turns on.
 struct QualityProfile {
-  int ShadowMapSize;                 ///< texels across the sun's shadow map
+  int ShadowMapSize;                 ///< texels across the sun's shadow map; 0: the sun casts no shadows
   int MirrorWidth, MirrorHeight;     ///< pixels of each mirror picture
   bool MirrorHalfRate;               ///< mirrors take turns, each drawn every second frame
   bool Materials;                    ///< surfaces get their procedural grain, wear and highlights
