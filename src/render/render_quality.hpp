@@ -16,6 +16,8 @@ struct QualityProfile {
   bool RoundedBodies;                ///< prisms (car glass, pillars) draw with rounded edges
   /// Generated meshes (car bodies) narrower than this many pixels on screen draw their coarse mesh.
   float FineMeshPixels;
+  /// Lamps (lit spot and point lights) a camera lights its shapes with, the nearest to it.
+  int MaxLamps;
 };
 
 /// The profile of `q`.

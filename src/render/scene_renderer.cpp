@@ -470,15 +470,17 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   v.FineMeshPixels = cam.TargetWidth > 0 ? 48.0f : _fineMeshPixels;
   v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
 
-  // The lit lamps were found once this frame; each camera takes the nearest eight. Every camera
-  // lights with as many lamps as the scene has lit (up to eight), so a level needs one variant of
-  // the program, built at its first frame rather than in the middle of play as lamps come into
-  // view: a software rasteriser compiles each variant on first use, for up to a few hundred ms.
+  // The lit lamps were found once this frame; each camera takes the nearest, as many as the
+  // quality lights with. Every camera lights with as many lamps as the scene has lit (up to that
+  // number), so a level needs one variant of the program, built at its first frame rather than in
+  // the middle of play as lamps come into view: a software rasteriser compiles each variant on
+  // first use, for up to a few hundred ms.
   std::vector<const Light*> spots = _lamps;
   std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
     return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
   });
-  if (spots.size() > kMaxLamps) spots.resize(kMaxLamps);
+  const std::size_t maxLamps = std::min<std::size_t>(kMaxLamps, static_cast<std::size_t>(std::max(0, _maxLamps)));
+  if (spots.size() > maxLamps) spots.resize(maxLamps);
 
   const Vec3 sky = Sky();
   glViewport(0, 0, w, h);
@@ -571,6 +573,7 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   _materials = quality.Materials;
   _roundedBodies = quality.RoundedBodies;
   _fineMeshPixels = quality.FineMeshPixels;
+  _maxLamps = quality.MaxLamps;
   // A quality without sun shadows keeps the map made before, unused, for a change back.
   if (quality.ShadowMapSize > 0 && _shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
   const bool sunShadows = quality.ShadowMapSize > 0 && _shadowMapReady;

@@ -126,6 +126,7 @@ private:
   bool _materials = false;       // this frame's quality draws the materials
   bool _roundedBodies = false;   // and the prisms' rounded mesh
   float _fineMeshPixels = 48;    // and generated meshes in full from this size on screen
+  int _maxLamps = 8;             // and lights each camera with at most this many lamps
   int _shadowSize = 0;
   bool _shadowMapReady = false;  // the map's framebuffer was made complete at its size
   std::unique_ptr<GpuMesh> _roundedPrism;
