@@ -89,12 +89,12 @@ void BM_RenderLevel(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-// Level 1 from both views; the busiest day level (64: 27 obstacles, 14 props) and the busiest
-// night level (77, street lamps lit) from the driver's seat; the taxi city (0) from both views;
-// each at the low (0) and the high (1) graphics quality.
+// Level 1 from both views; the busiest day level (180: about a thousand shapes drawn from the
+// seat) and the busiest night level (168: about 750, street lamps lit) from the driver's seat;
+// the taxi city (0) from both views; each at the low (0) and the high (1) graphics quality.
 BENCHMARK(BM_RenderLevel)
     ->ArgNames({"view", "level", "quality"})
-    ->ArgsProduct({{5}, {1, 64, 77, 0}, {0, 1}})
+    ->ArgsProduct({{5}, {1, 180, 168, 0}, {0, 1}})
     ->ArgsProduct({{0}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -7,11 +7,15 @@ bool g_gpu = false;
 }  // namespace
 
 const QualityProfile& ProfileOf(Quality q) {
-  // Low is what the software rasteriser's frame budget was measured with; High doubles the shadow
-  // and mirror detail, draws every mirror every frame, adds the materials and draws every car body
-  // but the smallest in full; Low keeps the full body for the cars close by.
-  static const QualityProfile kLow{1024, 384, 192, true, false, false, 600};
-  static const QualityProfile kHigh{2048, 768, 384, false, true, true, 48};
+  // Low is what the software rasteriser's frame budget was measured with. It casts no sun shadows:
+  // the filtered shadow lookup on every pixel and the casters' depth pass took about a third of a
+  // day frame from the driver's seat, and its slowest frames past the budget. High adds the sun's
+  // shadows, doubles the mirror detail, draws every mirror every frame, adds the materials and
+  // draws every car body but the smallest in full; Low keeps the full body for the cars close by.
+  // Low lights with the nearest four lamps: the ground's per-pixel lamp loop is what a night frame
+  // pays most for, and a lot with ten street lamps lit by eight went past the budget.
+  static const QualityProfile kLow{0, 384, 192, true, false, false, 600, 4};
+  static const QualityProfile kHigh{2048, 768, 384, false, true, true, 48, 8};
   return q == Quality::High ? kHigh : kLow;
 }
 

@@ -9,13 +9,15 @@ enum class Quality { Low, High };
 
 /// What one quality turns on.
 struct QualityProfile {
-  int ShadowMapSize;                 ///< texels across the sun's shadow map
+  int ShadowMapSize;                 ///< texels across the sun's shadow map; 0: the sun casts no shadows
   int MirrorWidth, MirrorHeight;     ///< pixels of each mirror picture
   bool MirrorHalfRate;               ///< mirrors take turns, each drawn every second frame
   bool Materials;                    ///< surfaces get their procedural grain, wear and highlights
   bool RoundedBodies;                ///< prisms (car glass, pillars) draw with rounded edges
   /// Generated meshes (car bodies) narrower than this many pixels on screen draw their coarse mesh.
   float FineMeshPixels;
+  /// Lamps (lit spot and point lights) a camera lights its shapes with, the nearest to it.
+  int MaxLamps;
 };
 
 /// The profile of `q`.

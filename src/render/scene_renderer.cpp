@@ -135,11 +135,13 @@ bool SceneRenderer::Init() {
   const std::string name = rasteriser ? rasteriser : "";
   NoteSoftwareRasteriser(name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                          name.find("swrast") != std::string::npos);
-  return AllocateShadowMap(ProfileOf(Quality::Low).ShadowMapSize);
+  // The shadow map is made when a quality that casts shadows first draws (see RenderFrame).
+  return true;
 }
 
 bool SceneRenderer::AllocateShadowMap(int size) {
   _shadowSize = size;
+  _shadowMapReady = false;
   if (!_shadowTex) glGenTextures(1, &_shadowTex);
   glBindTexture(GL_TEXTURE_2D, _shadowTex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -158,6 +160,7 @@ bool SceneRenderer::AllocateShadowMap(int size) {
   const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) engine::Log::Error("renderer: the shadow map framebuffer is incomplete");
+  _shadowMapReady = ok;
   return ok;
 }
 
@@ -467,15 +470,17 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   v.FineMeshPixels = cam.TargetWidth > 0 ? 48.0f : _fineMeshPixels;
   v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
 
-  // The lit lamps were found once this frame; each camera takes the nearest eight. Every camera
-  // lights with as many lamps as the scene has lit (up to eight), so a level needs one variant of
-  // the program, built at its first frame rather than in the middle of play as lamps come into
-  // view: a software rasteriser compiles each variant on first use, for up to a few hundred ms.
+  // The lit lamps were found once this frame; each camera takes the nearest, as many as the
+  // quality lights with. Every camera lights with as many lamps as the scene has lit (up to that
+  // number), so a level needs one variant of the program, built at its first frame rather than in
+  // the middle of play as lamps come into view: a software rasteriser compiles each variant on
+  // first use, for up to a few hundred ms.
   std::vector<const Light*> spots = _lamps;
   std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
     return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
   });
-  if (spots.size() > kMaxLamps) spots.resize(kMaxLamps);
+  const std::size_t maxLamps = std::min<std::size_t>(kMaxLamps, static_cast<std::size_t>(std::max(0, _maxLamps)));
+  if (spots.size() > maxLamps) spots.resize(maxLamps);
 
   const Vec3 sky = Sky();
   glViewport(0, 0, w, h);
@@ -568,7 +573,11 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   _materials = quality.Materials;
   _roundedBodies = quality.RoundedBodies;
   _fineMeshPixels = quality.FineMeshPixels;
-  if (_shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
+  _maxLamps = quality.MaxLamps;
+  // A quality without sun shadows keeps the map made before, unused, for a change back.
+  if (quality.ShadowMapSize > 0 && _shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
+  const bool sunShadows = quality.ShadowMapSize > 0 && _shadowMapReady;
+  _shadowSize = quality.ShadowMapSize;
   _drawn = 0;
   _triangles = 0;
   _sunColor = Vec3(0);
@@ -595,8 +604,8 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   const Vec3 focus = screen ? screen->transform().position() + screen->transform().forward() * 12.0f : Vec3(0);
   CollectItems(e);
   _particles.Simulate(e, static_cast<float>(e.time().DeltaTime()));
-  // Without a sun (night) nothing casts a shadow, so the map is neither drawn nor read.
-  _shadows = glm::length(_sunColor) > 0.01f;
+  // Without a sun (night) or at a quality without sun shadows, the map is neither drawn nor read.
+  _shadows = sunShadows && glm::length(_sunColor) > 0.01f;
   if (_shadows) DrawShadowMap(Vec3(focus.x, 0, focus.z));
   // Mirrors draw at half the frame rate, taking turns, so each frame pays for about half of them;
   // a target drawn for the first time is drawn at once.

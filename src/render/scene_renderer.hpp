@@ -45,7 +45,8 @@ public:
   int DrawnShapes() const { return _drawn; }
   /// Triangles of the shapes drawn in the last frame, shadow map and mirrors included.
   int DrawnTriangles() const { return _triangles; }
-  /// Texels across the sun's shadow map as last drawn (follows the graphics quality).
+  /// Texels across the sun's shadow map as last drawn (follows the graphics quality; 0 without
+  /// sun shadows).
   int ShadowMapSize() const { return _shadowSize; }
   /// The scene's particles, simulated once a frame and drawn by every camera.
   ParticleSystem& Particles() { return _particles; }
@@ -125,7 +126,9 @@ private:
   bool _materials = false;       // this frame's quality draws the materials
   bool _roundedBodies = false;   // and the prisms' rounded mesh
   float _fineMeshPixels = 48;    // and generated meshes in full from this size on screen
+  int _maxLamps = 8;             // and lights each camera with at most this many lamps
   int _shadowSize = 0;
+  bool _shadowMapReady = false;  // the map's framebuffer was made complete at its size
   std::unique_ptr<GpuMesh> _roundedPrism;
   unsigned _grainTex = 0;        // the materials' noise picture (MakeSurfaceGrain)
   bool _shadows = true;  // the sun shines this frame, so its shadow map is drawn and read

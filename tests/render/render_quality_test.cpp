@@ -76,6 +76,25 @@ TEST_F(RenderQualityTest, TheShadowMapFollowsTheQualityFromTheNextFrame) {
   EXPECT_GT(render::ProfileOf(render::Quality::High).ShadowMapSize, render::ProfileOf(render::Quality::Low).ShadowMapSize);
 }
 
+// Which passes and sizes each quality draws: Low, the software rasteriser's budget, casts no sun
+// shadows and draws small mirrors taking turns; High casts them and draws larger mirrors every frame.
+TEST(QualityProfileTest, EachQualityDrawsItsOwnPasses) {
+  const struct {
+    render::Quality Level;
+    int ShadowMapSize, MirrorWidth, MirrorHeight;
+    bool MirrorHalfRate, Materials;
+  } cases[] = {{render::Quality::Low, 0, 384, 192, true, false}, {render::Quality::High, 2048, 768, 384, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Level == render::Quality::High ? "High" : "Low");
+    const render::QualityProfile& p = render::ProfileOf(c.Level);
+    EXPECT_EQ(p.ShadowMapSize, c.ShadowMapSize);
+    EXPECT_EQ(p.MirrorWidth, c.MirrorWidth);
+    EXPECT_EQ(p.MirrorHeight, c.MirrorHeight);
+    EXPECT_EQ(p.MirrorHalfRate, c.MirrorHalfRate);
+    EXPECT_EQ(p.Materials, c.Materials);
+  }
+}
+
 // The noise repeats across the ground: its last column must run on into its first, or every
 // tile's seam would draw a line over the lot.
 TEST(SurfaceGrainTest, TilesWithoutASeamInEveryChannel) {

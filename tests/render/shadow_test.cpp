@@ -4,6 +4,7 @@
 
 #include "engine/shape_renderer.hpp"
 #include "offscreen_scene.hpp"
+#include "render/render_quality.hpp"
 #include "render/screenshot.hpp"
 
 using namespace engine;
@@ -18,6 +19,8 @@ struct ShadowTest : ::testing::Test, OffscreenScene {
 
   void SetUp() override {
     ASSERT_TRUE(Open(kW, kH));
+    // The sun's shadows are drawn at High only.
+    engine.Local<render::RenderQuality>().Level = render::Quality::High;
     RenderSettings::AmbientIntensity = 0.3f;
     // The sun straight overhead, so a box's shadow lies right under it.
     GameObject* sun = GameObject::Create("Sun");
@@ -72,6 +75,27 @@ TEST_F(ShadowTest, ACasterSwitchedOffLeavesNoShadow) {
   const int shaded = GroundAt(-1.0f);
   box->GetComponent<ShapeRenderer>()->SetEnabled(false);
   EXPECT_GT(GroundAt(-1.0f), shaded + 60);
+}
+
+// Each quality either casts the slab's shadow on the ground or leaves the ground lit, and a
+// change of quality shows from the next frame, both ways.
+TEST_F(ShadowTest, TheSunCastsShadowsOnlyAtAQualityThatHasThem) {
+  box->transform().localPosition = {-1, 4, 0};
+  Settle();
+  const int lit = GroundAt(1.2f);
+  const struct {
+    render::Quality Level;
+    bool Shaded;
+  } cases[] = {{render::Quality::Low, false}, {render::Quality::High, true}, {render::Quality::Low, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Level == render::Quality::High ? "High" : "Low");
+    engine.Local<render::RenderQuality>().Level = c.Level;
+    const int under = GroundAt(-1.0f);
+    if (c.Shaded)
+      EXPECT_LT(under, lit - 60) << "no shadow under the slab";
+    else
+      EXPECT_GE(under, lit - 6) << "a shadow where the quality casts none";
+  }
 }
 
 }  // namespace
