@@ -9,14 +9,14 @@
 
 std::vector<BundleMesh> CarBodyMeshes(std::vector<std::string>& skipped) {
   std::vector<BundleMesh> meshes;
-  for (const CarSpec& spec : CarSpecs::All()) {
+  for (const CarSpec& car : CarSpecs::All()) {
     engine::GameObject* root = engine::GameObject::Create("Car");
-    BuildCarLook(CarLookForId(spec.Id), root);
+    BuildCarLook(CarLookForId(car.Id), root);
     std::string why;
-    if (auto mesh = MeshTree::Capture(CarBodyMeshName(spec.Id), *root, why))
+    if (auto mesh = MeshTree::Capture(CarBodyMeshName(car.Id), *root, why))
       meshes.push_back(std::move(*mesh));
     else
-      skipped.push_back(CarBodyMeshName(spec.Id) + ": " + why);
+      skipped.push_back(CarBodyMeshName(car.Id) + ": " + why);
     engine::GameObject::Destroy(root);
   }
   return meshes;

@@ -59,9 +59,9 @@ std::vector<std::pair<std::string, const MeshGeometry*>> MeshesOf(const CarBodyM
 // the two triangles it joins (nothing open, nothing inside out), and every triangle faces out,
 // with the solid just behind it and nothing just in front.
 TEST(CarBodyMeshTest, EveryModelsMeshesAreClosedAndWoundOutwards) {
-  for (const CarSpec& spec : Catalogue()) {
-    for (const auto& [name, mesh] : MeshesOf(CarBodyMeshesOf(LookOf(spec)))) {
-      SCOPED_TRACE(spec.Name + " " + name);
+  for (const CarSpec& model : Catalogue()) {
+    for (const auto& [name, mesh] : MeshesOf(CarBodyMeshesOf(LookOf(model)))) {
+      SCOPED_TRACE(model.Name + " " + name);
       ASSERT_NE(mesh, nullptr);
       ASSERT_GT(mesh->Indices.size(), 36u);
       ASSERT_EQ(mesh->Normals.size(), mesh->Positions.size());
@@ -93,15 +93,15 @@ TEST(CarBodyMeshTest, EveryModelsMeshesAreClosedAndWoundOutwards) {
 // the body (fine or coarse) or a bumper: each wheel turns and rises inside its own arch.
 TEST(CarBodyMeshTest, ArchesClearTheWheelsAtFullSteerAndTravel) {
   const float bump = physics::VehicleSettings{}.SuspensionLength;
-  for (const CarSpec& spec : Catalogue()) {
-    SCOPED_TRACE(spec.Name);
+  for (const CarSpec& model : Catalogue()) {
+    SCOPED_TRACE(model.Name);
     Engine engine;
     GameObject* car = GameObject::Create("Car");
-    const CarLook look = LookOf(spec);
+    const CarLook look = LookOf(model);
     BuildCarLook(look, car);
     const CarBodyMeshes& meshes = CarBodyMeshesOf(look);
     // The check itself finds the inside: the floor under the cabin is in the shell.
-    ASSERT_TRUE(Inside(*meshes.Shell, {0, spec.RideHeight + 0.08f, 0}));
+    ASSERT_TRUE(Inside(*meshes.Shell, {0, model.RideHeight + 0.08f, 0}));
     int hits = 0;
     for (const char* name : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"}) {
       GameObject* wheel = car->Find(name);
@@ -110,7 +110,7 @@ TEST(CarBodyMeshTest, ArchesClearTheWheelsAtFullSteerAndTravel) {
       const float r = tyre->Size.x / 2, width = tyre->Size.y;
       const Vec3 rest = wheel->transform().localPosition;
       const bool steers = name[6] == 'F';
-      for (float steer : {-spec.MaxSteerAngle, 0.0f, spec.MaxSteerAngle}) {
+      for (float steer : {-model.MaxSteerAngle, 0.0f, model.MaxSteerAngle}) {
         if (!steers && steer != 0) continue;
         for (float rise : {-bump, 0.0f, bump}) {
           wheel->transform().localPosition = rest + Vec3(0, rise, 0);
