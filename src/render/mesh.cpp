@@ -50,6 +50,20 @@ void AddFan(MeshData& m, Vec3 centre, const std::vector<Vec3>& ring, Vec3 out) {
       AddTriangle(m, centre, b, a);
   }
 }
+// The quad (o, o + u, o + u + v, o + v), wound as AddQuad winds it, cut into nu × nv cells.
+void AddGridFace(MeshData& m, Vec3 o, Vec3 u, Vec3 v, int nu, int nv) {
+  const Vec3 n = glm::normalize(glm::cross(u, v));
+  const unsigned base = static_cast<unsigned>(m.Vertices.size());
+  for (int j = 0; j <= nv; ++j)
+    for (int i = 0; i <= nu; ++i)
+      m.Vertices.push_back({o + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv), n});
+  const unsigned row = static_cast<unsigned>(nu + 1);
+  for (int j = 0; j < nv; ++j)
+    for (int i = 0; i < nu; ++i) {
+      const unsigned a = base + j * row + i, b = a + 1, c = b + row, d = a + row;
+      for (unsigned k : {a, b, c, a, c, d}) m.Indices.push_back(k);
+    }
+}
 Vec3 Around(float angle, float radius, float y) { return {radius * std::sin(angle), y, radius * std::cos(angle)}; }
 }  // namespace
 
@@ -62,6 +76,26 @@ MeshData MakeBox() {
   AddQuad(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -x
   AddQuad(m, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +y
   AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -y
+  return m;
+}
+
+MeshData MakeGridBox(int nx, int ny, int nz) {
+  MeshData m;
+  const float h = 0.5f;
+  const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  AddGridFace(m, {-h, -h, h}, x, y, nx, ny);    // +z
+  AddGridFace(m, {h, -h, -h}, -x, y, nx, ny);   // -z
+  AddGridFace(m, {h, -h, h}, -z, y, nz, ny);    // +x
+  AddGridFace(m, {-h, -h, -h}, z, y, nz, ny);   // -x
+  AddGridFace(m, {-h, h, h}, x, -z, nx, nz);    // +y
+  AddGridFace(m, {-h, -h, -h}, x, z, nx, nz);   // -y
+  return m;
+}
+
+MeshData MakeGridPlane(int nx, int nz) {
+  MeshData m;
+  m.Closed = false;
+  AddGridFace(m, {-0.5f, 0, 0.5f}, Vec3(1, 0, 0), Vec3(0, 0, -1), nx, nz);
   return m;
 }
 

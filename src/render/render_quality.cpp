@@ -14,8 +14,8 @@ const QualityProfile& ProfileOf(Quality q) {
   // draws every car body but the smallest in full; Low keeps the full body for the cars close by.
   // Low lights with the nearest four lamps: the ground's per-pixel lamp loop is what a night frame
   // pays most for, and a lot with ten street lamps lit by eight went past the budget.
-  static const QualityProfile kLow{0, 384, 192, true, false, false, 600, 4};
-  static const QualityProfile kHigh{2048, 768, 384, false, true, true, 48, 8};
+  static const QualityProfile kLow{0, 384, 192, 1, false, false, 600, 4};
+  static const QualityProfile kHigh{2048, 768, 384, 0, true, true, 48, 8};
   return q == Quality::High ? kHigh : kLow;
 }
 

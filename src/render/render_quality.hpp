@@ -11,7 +11,8 @@ enum class Quality { Low, High };
 struct QualityProfile {
   int ShadowMapSize;                 ///< texels across the sun's shadow map; 0: the sun casts no shadows
   int MirrorWidth, MirrorHeight;     ///< pixels of each mirror picture
-  bool MirrorHalfRate;               ///< mirrors take turns, each drawn every second frame
+  /// Mirror pictures drawn each frame, taking turns; 0: every mirror every frame.
+  int MirrorsPerFrame;
   bool Materials;                    ///< surfaces get their procedural grain, wear and highlights
   bool RoundedBodies;                ///< prisms (car glass, pillars) draw with rounded edges
   /// Generated meshes (car bodies) narrower than this many pixels on screen draw their coarse mesh.

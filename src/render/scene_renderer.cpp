@@ -40,6 +40,11 @@ constexpr float kFlatShape = 0.03f;  // metres of height below which a shape cas
 constexpr float kMoonlight = 0.22f;  // the least ambient intensity drawn
 constexpr int kGrainSize = 256;       // texels across the materials' noise picture
 constexpr float kRoundedBevel = 0.14f;  // share of a prism's side its rounded edges take
+// Large boxes and planes lit per vertex are cut into cells of about this many metres (a lamp's
+// pool spans several), at most this many along a side.
+constexpr float kGridCell = 1.5f;
+constexpr int kMaxGridCells = 48;
+constexpr float kGridFlat = 1.0f;  // metres of height up to which a large box is ground-like
 
 Mat4 ModelOf(const ShapeRenderer& s) {
   Mat4 m = s.transform().LocalToWorld();
@@ -56,27 +61,53 @@ MeshData MeshDataOf(const engine::MeshGeometry& g) {
   d.Indices = g.Indices;
   return d;
 }
+// (Re)allocates a target's colour texture and depth buffer at w × h.
+void Allocate(RenderTarget& t, int w, int h) {
+  if (!t.Fbo) {
+    glGenFramebuffers(1, &t.Fbo);
+    glGenTextures(1, &t.Color);
+    glGenRenderbuffers(1, &t.Depth);
+  }
+  t.Width = w;
+  t.Height = h;
+  glBindTexture(GL_TEXTURE_2D, t.Color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.Depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.Color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.Depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Release(RenderTarget& t) {
+  if (t.Fbo) glDeleteFramebuffers(1, &t.Fbo);
+  if (t.Color) glDeleteTextures(1, &t.Color);
+  if (t.Depth) glDeleteRenderbuffers(1, &t.Depth);
+  t = {};
+}
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& [name, t] : _targets) {
-    glDeleteFramebuffers(1, &t.Fbo);
-    glDeleteTextures(1, &t.Color);
-    glDeleteRenderbuffers(1, &t.Depth);
-  }
+  for (auto& [name, t] : _targets) Release(t);
   for (auto& [key, u] : _images) glDeleteTextures(1, &u.Texture);
   if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
   if (_grainTex) glDeleteTextures(1, &_grainTex);
 }
 
-Shader* SceneRenderer::Lit(bool shadows, int spots, bool vertexLamps, bool materials) {
-  vertexLamps = vertexLamps && spots > 0;
-  const int k = (shadows ? 1 : 0) + 2 * (spots + (vertexLamps ? kMaxLamps + 1 : 0)) + (materials ? 4 * (kMaxLamps + 1) : 0);
+Shader* SceneRenderer::Lit(bool shadows, int spots, Lighting lighting, bool materials) {
+  if (lighting == Lighting::VertexLamps && spots == 0) lighting = Lighting::PerPixel;
+  const int stage = static_cast<int>(lighting);
+  const std::size_t k = ((materials ? 3 : 0) + stage) * (kMaxLamps + 1) * 2 + spots * 2 + (shadows ? 1 : 0);
   if (!_litTried[k]) {
     _litTried[k] = true;
+    const bool vertexLamps = lighting != Lighting::PerPixel && spots > 0;
     const std::string defines = std::string("#define SHADOWS ") + (shadows ? "1" : "0") + "\n#define SPOTS " +
                                 std::to_string(spots) + "\n#define VERTEX_LAMPS " + (vertexLamps ? "1" : "0") +
+                                "\n#define VERTEX_LIGHT " + (lighting == Lighting::PerVertex ? "1" : "0") +
                                 "\n#define MATERIALS " + (materials ? "1" : "0") + "\n";
     const std::string vertex = std::string("#define IN_VERTEX_STAGE 1\n") + shaders::kLamps + shaders::kLitVertex;
     const std::string fragment = std::string("#define IN_VERTEX_STAGE 0\n") + shaders::kLamps + shaders::kLitFragment;
@@ -87,7 +118,8 @@ Shader* SceneRenderer::Lit(bool shadows, int spots, bool vertexLamps, bool mater
 
 bool SceneRenderer::Init() {
   // The daylight programs are built now (a bad driver fails here, not mid-game); lamps' on first use.
-  if (!Lit(true, 0, false) || !Lit(false, 0, false)) return false;
+  if (!Lit(true, 0, Lighting::PerPixel) || !Lit(false, 0, Lighting::PerPixel) || !Lit(false, 0, Lighting::PerVertex))
+    return false;
   if (!_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
   if (!_particles.Init()) return false;
   static_assert(static_cast<int>(ShapeRenderer::Kind::Rim) + 1 == kKinds, "a mesh slot per shape kind");
@@ -166,24 +198,7 @@ bool SceneRenderer::AllocateShadowMap(int size) {
 
 RenderTarget& SceneRenderer::Target(const std::string& name, int w, int h) {
   RenderTarget& t = _targets[name];
-  if (t.Fbo && t.Width == w && t.Height == h) return t;
-  if (!t.Fbo) {
-    glGenFramebuffers(1, &t.Fbo);
-    glGenTextures(1, &t.Color);
-    glGenRenderbuffers(1, &t.Depth);
-  }
-  t.Width = w;
-  t.Height = h;
-  glBindTexture(GL_TEXTURE_2D, t.Color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindRenderbuffer(GL_RENDERBUFFER, t.Depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.Color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.Depth);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!t.Fbo || t.Width != w || t.Height != h) Allocate(t, w, h);
   return t;
 }
 
@@ -344,10 +359,39 @@ SceneRenderer::View::View(const Mat4& viewProj, const Vec3& eye) : ViewProj(view
 // that nearer shapes cover anyway. Every few thousand triangles the work so far is flushed: a
 // software rasteriser's threads only start on flushed work, and this thread meanwhile goes on
 // transforming and binning the rest.
+void SceneRenderer::MeshBuckets::Clear() {
+  for (std::size_t i = 0; i < Used; ++i) List[i].Shapes.clear();
+  Used = 0;
+}
+
+SceneRenderer::MeshBucket& SceneRenderer::MeshBuckets::Of(GpuMesh& mesh, bool cull) {
+  std::size_t b = 0;
+  while (b < Used && (List[b].Mesh != &mesh || List[b].Cull != cull)) ++b;
+  if (b == Used) {
+    if (b == List.size()) List.push_back({});
+    List[b].Mesh = &mesh;
+    List[b].Cull = cull;
+    ++Used;
+  }
+  return List[b];
+}
+
+GpuMesh& SceneRenderer::GridOf(int kind, const Vec3& size) {
+  auto cells = [](float metres) { return std::clamp(static_cast<int>(std::ceil(metres / kGridCell)), 1, kMaxGridCells); };
+  const bool plane = kind == static_cast<int>(ShapeRenderer::Kind::Plane);
+  const std::array<int, 4> key{kind, cells(size.x), plane ? 0 : cells(size.y), cells(size.z)};
+  std::unique_ptr<GpuMesh>& mesh = _grids[key];
+  if (!mesh) {
+    mesh = std::make_unique<GpuMesh>();
+    mesh->Upload(plane ? MakeGridPlane(key[1], key[3]) : MakeGridBox(key[1], key[2], key[3]));
+  }
+  return *mesh;
+}
+
 void SceneRenderer::DrawOpaque(const View& v) {
   for (auto& bucket : _buckets) bucket.clear();
-  for (std::size_t i = 0; i < _meshBucketsUsed; ++i) _meshBuckets[i].Shapes.clear();
-  _meshBucketsUsed = 0;
+  _meshBuckets.Clear();
+  _gridBuckets.Clear();
   for (const Item& it : _items) {
     if (it.Blended || !(it.LayerBit & v.Mask) || (v.Shadow && !it.CastShadows)) continue;
     const float distance = glm::length(it.Position - v.Eye);
@@ -356,17 +400,19 @@ void SceneRenderer::DrawOpaque(const View& v) {
     if (pixels < v.MinPixels || !InFrustum(it, v)) continue;
     if (it.Geometry) {
       GpuMesh& mesh = MeshOf(it, pixels < v.FineMeshPixels ? 1 : 0);
-      const bool cull = mesh.Closed() && !it.Mirrored;
-      std::size_t b = 0;
-      while (b < _meshBucketsUsed && (_meshBuckets[b].Mesh != &mesh || _meshBuckets[b].Cull != cull)) ++b;
-      if (b == _meshBucketsUsed) {
-        if (b == _meshBuckets.size()) _meshBuckets.push_back({});
-        _meshBuckets[b].Mesh = &mesh;
-        _meshBuckets[b].Cull = cull;
-        ++_meshBucketsUsed;
-      }
-      _meshBuckets[b].Shapes.emplace_back(distance - it.Radius, &it.Data);
+      _meshBuckets.Of(mesh, mesh.Closed() && !it.Mirrored).Shapes.emplace_back(distance - it.Radius, &it.Data);
       continue;
+    }
+    if (v.GridLarge && it.Radius > kLargeShape) {
+      const float* m = it.Data.Model;
+      const Vec3 size(glm::length(Vec3(m[0], m[1], m[2])), glm::length(Vec3(m[4], m[5], m[6])),
+                      glm::length(Vec3(m[8], m[9], m[10])));
+      const bool plane = it.Kind == static_cast<int>(ShapeRenderer::Kind::Plane);
+      if (plane || (it.Kind == static_cast<int>(ShapeRenderer::Kind::Box) && size.y <= kGridFlat)) {
+        GpuMesh& mesh = GridOf(it.Kind, size);
+        _gridBuckets.Of(mesh, mesh.Closed() && !it.Mirrored).Shapes.emplace_back(distance - it.Radius, &it.Data);
+        continue;
+      }
     }
     const int detail = pixels < kFullDetailPixels && _meshes[it.Kind][1] ? 1 : 0;
     // A closed mesh hides its back faces, unless a mirroring scale turned it inside out.
@@ -404,8 +450,10 @@ void SceneRenderer::DrawOpaque(const View& v) {
     const Bucket key = BucketAt(b);
     if (!_buckets[b].empty()) draw(_buckets[b], MeshOf(key.Kind, key.Detail), key.Large, key.Cull);
   }
-  for (std::size_t b = 0; b < _meshBucketsUsed; ++b)
-    draw(_meshBuckets[b].Shapes, *_meshBuckets[b].Mesh, false, _meshBuckets[b].Cull);
+  for (std::size_t b = 0; b < _meshBuckets.Used; ++b)
+    draw(_meshBuckets.List[b].Shapes, *_meshBuckets.List[b].Mesh, false, _meshBuckets.List[b].Cull);
+  for (std::size_t b = 0; b < _gridBuckets.Used; ++b)
+    draw(_gridBuckets.List[b].Shapes, *_gridBuckets.List[b].Mesh, false, _gridBuckets.List[b].Cull);
   for (int b = firstLarge; b < static_cast<int>(std::size(_buckets)); ++b) {
     const Bucket key = BucketAt(b);
     if (!_buckets[b].empty()) draw(_buckets[b], MeshOf(key.Kind, key.Detail), key.Large, key.Cull);
@@ -501,19 +549,23 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   // Mirrors (targets at the renderer's own size) show no materials: at their size the grain is a
   // blur, and on a software rasteriser the materials cost more than the rest of a mirror's drawing.
   const bool materials = _materials && (cam.TargetTexture.empty() || cam.TargetWidth > 0);
-  Shader* perPixel = Lit(_shadows, lamps, false, materials);
-  Shader* perVertex = Lit(_shadows, lamps, true, materials);  // the same program when there are no lamps
+  // Without sun shadows or materials a small shape's light hardly varies across a face, so it is
+  // lit whole per vertex: the pixel stage then only blends, and each triangle sets up fewer values.
+  const Lighting small = !_shadows && !materials ? Lighting::PerVertex : Lighting::VertexLamps;
+  Shader* perPixel = Lit(_shadows, lamps, Lighting::PerPixel, materials);
+  Shader* perVertex = Lit(_shadows, lamps, small, materials);  // the same program by day with shadows or materials
   if (perPixel && perVertex) {
     if (perVertex != perPixel) SetLighting(*perVertex, eye, viewProj, spots);
     SetLighting(*perPixel, eye, viewProj, spots);
     v.Small = perVertex;
+    v.GridLarge = small == Lighting::PerVertex && lamps > 0;
     v.Large = perPixel;
     DrawOpaque(v);
   }
   // A software rasteriser starts on what is flushed while this thread goes on with the glass.
   glFlush();
   // Glass and bubbles tint what is behind them: lit by sun and sky alone, unshadowed.
-  if (Shader* tint = Lit(false, 0, false, materials)) {
+  if (Shader* tint = Lit(false, 0, materials ? Lighting::PerPixel : Lighting::PerVertex, materials)) {
     SetLighting(*tint, eye, viewProj, {});
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -524,6 +576,13 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   }
   _particles.Draw(viewProj, t.right(), t.up());
   glFrontFace(GL_CCW);
+}
+
+void SceneRenderer::DrawTarget(const Camera& c, const QualityProfile& quality) {
+  const bool sized = c.TargetWidth > 0 && c.TargetHeight > 0;
+  RenderTarget& t = Target(c.TargetTexture, sized ? c.TargetWidth : quality.MirrorWidth, sized ? c.TargetHeight : quality.MirrorHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
+  DrawCamera(c, t.Width, t.Height);
 }
 
 // The sky dims with the light, so a night level's horizon is dark too.
@@ -607,21 +666,17 @@ void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
   // Without a sun (night) or at a quality without sun shadows, the map is neither drawn nor read.
   _shadows = sunShadows && glm::length(_sunColor) > 0.01f;
   if (_shadows) DrawShadowMap(Vec3(focus.x, 0, focus.z));
-  // Mirrors draw at half the frame rate, taking turns, so each frame pays for about half of them;
-  // a target drawn for the first time is drawn at once.
+  // Mirrors take turns at a quality that draws only some of them each frame, so every frame pays
+  // for the same share; a target drawn for the first time is drawn at once.
   ++_frame;
-  int targetIndex = 0;
+  std::vector<Camera*> due;
   for (Camera* c : cams) {
     if (c->TargetTexture.empty()) continue;
-    const bool fresh = _targets.find(c->TargetTexture) == _targets.end();
-    const bool turn = ((_frame + targetIndex++) & 1) == 0;
-    if (!fresh && !turn && quality.MirrorHalfRate) continue;
-    const bool sized = c->TargetWidth > 0 && c->TargetHeight > 0;
-    RenderTarget& t = Target(c->TargetTexture, sized ? c->TargetWidth : quality.MirrorWidth,
-                             sized ? c->TargetHeight : quality.MirrorHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.Fbo);
-    DrawCamera(*c, t.Width, t.Height);
+    if (_targets.find(c->TargetTexture) == _targets.end()) DrawTarget(*c, quality);
+    else due.push_back(c);
   }
+  const std::size_t perFrame = quality.MirrorsPerFrame > 0 ? static_cast<std::size_t>(quality.MirrorsPerFrame) : due.size();
+  for (std::size_t k = 0; k < std::min(perFrame, due.size()); ++k) DrawTarget(*due[(_frame + k) % due.size()], quality);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (screen) {
     DrawCamera(*screen, screenW, screenH);

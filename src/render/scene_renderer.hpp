@@ -9,6 +9,7 @@
 #include "engine/shape_renderer.hpp"
 #include "render/mesh.hpp"
 #include "render/particle_system.hpp"
+#include "render/render_quality.hpp"
 #include "render/shader.hpp"
 
 namespace engine {
@@ -90,6 +91,8 @@ private:
     // shadow pass binds its own and leaves these unset).
     const Shader* Small = nullptr;
     const Shader* Large = nullptr;
+    // Large boxes and planes draw cut into a grid with the small shapes' program (lit per vertex).
+    bool GridLarge = false;
   };
   void CollectItems(engine::Engine& engine);
   /// The upload of `geometry`, made on first use.
@@ -106,11 +109,19 @@ private:
   void DrawOpaque(const View& v);
   void DrawBlended(const View& v);
   void DrawCamera(const engine::Camera& cam, int w, int h);
+  /// Draws a camera into its target texture, at the size it asks for or the quality's mirror size.
+  void DrawTarget(const engine::Camera& cam, const QualityProfile& quality);
   void DrawShadowMap(const engine::Vec3& focus);
   RenderTarget& Target(const std::string& name, int w, int h);
-  /// The lit program with or without sun shadows and with `spots` lamps (0..kMaxLamps), lit by
-  /// them per pixel or per vertex, with or without the materials, built the first time it is asked for.
-  Shader* Lit(bool shadows, int spots, bool vertexLamps, bool materials = false);
+  /// Where the lit program works out its light.
+  enum class Lighting {
+    PerPixel,     // all of it per pixel (the ground, where the lamps' pools show)
+    VertexLamps,  // the lamps per vertex, the sun, shadow, materials and fog per pixel
+    PerVertex,    // all of it per vertex: small shapes with neither sun shadows nor materials
+  };
+  /// The lit program with or without sun shadows and with `spots` lamps (0..kMaxLamps), lit as
+  /// `lighting` says, with or without the materials, built the first time it is asked for.
+  Shader* Lit(bool shadows, int spots, Lighting lighting, bool materials = false);
   /// (Re)allocates the sun's shadow map at `size` texels across.
   bool AllocateShadowMap(int size);
   /// The mesh a shape of `kind` draws with at `detail` (prisms round at high quality).
@@ -120,9 +131,10 @@ private:
                    const std::vector<const engine::Light*>& spots) const;
 
   static constexpr std::size_t kMaxLamps = 8;  // lamps a camera lights its shapes with, the nearest
-  // [shadows + 2 × (lamps + (per vertex ? kMaxLamps + 1 : 0)) + (materials ? 4 × (kMaxLamps + 1) : 0)]
-  Shader _lit[8 * (kMaxLamps + 1)], _depth;
-  bool _litTried[8 * (kMaxLamps + 1)] = {};
+  // [((materials × 3 + lighting) × (kMaxLamps + 1) + lamps) × 2 + shadows]
+  static constexpr std::size_t kLitVariants = 2 * 3 * (kMaxLamps + 1) * 2;
+  Shader _lit[kLitVariants], _depth;
+  bool _litTried[kLitVariants] = {};
   bool _materials = false;       // this frame's quality draws the materials
   bool _roundedBodies = false;   // and the prisms' rounded mesh
   float _fineMeshPixels = 48;    // and generated meshes in full from this size on screen
@@ -154,8 +166,18 @@ private:
     bool Cull;
     std::vector<std::pair<float, const InstanceData*>> Shapes;
   };
-  std::vector<MeshBucket> _meshBuckets;
-  std::size_t _meshBucketsUsed = 0;
+  struct MeshBuckets {
+    std::vector<MeshBucket> List;
+    std::size_t Used = 0;
+    void Clear();
+    /// The bucket of `mesh` drawn with or without culling, added when new.
+    MeshBucket& Of(GpuMesh& mesh, bool cull);
+  };
+  MeshBuckets _meshBuckets;  // generated meshes
+  MeshBuckets _gridBuckets;  // large boxes and planes cut into grids
+  /// The unit box or plane of `kind` cut into a grid fine enough for a shape of `size` metres.
+  GpuMesh& GridOf(int kind, const engine::Vec3& size);
+  std::map<std::array<int, 4>, std::unique_ptr<GpuMesh>> _grids;
   std::map<const engine::MeshGeometry*, UploadedGeometry> _geometries;
   std::map<std::string, RenderTarget> _targets;
   struct Uploaded {

@@ -40,15 +40,25 @@ layout(location = 9) in vec4 iColor;
 layout(location = 10) in float iEmissive;
 layout(location = 11) in vec3 iTaper;
 uniform mat4 uViewProj;
-#if SPOTS && VERTEX_LAMPS
+#if SPOTS && VERTEX_LAMPS && !VERTEX_LIGHT
 out vec3 vLamp;
 #endif
 #if MATERIALS
 layout(location = 12) in float iMaterial;
 flat out int vMaterial;
 #endif
+#if VERTEX_LIGHT
+// Lit whole per vertex: ambient and lamps, the sun's term before its facing is known, the fog.
+uniform vec3 uSunDir;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+out vec3 vLight;
+out float vSun;
+out float vFog;
+#else
 out vec3 vWorld;
 out vec3 vNormal;
+#endif
 // Flat: one value per shape, so a software rasteriser sets up no interpolation for them.
 flat out vec4 vColor;
 flat out float vEmissive;
@@ -62,21 +72,32 @@ vec3 Tapered(vec3 p) {
 }
 void main() {
   vec4 w = iModel * vec4(Tapered(aPos), 1.0);
-  vWorld = w.xyz;
   // A tapered face leans back by its inset; its normal tilts up by the same share.
   vec3 n = aNormal;
   n.y += abs(n.x) * iTaper.z + max(n.z, 0.0) * iTaper.x + max(-n.z, 0.0) * iTaper.y;
   // The cofactors of the model's 3×3 part: its inverse transpose up to scale, which the fragment
   // stage's normalize takes out.
   vec3 m0 = iModel[0].xyz, m1 = iModel[1].xyz, m2 = iModel[2].xyz;
-  vNormal = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) * n;
+  vec3 normal = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1)) * n;
   vColor = iColor;
   vEmissive = iEmissive;
 #if MATERIALS
   vMaterial = int(iMaterial + 0.5);
 #endif
+#if VERTEX_LIGHT
+  normal = normalize(normal);
+  vLight = uAmbient;
+#if SPOTS
+  vLight += Lamps(w.xyz, normal);
+#endif
+  vSun = dot(normal, -uSunDir);
+  vFog = clamp((length(w.xyz - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
+#else
+  vWorld = w.xyz;
+  vNormal = normal;
 #if SPOTS && VERTEX_LAMPS
-  vLamp = Lamps(w.xyz, normalize(vNormal));
+  vLamp = Lamps(w.xyz, normalize(normal));
+#endif
 #endif
   gl_Position = uViewProj * w;
 }
@@ -87,16 +108,29 @@ void main() {
 // and blended glass needs neither, which matters to a software rasteriser that pays for every
 // instruction of every pixel.
 inline const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 flat in vec4 vColor;
 flat in float vEmissive;
 out vec4 fragColor;
-uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform vec3 uFogColor;
+#if VERTEX_LIGHT
+in vec3 vLight;
+in float vSun;
+in float vFog;
+void main() {
+  // Two-sided: a face seen from behind takes the sun on its other side.
+  vec3 light = vLight + uSunColor * max(gl_FrontFacing ? vSun : -vSun, 0.0);
+  vec3 base = vColor.rgb;
+  vec3 color = base * light * (1.0 - vEmissive) + base * vEmissive * 1.6;
+  color /= max(1.0, max(color.r, max(color.g, color.b)));
+  fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
+}
+#else
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec3 uSunDir;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
 #if SHADOWS
 uniform sampler2DShadow uShadow;
 uniform mat4 uLightViewProj;
@@ -201,6 +235,7 @@ void main() {
   float fog = clamp((length(vWorld - uCameraPos) - 60.0) / 240.0, 0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }
+#endif
 )";
 
 inline const char* kDepthVertex = R"(

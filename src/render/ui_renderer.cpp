@@ -1,13 +1,13 @@
 #include "render/ui_renderer.hpp"
 
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include <filesystem>
 
 #include "engine/log.hpp"
 #include "render/gl_window.hpp"
 #include "render/sprite_library.hpp"
+#include "render/ui_draw_data.hpp"
 
 namespace render {
 namespace {
@@ -16,9 +16,11 @@ const char* kFontCandidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bo
                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 }  // namespace
 
+UiRenderer::UiRenderer() = default;
+
 UiRenderer::~UiRenderer() {
   if (!_ready) return;
-  ImGui_ImplOpenGL3_Shutdown();
+  _draw.reset();
   ImGui::DestroyContext();
 }
 
@@ -41,16 +43,12 @@ bool UiRenderer::Init(GlWindow&) {
     engine::Log::Warning("ui: no DejaVu font found (package fonts-dejavu-core); using the built-in font");
     _font = io.Fonts->AddFontDefault();
   }
-  if (!ImGui_ImplOpenGL3_Init("#version 330")) {
-    engine::Log::Error("ui: ImGui's OpenGL 3 backend cannot start");
-    ImGui::DestroyContext();
-    return false;
-  }
   // The atlas goes to the GPU now; ImGui's own copies of its pixels (alpha and RGBA, several
   // megabytes for a 64 px font) are not needed after that.
-  if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) {
-    engine::Log::Error("ui: ImGui's OpenGL 3 backend cannot build its font texture");
-    ImGui_ImplOpenGL3_Shutdown();
+  _draw = std::make_unique<UiDrawData>();
+  if (!_draw->Init()) {
+    engine::Log::Error("ui: the UI's GL programs, buffers or font texture cannot be made");
+    _draw.reset();
     ImGui::DestroyContext();
     return false;
   }
@@ -64,14 +62,13 @@ ImDrawList* UiRenderer::Begin(int width, int height) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DeltaTime = 1.0f / 60.0f;
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   return ImGui::GetBackgroundDrawList();
 }
 
 void UiRenderer::End() {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (const ImDrawData* data = ImGui::GetDrawData()) _draw->Draw(*data);
 }
 
 }  // namespace render

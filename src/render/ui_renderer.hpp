@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 struct ImDrawList;
@@ -8,16 +9,17 @@ struct ImFont;
 namespace render {
 
 class GlWindow;
+class UiDrawData;
 
 /// Draws the 2D interface over the scene with ImGui's draw lists and a real TTF font.
 class UiRenderer {
 public:
-  UiRenderer() = default;
+  UiRenderer();
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  /// Creates the ImGui context, the GL backend and the font atlas.
+  /// Creates the ImGui context, its GL drawing and the font atlas.
   bool Init(GlWindow& window);
   /// Starts a frame of `width`×`height` pixels; returns the list to draw into.
   ImDrawList* Begin(int width, int height);
@@ -30,6 +32,7 @@ public:
 
 private:
   bool _ready = false;
+  std::unique_ptr<UiDrawData> _draw;
   ImFont* _font = nullptr;
   std::string _fontPath;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <epoxy/gl.h>
+
 #include <cmath>
 #include <vector>
 
@@ -76,21 +78,66 @@ TEST_F(RenderQualityTest, TheShadowMapFollowsTheQualityFromTheNextFrame) {
   EXPECT_GT(render::ProfileOf(render::Quality::High).ShadowMapSize, render::ProfileOf(render::Quality::Low).ShadowMapSize);
 }
 
+// Mirrors take turns at Low, one drawn a frame, so every frame pays for the same share; High draws
+// each every frame. A mirror shows a change of the scene in the frame it is drawn in.
+TEST_F(RenderQualityTest, MirrorsTakeTurnsAtLowAndAllDrawEachFrameAtHigh) {
+  const char* names[] = {"mirror_a", "mirror_b", "mirror_c"};
+  for (const char* name : names) {
+    Camera* cam = GameObject::Create(name)->AddComponent<Camera>();
+    cam->TargetTexture = name;
+    cam->transform().localPosition = {0, 4, 0};
+    cam->transform().SetLocalEulerAngles({90, 0, 0});
+  }
+  // How many mirrors show a red ground now.
+  auto redMirrors = [&] {
+    int red = 0;
+    for (const char* name : names) {
+      GLint w = 0, h = 0;
+      glBindTexture(GL_TEXTURE_2D, renderer.TargetTexture(name));
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+      std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 4);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+      const unsigned char* c = &px[(static_cast<std::size_t>(h / 2) * w + w / 2) * 4];
+      red += c[0] > c[1] + 60 ? 1 : 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return red;
+  };
+  const struct {
+    render::Quality Level;
+    std::vector<int> RedAfterEachFrame;
+  } cases[] = {{render::Quality::Low, {1, 2, 3}}, {render::Quality::High, {3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Level == render::Quality::High ? "High" : "Low");
+    engine.Local<render::RenderQuality>().Level = c.Level;
+    ground->Color = {0.4f, 0.4f, 0.42f, 1};
+    for (int i = 0; i < 3; ++i) Spread();  // every mirror drawn grey
+    ASSERT_EQ(redMirrors(), 0);
+    ground->Color = {0.9f, 0.1f, 0.1f, 1};
+    for (std::size_t frame = 0; frame < c.RedAfterEachFrame.size(); ++frame) {
+      Spread();
+      EXPECT_EQ(redMirrors(), c.RedAfterEachFrame[frame]) << "after frame " << frame + 1;
+    }
+  }
+}
+
 // Which passes and sizes each quality draws: Low, the software rasteriser's budget, casts no sun
-// shadows and draws small mirrors taking turns; High casts them and draws larger mirrors every frame.
+// shadows and draws small mirrors one a frame, taking turns; High casts them and draws larger mirrors every frame.
 TEST(QualityProfileTest, EachQualityDrawsItsOwnPasses) {
   const struct {
     render::Quality Level;
     int ShadowMapSize, MirrorWidth, MirrorHeight;
-    bool MirrorHalfRate, Materials;
-  } cases[] = {{render::Quality::Low, 0, 384, 192, true, false}, {render::Quality::High, 2048, 768, 384, false, true}};
+    int MirrorsPerFrame;
+    bool Materials;
+  } cases[] = {{render::Quality::Low, 0, 384, 192, 1, false}, {render::Quality::High, 2048, 768, 384, 0, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Level == render::Quality::High ? "High" : "Low");
     const render::QualityProfile& p = render::ProfileOf(c.Level);
     EXPECT_EQ(p.ShadowMapSize, c.ShadowMapSize);
     EXPECT_EQ(p.MirrorWidth, c.MirrorWidth);
     EXPECT_EQ(p.MirrorHeight, c.MirrorHeight);
-    EXPECT_EQ(p.MirrorHalfRate, c.MirrorHalfRate);
+    EXPECT_EQ(p.MirrorsPerFrame, c.MirrorsPerFrame);
     EXPECT_EQ(p.Materials, c.Materials);
   }
 }
