@@ -83,6 +83,7 @@ void BM_RenderLevel(benchmark::State& state) {
           },
           [&] { e.Frame(); });
       state.counters["shapes"] = renderer.Scene().DrawnShapes();
+      state.counters["triangles"] = renderer.Scene().DrawnTriangles();
       state.counters["resident_MB"] = ResidentMegabytes();
     }
     app::SetAutomationApp(nullptr);

@@ -79,16 +79,16 @@ MeshData MakeBox() {
   return m;
 }
 
-MeshData MakeGridBox(int nx, int ny, int nz) {
+MeshData MakeGridBox(int nx, int nz) {
   MeshData m;
   const float h = 0.5f;
   const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-  AddGridFace(m, {-h, -h, h}, x, y, nx, ny);    // +z
-  AddGridFace(m, {h, -h, -h}, -x, y, nx, ny);   // -z
-  AddGridFace(m, {h, -h, h}, -z, y, nz, ny);    // +x
-  AddGridFace(m, {-h, -h, -h}, z, y, nz, ny);   // -x
-  AddGridFace(m, {-h, h, h}, x, -z, nx, nz);    // +y
-  AddGridFace(m, {-h, -h, -h}, x, z, nx, nz);   // -y
+  AddGridFace(m, {-h, -h, h}, x, y, nx, 1);    // +z
+  AddGridFace(m, {h, -h, -h}, -x, y, nx, 1);   // -z
+  AddGridFace(m, {h, -h, h}, -z, y, nz, 1);    // +x
+  AddGridFace(m, {-h, -h, -h}, z, y, nz, 1);   // -x
+  AddGridFace(m, {-h, h, h}, x, -z, nx, nz);   // +y
+  AddGridFace(m, {-h, -h, -h}, x, z, 1, 1);    // -y, never seen from above
   return m;
 }
 

@@ -24,9 +24,9 @@ MeshData MakeCylinder(int segments);     ///< diameter 1, height 1 along y, cent
 MeshData MakeSphere(int rings, int segments);  ///< diameter 1
 MeshData MakeCone(int segments);         ///< base diameter 1 at y=-0.5, apex at y=+0.5
 MeshData MakePlane();                    ///< 1×1 in x-z facing +y
-/// MakeBox and MakePlane with each face cut into a grid (nx, ny, nz cells along x, y, z), so
-/// light worked out per vertex follows a large surface closely enough.
-MeshData MakeGridBox(int nx, int ny, int nz);
+/// MakeBox and MakePlane for large flat shapes lit per vertex: the top cut into a grid of nx × nz
+/// cells so the light follows it closely enough, the sides cut along their length only.
+MeshData MakeGridBox(int nx, int nz);
 MeshData MakeGridPlane(int nx, int nz);
 MeshData MakeWedge();                    ///< ramp: full height at -z, zero at +z, 1×1×1
 MeshData MakeArch(int segments);         ///< upper half of a cylinder along x: 1 long, 1 across, 0.5 tall

@@ -42,7 +42,7 @@ constexpr int kGrainSize = 256;       // texels across the materials' noise pict
 constexpr float kRoundedBevel = 0.14f;  // share of a prism's side its rounded edges take
 // Large boxes and planes lit per vertex are cut into cells of about this many metres (a lamp's
 // pool spans several), at most this many along a side.
-constexpr float kGridCell = 1.5f;
+constexpr float kGridCell = 2.0f;
 constexpr int kMaxGridCells = 48;
 constexpr float kGridFlat = 1.0f;  // metres of height up to which a large box is ground-like
 
@@ -379,11 +379,11 @@ SceneRenderer::MeshBucket& SceneRenderer::MeshBuckets::Of(GpuMesh& mesh, bool cu
 GpuMesh& SceneRenderer::GridOf(int kind, const Vec3& size) {
   auto cells = [](float metres) { return std::clamp(static_cast<int>(std::ceil(metres / kGridCell)), 1, kMaxGridCells); };
   const bool plane = kind == static_cast<int>(ShapeRenderer::Kind::Plane);
-  const std::array<int, 4> key{kind, cells(size.x), plane ? 0 : cells(size.y), cells(size.z)};
+  const std::array<int, 3> key{kind, cells(size.x), cells(size.z)};
   std::unique_ptr<GpuMesh>& mesh = _grids[key];
   if (!mesh) {
     mesh = std::make_unique<GpuMesh>();
-    mesh->Upload(plane ? MakeGridPlane(key[1], key[3]) : MakeGridBox(key[1], key[2], key[3]));
+    mesh->Upload(plane ? MakeGridPlane(key[1], key[2]) : MakeGridBox(key[1], key[2]));
   }
   return *mesh;
 }
@@ -472,11 +472,15 @@ void SceneRenderer::DrawBlended(const View& v) {
     if (PixelsAcross(it, v, distance) >= v.MinPixels && InFrustum(it, v)) _blended.emplace_back(distance, &it);
   }
   std::sort(_blended.begin(), _blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  for (auto& [d, it] : _blended) {
-    GpuMesh& mesh = MeshOf(*it, 0);
-    mesh.DrawInstanced(&it->Data, 1);
-    ++_drawn;
-    _triangles += mesh.Triangles();
+  // Neighbours in that order sharing a mesh (a car's glass, the patch under it) go out in one
+  // instanced call: instances are drawn in their order, so the blending stays far to near.
+  for (std::size_t i = 0; i < _blended.size();) {
+    GpuMesh& mesh = MeshOf(*_blended[i].second, 0);
+    _batch.clear();
+    for (; i < _blended.size() && &MeshOf(*_blended[i].second, 0) == &mesh; ++i) _batch.push_back(_blended[i].second->Data);
+    mesh.DrawInstanced(_batch.data(), static_cast<int>(_batch.size()));
+    _drawn += static_cast<int>(_batch.size());
+    _triangles += mesh.Triangles() * static_cast<int>(_batch.size());
   }
 }
 

@@ -177,7 +177,7 @@ private:
   MeshBuckets _gridBuckets;  // large boxes and planes cut into grids
   /// The unit box or plane of `kind` cut into a grid fine enough for a shape of `size` metres.
   GpuMesh& GridOf(int kind, const engine::Vec3& size);
-  std::map<std::array<int, 4>, std::unique_ptr<GpuMesh>> _grids;
+  std::map<std::array<int, 3>, std::unique_ptr<GpuMesh>> _grids;
   std::map<const engine::MeshGeometry*, UploadedGeometry> _geometries;
   std::map<std::string, RenderTarget> _targets;
   struct Uploaded {

@@ -12,6 +12,7 @@
 #include "game/vehicle/car_spec.hpp"
 #include "game/vehicle/car_templates.hpp"
 #include "offscreen_scene.hpp"
+#include "render/render_quality.hpp"
 #include "render/screenshot.hpp"
 #include "support/shipped_content.hpp"
 
@@ -147,6 +148,33 @@ TEST_F(CarRenderTest, DriverSeesTheRoadAheadOverTheDashboard) {
       return Diff(At(car, w, x, y), At(open, w, x, y)) > 60;
     });
     EXPECT_GT(inCar, 0.5f) << "style " << static_cast<int>(look.Style);
+  }
+}
+
+// A car darkens the ground just past its outline (where no sun shadow falls: the sun is straight
+// overhead) and not a metre further out, at both qualities.
+TEST_F(CarRenderTest, ACarDarkensTheGroundJustAroundIt) {
+  const int w = 320, h = 320;
+  const CarLook look = StyleLook(static_cast<int>(BodyStyle::Saloon));
+  for (render::Quality q : {render::Quality::Low, render::Quality::High}) {
+    SCOPED_TRACE(q == render::Quality::High ? "High" : "Low");
+    engine.Local<render::RenderQuality>().Level = q;
+    Camera* cam = Stage(&look);
+    engine.Find("Sun")->transform().SetLocalEulerAngles({90, 0, 0});
+    // Straight down from 30 m over the car: 8 m across, 40 pixels a metre.
+    cam->FieldOfView = 2 * glm::degrees(std::atan(4.0f / 30.0f));
+    cam->transform().localPosition = {0, 30, 0};
+    cam->transform().SetLocalEulerAngles({90, 0, 0});
+    const Pixels px = Render(w, h);
+    // The ground's brightness `x` metres out from the car's middle, beside it (the view's x is world x).
+    auto ground = [&](float x) {
+      const unsigned char* p = At(px, w, static_cast<int>(w / 2 + x * 40), h / 2);
+      return p[0] + p[1] + p[2];
+    };
+    const float edge = look.Width / 2 + 0.05f;
+    EXPECT_LT(ground(edge), ground(edge + 1.2f) - 25) << "no darker ground beside the car";
+    EXPECT_LT(ground(-edge), ground(-edge - 1.2f) - 25);
+    EXPECT_NEAR(ground(edge + 1.2f), ground(3.8f), 6) << "the ground a metre out is darkened too";
   }
 }
 

@@ -277,6 +277,17 @@ void BuildInterior(const CarLook& c, const CarLayout& g, GameObject* root) {
 }
 
 
+// A soft dark patch on the ground under the car, where the body keeps the sky's light off, seen at
+// every quality (Low casts no sun shadows): two blended discs, the inner one darker, so the
+// patch fades out past the body's outline. It lies just above painted lines.
+void BuildContactShadow(const CarLook& c, const CarLayout& g, GameObject* root) {
+  const float length = g.front - g.rear, middle = (g.front + g.rear) / 2;
+  Detail(root, "ContactShadow", Kind::Cylinder, {0, 0.02f, middle}, {c.Width * 1.2f, 0.002f, length * 1.1f},
+         {0, 0, 0, 0.2f});
+  Detail(root, "ContactShadowCore", Kind::Cylinder, {0, 0.024f, middle}, {c.Width * 0.9f, 0.002f, length * 0.85f},
+         {0, 0, 0, 0.3f});
+}
+
 // The parts' materials follow the colours they were given: the body's paint, glass, bright metal.
 void AssignMaterials(const CarLook& c, GameObject* root) {
   for (ShapeRenderer* s : root->GetComponentsInChildren<ShapeRenderer>(true)) {
@@ -294,6 +305,7 @@ void BuildCarLook(const CarLook& c, GameObject* root) {
   BuildDetails(c, g, body, root);
   BuildWheels(c, g, root);
   BuildInterior(c, g, root);
+  BuildContactShadow(c, g, root);
   AssignMaterials(c, root);
 }
 

@@ -117,7 +117,8 @@ TEST(CarLookTest, EveryStyleBuildsTheAnimatedPartsInPlace) {
 }
 
 // Every shape stays within the car's size (mirrors, rails and bumpers a hand's breadth out at
-// most) and the count stays within the budget.
+// most; the dark patch on the ground under the car reaches past it on purpose) and the count
+// stays within the budget.
 TEST(CarLookTest, ShapesStayWithinTheCarAndTheBudget) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(Describe(c));
@@ -129,6 +130,7 @@ TEST(CarLookTest, ShapesStayWithinTheCarAndTheBudget) {
     const float front = FrontOf(c);
     Vec3 lo(1e9f), hi(-1e9f);
     for (ShapeRenderer* s : shapes) {
+      if (s->gameObject().name.rfind("ContactShadow", 0) == 0) continue;
       const Mat4 m = s->transform().LocalToWorld();
       if (s->Shape == ShapeRenderer::Kind::Mesh) {  // generated panels: their own points
         ASSERT_NE(s->Geometry, nullptr);
