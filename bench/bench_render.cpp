@@ -75,6 +75,14 @@ void BM_RenderLevel(benchmark::State& state) {
       DisplayPref::SetQuality(quality);
       engine::Engine& e = game.Engine();
       e.Frame();
+      // Ten frames drawn untimed first: the renderer builds its programs, the mirrors their
+      // pictures and the software rasteriser its variants the first time each is used (the first
+      // frame took about 50 ms, the next five about 16), once a run, as behind a level's intro.
+      for (int i = 0; i < 10; ++i) {
+        renderer.Draw(e);
+        glFinish();
+        e.Frame();
+      }
       TimeEachCall(
           state,
           [&] {
