@@ -243,7 +243,8 @@ SceneRenderer::Item& SceneRenderer::AddShapeItem(int kind, const Mat4& m, const 
   Item it;
   it.Kind = kind;
   // A painted body panel is a plain prism, so it shares the prisms' rounded edges at high quality.
-  if (_roundedBodies && kind == static_cast<int>(ShapeRenderer::Kind::Box) && surface == ShapeRenderer::Material::CarPaint)
+  if (_quality->RoundedBodies && kind == static_cast<int>(ShapeRenderer::Kind::Box) &&
+      surface == ShapeRenderer::Material::CarPaint)
     it.Kind = static_cast<int>(ShapeRenderer::Kind::Prism);
   it.LayerBit = 1u << (layer & 31);
   it.Blended = color.a < 0.99f;
@@ -257,8 +258,9 @@ SceneRenderer::Item& SceneRenderer::AddShapeItem(int kind, const Mat4& m, const 
   std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
   it.Data.Material = static_cast<float>(surface);
   it.Position = Vec3(m[3]);
+  it.Scale = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
   // Bounding sphere: half the diagonal of the scaled unit shape.
-  it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
+  it.Radius = 0.5f * glm::length(it.Scale);
   _items.push_back(it);
   return _items.back();
 }
@@ -280,7 +282,7 @@ void SceneRenderer::CollectItems(engine::Engine& e) {
       // A generated mesh has its own bounding sphere.
       it.Geometry = &Upload(s->Geometry);
       it.Position = Vec3(m * Vec4(s->Geometry->Centre, 1));
-      it.Radius = s->Geometry->Radius * std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+      it.Radius = s->Geometry->Radius * std::max({it.Scale.x, it.Scale.y, it.Scale.z});
     }
   }
   // Baked shapes keep their world matrices: no transform to walk.
@@ -299,22 +301,9 @@ void SceneRenderer::AddLineItems(const LineRenderer& line) {
   const std::vector<Vec3>& p = line.Points;
   if (p.size() < 2) return;
   constexpr float kThickness = 0.01f;
+  // Layer 0, no shadow, no taper, plain paint.
   auto add = [&](ShapeRenderer::Kind kind, const Mat4& m) {
-    Item it;
-    it.Kind = static_cast<int>(kind);
-    it.LayerBit = 1u;
-    it.Blended = line.Color.a < 0.99f;
-    it.CastShadows = false;
-    it.Mirrored = false;
-    std::memcpy(it.Data.Model, &m[0][0], sizeof it.Data.Model);
-    std::memcpy(it.Data.Color, &line.Color[0], sizeof it.Data.Color);
-    it.Data.Emissive = line.Emissive;
-    const Vec3 taper(0);
-    std::memcpy(it.Data.Taper, &taper[0], sizeof it.Data.Taper);
-    it.Data.Material = 0;
-    it.Position = Vec3(m[3]);
-    it.Radius = 0.5f * glm::length(Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))));
-    _items.push_back(it);
+    AddShapeItem(static_cast<int>(kind), m, line.Color, line.Emissive, Vec3(0), false, 0, ShapeRenderer::Material::Plain);
   };
   const Vec3 lift(0.0f, line.Lift, 0.0f);
   for (std::size_t i = 0; i + 1 < p.size(); ++i) {
@@ -404,12 +393,9 @@ void SceneRenderer::DrawOpaque(const View& v) {
       continue;
     }
     if (v.GridLarge && it.Radius > kLargeShape) {
-      const float* m = it.Data.Model;
-      const Vec3 size(glm::length(Vec3(m[0], m[1], m[2])), glm::length(Vec3(m[4], m[5], m[6])),
-                      glm::length(Vec3(m[8], m[9], m[10])));
       const bool plane = it.Kind == static_cast<int>(ShapeRenderer::Kind::Plane);
-      if (plane || (it.Kind == static_cast<int>(ShapeRenderer::Kind::Box) && size.y <= kGridFlat)) {
-        GpuMesh& mesh = GridOf(it.Kind, size);
+      if (plane || (it.Kind == static_cast<int>(ShapeRenderer::Kind::Box) && it.Scale.y <= kGridFlat)) {
+        GpuMesh& mesh = GridOf(it.Kind, it.Scale);
         _gridBuckets.Of(mesh, mesh.Closed() && !it.Mirrored).Shapes.emplace_back(distance - it.Radius, &it.Data);
         continue;
       }
@@ -502,7 +488,7 @@ void SceneRenderer::DrawShadowMap(const Vec3& focus) {
   v.Orthographic = true;
   v.PixelsPerMetre = static_cast<float>(_shadowSize) / (2 * kShadowExtent);
   v.MinPixels = kMinShadowTexels;
-  v.FineMeshPixels = _fineMeshPixels;
+  v.FineMeshPixels = _quality->FineMeshPixels;
   DrawOpaque(v);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -519,7 +505,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   View v(viewProj, eye);
   v.Mask = cam.CullingMask;
   // A picture of a size of its own (the garage's car pictures) is drawn once: in full detail.
-  v.FineMeshPixels = cam.TargetWidth > 0 ? 48.0f : _fineMeshPixels;
+  v.FineMeshPixels = (cam.TargetWidth > 0 ? ProfileOf(Quality::High) : *_quality).FineMeshPixels;
   v.PixelsPerMetre = 0.5f * static_cast<float>(h) / std::tan(glm::radians(cam.FieldOfView) * 0.5f);
 
   // The lit lamps were found once this frame; each camera takes the nearest, as many as the
@@ -531,7 +517,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   std::sort(spots.begin(), spots.end(), [&](const Light* a, const Light* b) {
     return glm::length(a->transform().position() - eye) < glm::length(b->transform().position() - eye);
   });
-  const std::size_t maxLamps = std::min<std::size_t>(kMaxLamps, static_cast<std::size_t>(std::max(0, _maxLamps)));
+  const std::size_t maxLamps = std::min<std::size_t>(kMaxLamps, static_cast<std::size_t>(std::max(0, _quality->MaxLamps)));
   if (spots.size() > maxLamps) spots.resize(maxLamps);
 
   const Vec3 sky = Sky();
@@ -552,7 +538,7 @@ void SceneRenderer::DrawCamera(const Camera& cam, int w, int h) {
   const int lamps = static_cast<int>(spots.size());
   // Mirrors (targets at the renderer's own size) show no materials: at their size the grain is a
   // blur, and on a software rasteriser the materials cost more than the rest of a mirror's drawing.
-  const bool materials = _materials && (cam.TargetTexture.empty() || cam.TargetWidth > 0);
+  const bool materials = _quality->Materials && (cam.TargetTexture.empty() || cam.TargetWidth > 0);
   // Without sun shadows or materials a small shape's light hardly varies across a face, so it is
   // lit whole per vertex: the pixel stage then only blends, and each triangle sets up fewer values.
   const Lighting small = !_shadows && !materials ? Lighting::PerVertex : Lighting::VertexLamps;
@@ -622,7 +608,7 @@ void SceneRenderer::SetLighting(const Shader& program, const Vec3& eye, const Ma
 }
 
 GpuMesh& SceneRenderer::MeshOf(int kind, int detail) const {
-  if (_roundedBodies && kind == static_cast<int>(ShapeRenderer::Kind::Prism)) return *_roundedPrism;
+  if (_quality->RoundedBodies && kind == static_cast<int>(ShapeRenderer::Kind::Prism)) return *_roundedPrism;
   return *_meshes[kind][detail];
 }
 
@@ -632,11 +618,8 @@ GpuMesh& SceneRenderer::MeshOf(const Item& it, int detail) const {
 }
 
 void SceneRenderer::RenderFrame(engine::Engine& e, int screenW, int screenH) {
-  const QualityProfile& quality = ProfileOf(e.Local<RenderQuality>().Level);
-  _materials = quality.Materials;
-  _roundedBodies = quality.RoundedBodies;
-  _fineMeshPixels = quality.FineMeshPixels;
-  _maxLamps = quality.MaxLamps;
+  _quality = &ProfileOf(e.Local<RenderQuality>().Level);
+  const QualityProfile& quality = *_quality;
   // A quality without sun shadows keeps the map made before, unused, for a change back.
   if (quality.ShadowMapSize > 0 && _shadowSize != quality.ShadowMapSize) AllocateShadowMap(quality.ShadowMapSize);
   const bool sunShadows = quality.ShadowMapSize > 0 && _shadowMapReady;

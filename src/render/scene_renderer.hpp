@@ -69,6 +69,7 @@ private:
     bool Blended;
     bool Mirrored;  // a negative scale: the mesh's winding is turned inside out
     engine::Vec3 Position;
+    engine::Vec3 Scale;  // the unit shape's size in the world along its own axes
     float Radius;
     InstanceData Data;
   };
@@ -135,10 +136,7 @@ private:
   static constexpr std::size_t kLitVariants = 2 * 3 * (kMaxLamps + 1) * 2;
   Shader _lit[kLitVariants], _depth;
   bool _litTried[kLitVariants] = {};
-  bool _materials = false;       // this frame's quality draws the materials
-  bool _roundedBodies = false;   // and the prisms' rounded mesh
-  float _fineMeshPixels = 48;    // and generated meshes in full from this size on screen
-  int _maxLamps = 8;             // and lights each camera with at most this many lamps
+  const QualityProfile* _quality = &ProfileOf(Quality::Low);  // what this frame's quality draws
   int _shadowSize = 0;
   bool _shadowMapReady = false;  // the map's framebuffer was made complete at its size
   std::unique_ptr<GpuMesh> _roundedPrism;
@@ -159,8 +157,8 @@ private:
   static Bucket BucketAt(int index) {
     return {index >= kKinds * 4, (index >> 2) % kKinds, (index >> 1) & 1, (index & 1) != 0};
   }
-  // Opaque generated meshes of one pass: one instanced call per mesh and culling; the first
-  // _meshBucketsUsed are this pass's.
+  // Opaque shapes of one pass drawn with a mesh of their own (generated meshes, grids): one
+  // instanced call per mesh and culling; the first `Used` are this pass's.
   struct MeshBucket {
     GpuMesh* Mesh;
     bool Cull;
