@@ -737,11 +737,14 @@ private:
 
   // ---- traffic ----
 
-  // Some traffic, and the enemy patrol, waiting car or path car the level's number asks for.
+  // Some traffic, and the enemy patrol, waiting car, path car or backing-out car the level's
+  // number asks for (a car backs out only of a perpendicular row).
   bool HasPromisedTraffic() const {
     auto has = [&](auto match) { return std::any_of(_def.Objects.begin(), _def.Objects.end(), match); };
     const int level = _def.Level;
     return !_def.Objects.empty() &&
+           (!HasBackingOutCar(level) || _plan.Kind != Layout::Perpendicular ||
+            has([](const LevelObject& o) { return o.Fields.contains("DriveOff"); })) &&
            (!HasEnemyPatrol(level) || has([](const LevelObject& o) { return o.Type == "CarEnemy"; })) &&
            (!HasPathCar(level) || has([](const LevelObject& o) { return o.Type == "CarAI"; })) &&
            (!HasWaitingBayCar(level) || has([](const LevelObject& o) {
