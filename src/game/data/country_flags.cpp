@@ -145,17 +145,20 @@ const FlagDesign* CountryFlags::Find(const std::string& code) {
   return it == table.end() ? nullptr : &it->second;
 }
 
-std::string CountryFlags::Key(const std::string& code) {
-  return Find(code) ? "Flags/" + Lower(code) : std::string("Flags/default");
+namespace {
+std::string KeyOf(const std::string& code, const FlagDesign* design) {
+  return design ? "Flags/" + Lower(code) : std::string("Flags/default");
 }
+}  // namespace
+
+std::string CountryFlags::Key(const std::string& code) { return KeyOf(code, Find(code)); }
 
 std::string CountryFlags::Sprite(const std::string& code) {
-  const std::string key = Key(code);
+  const FlagDesign* design = Find(code);
+  const std::string key = KeyOf(code, design);
   engine::ImageStore& store = engine::ImageStore::Get();
-  if (!store.Find(key)) {
-    const FlagDesign* design = Find(code);
+  if (!store.Find(key))
     store.Put(key, std::make_shared<engine::RuntimeImage>(FlagPainter::Paint(design ? *design : NeutralBadge())));
-  }
   return "img:" + key;
 }
 

@@ -15,10 +15,15 @@ Rgb Unpack(std::uint32_t rgb) {
   return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f};
 }
 
-std::uint32_t StripeAt(const FlagDesign& d, float u, float v) {
-  if (d.Stripes.empty()) return 0x808080;
+int StripeWeights(const FlagDesign& d) {
   int total = 0;
   for (const auto& s : d.Stripes) total += s.Weight;
+  return total;
+}
+
+// `total`: the stripes' weights added up (StripeWeights), once a flag.
+std::uint32_t StripeAt(const FlagDesign& d, int total, float u, float v) {
+  if (d.Stripes.empty()) return 0x808080;
   const float along = (d.Vertical ? u : v) * static_cast<float>(total);
   int reached = 0;
   for (const auto& s : d.Stripes) {
@@ -28,19 +33,28 @@ std::uint32_t StripeAt(const FlagDesign& d, float u, float v) {
   return d.Stripes.back().Rgb;
 }
 
-// Ray-casting test against the ten corners of a five-pointed star (point up), in height units.
+// The ten corners of a five-pointed star (point up) of radius 1, made once.
+const std::array<float, 20>& UnitStar() {
+  static const std::array<float, 20> corners = [] {
+    constexpr float kPi = 3.14159265f;
+    std::array<float, 20> p{};
+    for (int i = 0; i < 10; ++i) {
+      const float r = i % 2 == 0 ? 1.0f : 0.382f;
+      const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+      p[2 * i] = r * std::cos(a);
+      p[2 * i + 1] = r * std::sin(a);
+    }
+    return p;
+  }();
+  return corners;
+}
+
+// Ray-casting test against the star's corners, in height units.
 bool InStar(float x, float y, float radius) {
-  constexpr float kPi = 3.14159265f;
-  std::array<float, 20> p{};
-  for (int i = 0; i < 10; ++i) {
-    const float r = i % 2 == 0 ? radius : radius * 0.382f;
-    const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
-    p[2 * i] = r * std::cos(a);
-    p[2 * i + 1] = r * std::sin(a);
-  }
+  const std::array<float, 20>& p = UnitStar();
   bool inside = false;
   for (int i = 0, j = 9; i < 10; j = i++) {
-    const float xi = p[2 * i], yi = p[2 * i + 1], xj = p[2 * j], yj = p[2 * j + 1];
+    const float xi = radius * p[2 * i], yi = radius * p[2 * i + 1], xj = radius * p[2 * j], yj = radius * p[2 * j + 1];
     if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
   }
   return inside;
@@ -67,8 +81,8 @@ bool Covers(const FlagShape& s, float u, float v) {
   return false;
 }
 
-std::uint32_t ColourAt(const FlagDesign& d, float u, float v) {
-  std::uint32_t c = StripeAt(d, u, v);
+std::uint32_t ColourAt(const FlagDesign& d, int stripeWeights, float u, float v) {
+  std::uint32_t c = StripeAt(d, stripeWeights, u, v);
   for (const FlagShape& s : d.Shapes)
     if (Covers(s, u, v)) c = s.Rgb;
   return c;
@@ -80,6 +94,7 @@ engine::RuntimeImage FlagPainter::Paint(const FlagDesign& design) {
   image.Width = Width;
   image.Height = Height;
   image.Rgba.resize(static_cast<std::size_t>(Width) * Height * 4);
+  const int stripeWeights = StripeWeights(design);
   for (int py = 0; py < Height; ++py)
     for (int px = 0; px < Width; ++px) {
       Rgb sum{0, 0, 0};
@@ -87,7 +102,7 @@ engine::RuntimeImage FlagPainter::Paint(const FlagDesign& design) {
         for (int sx = 0; sx < kSamples; ++sx) {
           const float u = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / Width;
           const float v = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / Height;
-          const Rgb c = Unpack(ColourAt(design, u, v));
+          const Rgb c = Unpack(ColourAt(design, stripeWeights, u, v));
           sum = {sum.R + c.R, sum.G + c.G, sum.B + c.B};
         }
       const bool edge = px == 0 || py == 0 || px == Width - 1 || py == Height - 1;

@@ -22,7 +22,8 @@ void KestExecute::Awake() {
   });
 }
 
+// Polls only until its start completes: the sign-in manager polls the service for logins.
 void KestExecute::Update() {
   if (!_starter) return;
-  if (auto& service = SocialSdk::Get().Service) service->Poll();
+  if (auto& service = SocialSdk::Get().Service; service && !service->IsInitialized()) service->Poll();
 }

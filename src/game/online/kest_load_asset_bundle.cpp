@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/log.hpp"
 #include "engine/per_engine.hpp"
@@ -33,11 +32,11 @@ std::shared_ptr<const OpenBundle> KestLoadAssetBundle::Open(const std::string& p
   }
   const std::streamoff size = in.tellg();
   // The size is checked before the bytes are read, so a huge file costs nothing.
-  if (size < 0 || static_cast<std::uint64_t>(size) > MeshBundleFormat::MaxBytes) {
-    why = "the file is " + std::to_string(size) + " bytes, more than the " + std::to_string(MeshBundleFormat::MaxBytes) +
-          " a bundle may have";
+  if (size < 0) {
+    why = "cannot be read";
     return nullptr;
   }
+  if (why = MeshBundleFormat::TooBig(static_cast<std::uint64_t>(size)); !why.empty()) return nullptr;
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.seekg(0);
   in.read(bytes.data(), size);
@@ -47,7 +46,6 @@ std::shared_ptr<const OpenBundle> KestLoadAssetBundle::Open(const std::string& p
     return nullptr;
   }
   auto bundle = std::make_shared<OpenBundle>();
-  bundle->Path = path;
   bundle->Meshes = std::move(read.Meshes);
   return bundle;
 }

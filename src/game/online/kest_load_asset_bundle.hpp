@@ -8,7 +8,6 @@
 
 /// An open bundle: its meshes by name.
 struct OpenBundle {
-  std::string Path;
   std::vector<BundleMesh> Meshes;
   /// The mesh of that name, or nullptr.
   const BundleMesh* Find(const std::string& name) const;

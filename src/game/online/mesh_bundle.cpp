@@ -269,10 +269,14 @@ std::string MeshBundleFormat::Write(const std::vector<BundleMesh>& meshes) {
   return file.Out() + body.Out();
 }
 
+std::string MeshBundleFormat::TooBig(std::uint64_t bytes) {
+  if (bytes <= MaxBytes) return "";
+  return "the file is " + std::to_string(bytes) + " bytes, more than the " + std::to_string(MaxBytes) + " a bundle may have";
+}
+
 MeshBundleFormat::ReadResult MeshBundleFormat::Read(std::string_view bytes) {
   const std::string size = std::to_string(bytes.size()) + " bytes";
-  if (bytes.size() > MaxBytes)
-    return Refuse("the file is " + size + ", more than the " + std::to_string(MaxBytes) + " a bundle may have");
+  if (std::string why = TooBig(bytes.size()); !why.empty()) return Refuse(why);
   if (bytes.size() < HeaderBytes) return Refuse("the file is " + size + ", shorter than its header");
   if (std::memcmp(bytes.data(), Tag, sizeof(Tag)) != 0) return Refuse("not a mesh bundle (no PKMB format tag)");
   Reader header(bytes.substr(sizeof(Tag), HeaderBytes - sizeof(Tag)));

@@ -70,6 +70,9 @@ constexpr std::size_t MaxName = 128;
 /// Most vertices and most triangle corners of one generated mesh.
 constexpr std::uint32_t MaxVertices = 1u << 18, MaxIndices = 3u << 19;
 
+/// Why a bundle of `bytes` bytes is refused for its size alone ("" when it is not too big).
+std::string TooBig(std::uint64_t bytes);
+
 /// The bundle's bytes for `meshes`.
 std::string Write(const std::vector<BundleMesh>& meshes);
 
