@@ -20,6 +20,7 @@ bool Take(GameObject& o, StaticShapes& into, int& taken, const std::function<boo
     else
       empty = false;
   }
+  std::vector<ShapeRenderer*> baked;
   for (const auto& c : o.Components()) {
     auto* s = dynamic_cast<ShapeRenderer*>(c.get());
     if (!s && spare && spare(*c)) continue;
@@ -32,13 +33,13 @@ bool Take(GameObject& o, StaticShapes& into, int& taken, const std::function<boo
     into.Shapes.push_back({s->Shape, glm::scale(m, s->Size), s->Color, s->Emissive,
                            s->Shape == ShapeRenderer::Kind::Prism ? s->Taper : Vec3(0.0f), s->CastShadows,
                            s->RenderLayer, s->Surface});
+    baked.push_back(s);
     ++taken;
   }
   // An object that stays loses its shapes and the children left empty; an empty one goes whole
   // with its parent.
   if (!empty) {
-    for (ShapeRenderer* s : o.GetComponents<ShapeRenderer>())
-      if (s->Enabled() && s->Shape != ShapeRenderer::Kind::Mesh) o.DestroyComponent(s);
+    for (ShapeRenderer* s : baked) o.DestroyComponent(s);
     for (GameObject* child : emptied) GameObject::Destroy(child);
   }
   return empty;

@@ -237,21 +237,18 @@ std::map<ModelKey, CarBodyMeshes>& Cache() {
   static std::map<ModelKey, CarBodyMeshes> cache;
   return cache;
 }
-int builds = 0;
 }  // namespace
 
 const CarBodyMeshes& CarBodyMeshesOf(const CarLook& look) {
   auto& cache = Cache();
   const ModelKey key = KeyOf(look);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  ++builds;
   return cache[key] = CarBodyMeshes{Build(look, false), Build(look, true)};
 }
 
-int CarBodyMeshBuilds() { return builds; }
+int CarBodyMeshBuilds() { return static_cast<int>(Cache().size()); }
 
-float CarBodyFaceZ(const CarLook& look, int end, float x, float y) {
-  const CarLayout g = CarLayoutOf(look);
+float CarBodyFaceZ(const CarLook& look, const CarLayout& g, int end, float x, float y) {
   const BodyLines lines{look, g, g.archR};
   const float from = end > 0 ? g.front : g.rear, step = 0.005f;
   // The flank rolls in a little towards the top and the bottom: keep a margin from the side.

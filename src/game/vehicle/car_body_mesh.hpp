@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/mesh_geometry.hpp"
+#include "game/vehicle/car_layout.hpp"
 #include "game/vehicle/car_look.hpp"
 
 /// The generated panels of one car model, shared by every car drawn with it.
@@ -17,8 +18,9 @@ struct CarBodyMeshes {
 const CarBodyMeshes& CarBodyMeshesOf(const CarLook& look);
 
 /// Where the body's front (end 1) or tail (end -1) face is at x across and y up: the station z at
-/// which that point first meets the shell coming from that end (lamps sit on it).
-float CarBodyFaceZ(const CarLook& look, int end, float x, float y);
+/// which that point first meets the shell coming from that end (lamps sit on it). `layout` is
+/// CarLayoutOf(look).
+float CarBodyFaceZ(const CarLook& look, const CarLayout& layout, int end, float x, float y);
 
 /// How many models' meshes CarBodyMeshesOf has built so far.
 int CarBodyMeshBuilds();

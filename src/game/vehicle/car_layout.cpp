@@ -21,6 +21,9 @@ StyleLines LinesOf(BodyStyle s) {
 }
 constexpr float kArchClearance = 0.025f;  // metres between the arch and a tyre at full lock and bump
 
+// How far the wheels rise into their arches from rest at full bump, metres (the suspension's travel).
+float WheelBumpTravel() { return physics::VehicleSettings{}.SuspensionLength; }
+
 // The arch's round top is centred halfway up the wheel's travel; its radius clears every point of
 // the tyre at rest or at full bump, straight or at full lock either way; below its centre the
 // arch runs straight down, so there only the tyre's reach along the car counts.
@@ -90,7 +93,6 @@ CarLayout CarLayoutOf(const CarLook& c) {
     g.rearBase = g.rearTop = g.bPillar - 0.1f;
   }
   g.rearSeats = s.doors > 1 && !g.tallVan && g.screenBase - g.rearBase > 2.0f;
-  g.tailEnd = g.threeBox ? g.rearBase : g.rear + (g.pickup ? 0.07f : 0.12f);
   g.glassWidth = W - 0.08f;
   g.topWidth = g.glassWidth - 2 * s.tumble;
   // Tyres reach just past the flanks, so their faces show in the arches.
@@ -100,4 +102,3 @@ CarLayout CarLayoutOf(const CarLook& c) {
   return g;
 }
 
-float WheelBumpTravel() { return physics::VehicleSettings{}.SuspensionLength; }

@@ -23,7 +23,6 @@ struct CarLayout {
   float sill, floor, nose, belt, glassTop, roof;
   float front, rear, frontAxle, rearAxle;
   float screenBase, screenTop, rearBase, rearTop;  // glass prism: foot and top of each screen
-  float tailEnd;                                   // front face of the boot, tail panel or tailgate
   float bPillar, cPillar;                          // rear edges of the front and the rear doors
   float glassWidth, topWidth;
   float driverX, eyeY, eyeZ;
@@ -43,17 +42,8 @@ struct CarLayout {
     const float share = std::clamp((y - belt) / Rise(), 0.0f, 1.0f);
     return {side * (glassWidth / 2 - (glassWidth - topWidth) / 2 * share), y, z};
   }
-  // Height of the body's top at z: the bonnet's slope in front of the windscreen, the belt behind.
-  float BodyTopAt(float z) const {
-    const float bonnetFront = front - lines.noseRake;
-    if (z >= bonnetFront) return nose;
-    if (z > screenBase) return nose + (belt - nose) * (bonnetFront - z) / (bonnetFront - screenBase);
-    return belt;
-  }
 };
 
 /// Where the parts of a car of that look sit.
 CarLayout CarLayoutOf(const CarLook& look);
 
-/// How far the wheels rise into their arches from rest at full bump, metres (the suspension's travel).
-float WheelBumpTravel();

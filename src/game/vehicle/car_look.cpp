@@ -144,7 +144,7 @@ void BuildDetails(const CarLook& c, const CarLayout& g, GameObject* body, GameOb
   // Each lens stands on the rounded nose or tail where its outer edge meets the body, a little proud.
   // A pickup's tail lamps stand on its tailgate.
   auto onFace = [&](int end, float x, float y, Vec3 size) {
-    const float face = end < 0 && g.pickup ? g.rear + 0.02f : CarBodyFaceZ(c, end, std::fabs(x) + size.x / 2, y);
+    const float face = end < 0 && g.pickup ? g.rear + 0.02f : CarBodyFaceZ(c, g, end, std::fabs(x) + size.x / 2, y);
     return face + end * (size.z / 2 - 0.015f);
   };
   const float grilleH = rugged ? 0.26f : style == BodyStyle::Sports ? 0.06f : 0.14f;
@@ -163,7 +163,8 @@ void BuildDetails(const CarLook& c, const CarLayout& g, GameObject* body, GameOb
     const std::string s = side < 0 ? "L" : "R";
     const float lampX = side * (W / 2 - 0.26f);
     const Vec3 headSize(0.3f, lampH, 0.05f), frontIndicatorSize(0.08f, std::min(lampH, 0.07f), 0.05f);
-    Lamp(body, "HeadLamp_" + s, {lampX, lampY, onFace(1, lampX, lampY, headSize)}, headSize, kHeadLamp, 0.3f, 1);
+    const float headZ = onFace(1, lampX, lampY, headSize);
+    Lamp(body, "HeadLamp_" + s, {lampX, lampY, headZ}, headSize, kHeadLamp, 0.3f, 1);
     const float frontIndicatorX = side * (W / 2 - 0.08f);
     Lamp(body, std::string("Indicator_F") + s,
          {frontIndicatorX, lampY, onFace(1, frontIndicatorX, lampY, frontIndicatorSize)}, frontIndicatorSize, kIndicator, 0.1f, 1);
@@ -177,7 +178,7 @@ void BuildDetails(const CarLook& c, const CarLayout& g, GameObject* body, GameOb
     Part(body, "Mirror_" + s, Kind::Box, {side * (W / 2 + 0.09f), g.belt + 0.07f, g.screenBase - 0.14f}, {0.18f, 0.11f, 0.1f}, paint);
     // Head-lamp beams: spot lights switched on by the lights.
     GameObject* beam = GameObject::Create("HeadLight_" + s, root);
-    beam->transform().localPosition = {lampX, lampY, onFace(1, lampX, lampY, headSize) + 0.04f};
+    beam->transform().localPosition = {lampX, lampY, headZ + 0.04f};
     beam->transform().SetLocalEulerAngles({8, 0, 0});
     auto* light = beam->AddComponent<engine::Light>();
     light->Type = engine::Light::Kind::Spot;
