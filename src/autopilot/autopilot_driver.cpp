@@ -89,11 +89,6 @@ KeptCity& Kept() {
   return kept;
 }
 
-bool SameBody(const CarGeometry& a, const CarGeometry& b) {
-  return a.Length == b.Length && a.Width == b.Width && a.Wheelbase == b.Wheelbase && a.RearOverhang == b.RearOverhang &&
-         a.MaxSteer == b.MaxSteer;
-}
-
 }  // namespace
 
 void AutopilotDriver::Fail(DriverResult result, const std::string& why) {
@@ -143,7 +138,7 @@ bool AutopilotDriver::SeeLevel() {
   if (ParkingView::IsCity()) _config.Planner.MaxExpansions = std::max(_config.Planner.MaxExpansions, _config.CityMaxExpansions);
   KeptCity& kept = Kept();
   VodidCity* city = VodidCity::InstanceIfExists();
-  if (city && kept.City == city && SameBody(kept.Car, _car)) {
+  if (city && kept.City == city && kept.Car == _car) {
     _map = kept.Map;
     _checker = kept.Checker;
     return true;
@@ -526,7 +521,7 @@ void AutopilotDriver::Jump(const LevelGate& gate) {
     _steer = steer;
     _controls.SteerTowards(steer / std::max(1e-3f, _car.MaxSteer) * _controls.WheelLock(), _config.WheelRate / 60.0f);
     _controls.SetBrake(false);
-    _controls.SetGas(PadRun::HeldSpeed(_config.PadRunSpeed, speed, true) < _config.PadRunSpeed);
+    _controls.SetGas(speed < _config.PadRunSpeed);
     return;
   }
   // Landed with the whole car past the water: stop, then plan on from where it stands.

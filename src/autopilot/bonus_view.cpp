@@ -17,8 +17,6 @@ Vec2 Ground(const engine::GameObject& o) {
   const engine::Vec3 p = o.transform().position();
   return {p.x, p.z};
 }
-// A box this high stands on a deck; a lift whose ride ends up there serves it.
-constexpr float kRaised = 0.5f;
 }  // namespace
 
 bool BonusView::IsCourse() { return BonusManager::InstanceIfExists() != nullptr; }
@@ -42,7 +40,7 @@ std::vector<BonusView::Box> BonusView::Boxes() {
     if (!b || b->IsTaken()) continue;
     Box box{Ground(b->gameObject()), false};
     LiftView::Lift lift;
-    box.UpALift = b->transform().position().y > kRaised && LiftView::LiftTo(box.At, lift);
+    box.UpALift = b->transform().position().y > LiftView::kRaised && LiftView::LiftTo(box.At, lift);
     out.push_back(box);
   }
   return out;

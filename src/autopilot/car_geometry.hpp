@@ -19,6 +19,8 @@ struct CarGeometry {
   /// Largest road-wheel steering angle, radians (same both ways).
   float MaxSteer = 0.61f;
 
+  bool operator==(const CarGeometry&) const = default;
+
   /// Smallest turning radius of the rear axle, metres.
   float MinTurnRadius() const;
   /// Largest curvature of the rear axle's path, 1/m.

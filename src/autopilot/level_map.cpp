@@ -1,5 +1,6 @@
 #include "autopilot/level_map.hpp"
 
+#include "autopilot/lift_view.hpp"
 #include "autopilot/moving_obstacles.hpp"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace {
 constexpr float kDeg = engine::kPi / 180.0f;
 // How close a ramp's top end must lie to a deck's edge to count as reaching it, metres.
 constexpr float kRampJoin = 0.3f;
-// A platform whose ride ends this high is a lift up to a deck, metres.
-constexpr float kLiftRise = 0.5f;
 // Probes are spheres: the front probe counts once it reaches this far into the spot, metres.
 constexpr float kSpotInset = 0.1f;
 // Room left between the car's box and the bay's ends when the goal slides along the bay, metres.
@@ -270,7 +269,7 @@ void LevelMap::AddRaisedEdges(const LevelDefinition& level) {
   std::vector<Lift> lifts;
   for (std::size_t i = 0; i < level.Objects.size(); ++i) {
     const LevelObject& o = level.Objects[i];
-    if (o.Type != "CarPlatform" || o.Fields.at("Path").back()[1].get<float>() <= kLiftRise) continue;
+    if (o.Type != "CarPlatform" || o.Fields.at("Path").back()[1].get<float>() <= LiftView::kRaised) continue;
     const auto& size = o.Fields.at("Size");
     lifts.push_back({{{o.Position.x, o.Position.z, o.Rotation.y * kDeg}, 0.5f * size[0].get<float>(), 0.5f * size[2].get<float>()}, i});
   }

@@ -10,8 +10,6 @@
 namespace autopilot {
 
 namespace {
-// A ride ending this high goes up onto a deck.
-constexpr float kRaised = 0.5f;
 constexpr float kLiftReach = 30.0f;
 
 Vec2 Ground(const engine::GameObject& o) {
@@ -27,7 +25,7 @@ bool RideEnd(const CarPlatform& p, Vec2& out) {
   engine::Vec3 end = path->Waypoints.back();
   if (const engine::GameObject* parent = p.gameObject().Parent()) end = parent->transform().TransformPoint(end);
   out = {end.x, end.z};
-  return end.y > kRaised;
+  return end.y > LiftView::kRaised;
 }
 
 LiftView::Lift Read(const CarPlatform& p) {

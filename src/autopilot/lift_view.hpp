@@ -7,6 +7,8 @@ namespace autopilot {
 /// whose ride rises onto a deck.
 class LiftView {
 public:
+  /// Metres above the ground from which a platform's ride, or a box on it, counts as up on a deck.
+  static constexpr float kRaised = 0.5f;
   /// A lift: where its deck stands now on the ground plane, its heading, whether its ride has
   /// ended, and whether the car's two markers are on it.
   struct Lift {

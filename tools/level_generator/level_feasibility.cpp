@@ -64,7 +64,7 @@ LevelFeasibility::LevelFeasibility(const LevelDefinition& level, DesignCar car) 
   }
 }
 
-bool LevelFeasibility::OverDeathZone(const CarPose& pose) const {
+int LevelFeasibility::DeathZoneUnder(const CarPose& pose) const {
   const Rect2 body = Body(pose);
   const auto thrownAcross = [&](const Rect2& pad) {
     if (std::fabs(std::remainder(pose.Yaw - pad.Yaw, 360.0)) > 0.5) return false;
@@ -72,9 +72,10 @@ bool LevelFeasibility::OverDeathZone(const CarPose& pose) const {
     ToLocal(pad, body.X, body.Z, lx, lz);
     return lz > 0.0 && std::fabs(lx) + body.HalfX <= pad.HalfX + 1e-6;
   };
-  for (const Rect2& zone : _deathZones)
-    if (Overlap(body, zone) && std::none_of(_speedPads.begin(), _speedPads.end(), thrownAcross)) return true;
-  return false;
+  for (std::size_t z = 0; z < _deathZones.size(); ++z)
+    if (Overlap(body, _deathZones[z]) && std::none_of(_speedPads.begin(), _speedPads.end(), thrownAcross))
+      return static_cast<int>(z);
+  return -1;
 }
 
 bool LevelFeasibility::Overlap(const Rect2& a, const Rect2& b, double grow) {
@@ -106,7 +107,7 @@ bool LevelFeasibility::Clear(const CarPose& pose, double clearance) const {
   const Rect2 body = Body(pose);
   for (const Rect2& s : _solids)
     if (Overlap(body, s, clearance)) return false;
-  if (OverDeathZone(pose)) return false;
+  if (DeathZoneUnder(pose) >= 0) return false;
   const Rect2 ground{_level.Ground.Position.x, _level.Ground.Position.z, _level.Ground.Size.x / 2.0,
                      _level.Ground.Size.y / 2.0, 0.0};
   double c[4][2];
@@ -184,10 +185,9 @@ std::string LevelFeasibility::Sweep(CarPose start, const std::vector<LevelRouteM
           if (Overlap(body, _solids[s], kClearance))
             return at + ": the car comes within " + Fmt(kClearance) + " m of " + _solidNames[s] + " at (" + Fmt(body.X) +
                    ", " + Fmt(body.Z) + ")";
-        for (std::size_t z = 0; z < _deathZones.size(); ++z)
-          if (Overlap(body, _deathZones[z]))
-            return at + ": the car drives onto " + _deathZoneNames[z] + " with no speed pad throwing it across at (" +
-                   Fmt(body.X) + ", " + Fmt(body.Z) + ")";
+        if (const int z = DeathZoneUnder(p); z >= 0)
+          return at + ": the car drives onto " + _deathZoneNames[z] + " with no speed pad throwing it across at (" +
+                 Fmt(body.X) + ", " + Fmt(body.Z) + ")";
         return at + ": the car leaves the ground at (" + Fmt(body.X) + ", " + Fmt(body.Z) + ")";
       }
     }

@@ -62,10 +62,10 @@ public:
   CarPose StartPose() const;
   /// The pose after driving `fraction` (0..1) of a move.
   static CarPose Advance(const CarPose& pose, const LevelRouteMove& move, double fraction);
-  /// Whether the body at `pose` lies on a death zone (water, a drop) where no speed pad throws it
-  /// across: a pad carries the car over the water ahead of it when it drives straight along the
-  /// pad's heading within the pad's width.
-  bool OverDeathZone(const CarPose& pose) const;
+  /// The death zone (water, a drop) the body at `pose` lies on where no speed pad throws it
+  /// across, or -1: a pad carries the car over the water ahead of it when it drives straight along
+  /// the pad's heading within the pad's width.
+  int DeathZoneUnder(const CarPose& pose) const;
   /// Whether two rectangles overlap after growing the first by `grow`.
   static bool Overlap(const Rect2& a, const Rect2& b, double grow = 0.0);
 
