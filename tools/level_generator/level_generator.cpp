@@ -560,12 +560,16 @@ private:
     if (_rules.Any()) MoveStartBackTo(RulesStartLimit(_rules, _def, _car, _traffic ? kCrossingFar : kNoCrossing));
   }
 
-  // Moves the start's rear axle back to `z` when it lies beyond, lengthening the first straight run.
-  void MoveStartBackTo(double z) {
-    if (z >= _startZ) return;
+  // Puts the start's rear axle at `z`, the first straight run growing or shrinking to match.
+  void SetStart(double z) {
     _def.Route.front().Distance += Fl(_startZ - z);
     _startZ = z;
     _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
+  }
+
+  // Moves the start's rear axle back to `z` when it lies beyond, lengthening the first straight run.
+  void MoveStartBackTo(double z) {
+    if (z < _startZ) SetStart(z);
   }
 
   // Every body pose along the route, a few centimetres apart.
@@ -674,10 +678,7 @@ private:
            {0.95f, 0.45f, 0.1f, 1});
     _def.Objects.push_back(WaterZone(_laneX, waterNear + J::kGap / 2.0, width, J::kGap));
     // The car's front stands the run-up before the pad.
-    const double oldStart = _startZ;
-    _startZ = padNear - J::kRunUp - _car.Length / 2.0 - _car.RearAxle;
-    _def.Route.front().Distance += Fl(oldStart - _startZ);
-    _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
+    SetStart(padNear - J::kRunUp - _car.Length / 2.0 - _car.RearAxle);
     _groundZ0 = _startZ - 4.0;
     const double foot = _startZ - 2.0;
     AddShaftWalls(foot, edge - foot, width, 0.1, wallColor);
@@ -714,10 +715,7 @@ private:
 
   // The car starts on the ground, its front a few metres before `foot`.
   void StartBefore(double foot) {
-    const double oldStart = _startZ;
-    _startZ = foot - _car.Length + _car.RearAxle - _rng.Range(2.0f, 4.0f);
-    _def.Route.front().Distance += Fl(oldStart - _startZ);
-    _def.CarPosition = V(_laneX, 0, _startZ + _car.RearAxle);
+    SetStart(foot - _car.Length + _car.RearAxle - _rng.Range(2.0f, 4.0f));
     _groundZ0 = _startZ - 4.0;
   }
 

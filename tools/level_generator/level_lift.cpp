@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-using engine::Json;
+#include "level_generator/level_numbers.hpp"
 
-namespace {
-/// Level files keep numbers to 0.001.
-double Round(double v) { return std::round(v * 1000.0) / 1000.0; }
-}  // namespace
+using engine::Json;
 
 bool HasLift(int level) { return level == 123 || level == 128; }
 

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "level_generator/level_numbers.hpp"
+
 using engine::Json;
 using engine::Vec3;
 
 namespace {
-/// Level files keep numbers to 0.001.
-double Round(double v) { return std::round(v * 1000.0) / 1000.0; }
-Json Point(double x, double y, double z) { return Json::array({Round(x), Round(y), Round(z)}); }
-Json Point(const Vec3& p) { return Point(p.x, p.y, p.z); }
 Vec3 ReadPoint(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
 
 LevelObject Object(const char* type, const Vec3& position, float yaw, Json fields) {
