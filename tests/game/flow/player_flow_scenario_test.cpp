@@ -198,3 +198,22 @@ TEST_F(PlayerFlowScenarioTest, RewardsOverThreeDaysByClicksKeepTheMenuCountersOn
                "KestConfig.DailyGiftData.Index":3}}])";
   EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
 }
+
+// The driver's seat is a view a player reaches with the camera key: from the menu by clicks into
+// level 1, the engine and D by keys, the view key until the seat, whose three mirrors show; the
+// autopilot then wins the level from there.
+TEST_F(PlayerFlowScenarioTest, TheDriversSeatWithItsMirrorsByTheCameraKeyAndALevelWonFromIt) {
+  const std::string text = R"([{"settings":{"ads.fill":0}},{"boot":{}},
+    {"click":"Canvas/MenuMain/BottomBar/ButtonPlay"},{"wait":0.6},
+    {"click":")" + kParkingGrid + R"(Slot_1"},
+    {"wait_until":{"path":"scene","equals":"GameScene"},"timeout":10},
+    {"click":"Canvas/PanelIntro/ButtonPlay"},{"wait":0.5},
+    {"key":"E"},{"key":"D"},
+    {"key":"V"},{"wait":0.2},{"key":"V"},{"wait":0.2},{"key":"V"},{"wait":0.2},{"key":"V"},{"wait":0.2},
+    {"key":"V"},{"wait":0.3},
+    {"expect":{"camera.index":5,"camera.type":"AttackTo","mirror.shown":{"back":true,"left":true,"right":true}}},
+    {"autopilot":{"until":"win","timeout":300}},
+    {"wait_until":{"path":"ui.)" + kWinButtons + R"(ButtonNext.active","equals":true},"timeout":10},
+    {"expect":{"ui.visible":["PopupParkingWin"],"KestConfig.PlayerData.ParkingMaxLevel":2}}])";
+  EXPECT_EQ(Run(text.c_str()), app::ScenarioRunner::Passed) << out.str();
+}
